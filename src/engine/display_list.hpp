@@ -1,0 +1,91 @@
+// What one tick draws, as a list of commands in logical units. The game builds it every tick;
+// a platform renders it only when it differs from the list it last presented, so a screen
+// that is standing still costs no rendering at all.
+#pragma once
+
+#include "engine/geometry.hpp"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+struct draw_clear {
+    colour fill;
+    friend bool operator==(const draw_clear&, const draw_clear&) = default;
+};
+
+struct draw_backdrop {
+    int number = 0;
+    rect area{0, 0, logical_width, logical_height};
+    friend bool operator==(const draw_backdrop&, const draw_backdrop&) = default;
+};
+
+struct draw_sprite {
+    std::string sprite;
+    int sub_image = 0;
+    vec2 at;
+    vec2 scale{1, 1};
+    double opacity = 1;
+    friend bool operator==(const draw_sprite&, const draw_sprite&) = default;
+};
+
+struct draw_round_rect {
+    rect area;
+    double radius = 0;
+    colour fill;
+    double opacity = 1;
+    bool filled = true;
+    friend bool operator==(const draw_round_rect&, const draw_round_rect&) = default;
+};
+
+// Text with the four-corner blend: `first` at the top-left and bottom-right corners, `second`
+// at the other two. `wrap` 0 means unwrapped; "#" always ends a text line.
+struct draw_text {
+    std::string text;
+    std::string font;
+    vec2 at;
+    colour first;
+    colour second;
+    double opacity = 1;
+    double wrap = 0;
+    double line_height = 24;
+    friend bool operator==(const draw_text&, const draw_text&) = default;
+};
+
+using draw_command = std::variant<draw_clear, draw_backdrop, draw_sprite, draw_round_rect, draw_text>;
+
+class display_list {
+  public:
+    void clear(colour c) { commands_.emplace_back(draw_clear{c}); }
+    void backdrop(int number, rect area = {0, 0, logical_width, logical_height}) {
+        commands_.emplace_back(draw_backdrop{number, area});
+    }
+    void sprite(std::string name, int sub_image, vec2 at, vec2 scale = {1, 1}, double opacity = 1) {
+        commands_.emplace_back(draw_sprite{std::move(name), sub_image, at, scale, opacity});
+    }
+    void round_rect(rect area, double radius, colour fill, double opacity, bool filled) {
+        commands_.emplace_back(draw_round_rect{area, radius, fill, opacity, filled});
+    }
+    // The font last selected stays in use for every text after it.
+    void select_font(std::string font) { font_ = std::move(font); }
+    const std::string& font() const { return font_; }
+    void text(std::string text, vec2 at, colour first, colour second, double opacity = 1,
+              double wrap = 0, double line_height = 24) {
+        commands_.emplace_back(
+            draw_text{std::move(text), font_, at, first, second, opacity, wrap, line_height});
+    }
+
+    const std::vector<draw_command>& commands() const { return commands_; }
+    void reset() { commands_.clear(); }
+    friend bool operator==(const display_list& a, const display_list& b) {
+        return a.commands_ == b.commands_;
+    }
+
+  private:
+    std::vector<draw_command> commands_;
+    std::string font_;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+// A small INI document: read from a file, edited, written back atomically.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ini_file {
+  public:
+    ini_file();
+    ~ini_file();
+    ini_file(ini_file&&) noexcept;
+    ini_file& operator=(ini_file&&) noexcept;
+
+    // False when the file is missing, unreadable, larger than `max_bytes` or not INI text;
+    // the document is then empty.
+    bool load(const std::filesystem::path& file, std::size_t max_bytes = 1 << 20);
+    bool parse(const std::string& text);
+
+    std::vector<std::string> sections() const;
+    std::optional<std::string> get(const std::string& section, const std::string& key) const;
+    void set(const std::string& section, const std::string& key, const std::string& value);
+    std::string text() const;
+
+  private:
+    struct impl;
+    std::unique_ptr<impl> impl_;
+};
+
+// Writes `text` to a temporary file beside `file`, flushes it to disk and renames it over
+// `file`, so a crash at any moment leaves either the old file or the new one.
+bool write_file_atomically(const std::filesystem::path& file, const std::string& text);
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/text_input_box.hpp"
+
+namespace engine {
+
+void erase_last_character(std::string& text) {
+    if (text.empty())
+        return;
+    std::size_t i = text.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+        --i;
+    text.erase(i);
+}
+
+std::string last_characters(const std::string& text, std::size_t count) {
+    std::size_t i = text.size();
+    while (i > 0 && count > 0) {
+        --i;
+        while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            --i;
+        --count;
+    }
+    return text.substr(i);
+}
+
+text_input_box::text_input_box(std::string prompt, std::string initial,
+                               std::function<void(const std::string&)> done, dialog_style style)
+    : prompt_(std::move(prompt)), initial_(initial), text_(std::move(initial)),
+      done_(std::move(done)), style_(std::move(style)) {}
+
+void text_input_box::handle(const input_event& event) {
+    if (finished_)
+        return;
+    switch (event.what) {
+    case input_event::kind::text:
+        text_ += event.text;
+        break;
+    case input_event::kind::key:
+        if (event.key == keys::back)
+            erase_last_character(text_);
+        else if (event.key == keys::enter)
+            finished_ = true;
+        else if (event.key == keys::escape) {
+            text_ = initial_;
+            finished_ = true;
+        }
+        break;
+    case input_event::kind::tap:
+        if (ok_button.contains(event.at))
+            finished_ = true;
+        else if (cancel_button.contains(event.at)) {
+            text_ = initial_;
+            finished_ = true;
+        }
+        break;
+    }
+}
+
+void text_input_box::complete() {
+    if (done_)
+        done_(text_);
+}
+
+void text_input_box::draw(display_list& out) const {
+    const std::string saved_font = out.font();
+    out.select_font(style_.font);
+    draw_dim_and_card(out, style_, card);
+    out.text(prompt_, {card.x1 + 24, card.y1 + 22}, colours::white, colours::silver);
+    out.round_rect(field, 8, colours::black, 0.35, true);
+    out.round_rect(field, 8, colours::silver, 1, false);
+    // A long name shows its end, where the typing happens.
+    std::string shown = last_characters(text_, 38);
+    if ((ticks_ / 30) % 2 == 0)
+        shown += "|";
+    out.text(shown, {field.x1 + 10, field.y1 + 9}, colours::white, colours::white);
+    draw_dialog_button(out, style_, ok_button, "OK", 26);
+    draw_dialog_button(out, style_, cancel_button, "Cancel", 56);
+    out.select_font(saved_font);
+}
+
+} // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+world::world(audio_port& audio, random_source& random, const sprite_catalogue& sprites)
+    : audio_(audio), random_(random), sprites_(sprites) {}
+
+world::~world() = default;
+
+void world::add_screen(screen_def screen) {
+    std::string name = screen.name;
+    screens_[name] = std::move(screen);
+}
+
+void world::open_screen(const std::string& name) {
+    if (!has_screen(name)) {
+        report("there is no screen named " + name + "; staying on " + screen_);
+        return;
+    }
+    next_screen_ = name;
+}
+
+void world::report(std::string problem) { problems_.push_back(std::move(problem)); }
+
+object* world::create(std::unique_ptr<object> made, vec2 at, vec2 scale) {
+    object* o = made.get();
+    o->world_ = this;
+    o->pos = at;
+    o->scale = scale;
+    o->serial_ = next_serial_++;
+    objects_.push_back(std::move(made));
+    o->on_create();
+    return o;
+}
+
+void world::remove_kind(const std::string& kind) {
+    for (auto& o : objects_)
+        if (o->kind() == kind)
+            o->remove();
+}
+
+void world::remove_family(const std::string& family) {
+    for (auto& o : objects_)
+        if (!family.empty() && o->family() == family)
+            o->remove();
+}
+
+int world::count(const std::string& kind) const {
+    return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [&](const auto& o) {
+        return !o->removed() && o->kind() == kind;
+    }));
+}
+
+object* world::find(const std::string& kind) const {
+    for (const auto& o : objects_)
+        if (!o->removed() && o->kind() == kind)
+            return o.get();
+    return nullptr;
+}
+
+std::vector<object*> world::all(const std::string& kind) const {
+    std::vector<object*> out;
+    for (const auto& o : objects_)
+        if (!o->removed() && o->kind() == kind)
+            out.push_back(o.get());
+    return out;
+}
+
+std::vector<object*> world::live() const { return snapshot(); }
+
+std::vector<object*> world::snapshot() const {
+    std::vector<object*> out;
+    out.reserve(objects_.size());
+    for (const auto& o : objects_)
+        if (!o->removed())
+            out.push_back(o.get());
+    return out;
+}
+
+void world::open_modal(std::unique_ptr<modal> overlay) { modal_ = std::move(overlay); }
+
+void world::start() {
+    objects_.clear();
+    screen_.clear();
+    next_screen_.clear();
+    backdrop_ = -1;
+    restart_asked_ = false;
+    if (start_hook_)
+        start_hook_(*this);
+    if (!next_screen_.empty()) {
+        const std::string first = next_screen_;
+        next_screen_.clear();
+        change_screen(first);
+    }
+}
+
+void world::step() {
+    std::vector<input_event> events;
+    events.swap(pending_);
+
+    if (modal_) {
+        for (const auto& e : events)
+            modal_->handle(e);
+        modal_->tick();
+        frame_ = game_frame_;
+        modal_->draw(frame_);
+        if (modal_->finished()) {
+            // The overlay leaves before its result is used, so whatever the result opens
+            // (another overlay, say) stands on its own.
+            std::unique_ptr<modal> done = std::move(modal_);
+            done->complete();
+        }
+        return;
+    }
+
+    ++ticks_;
+    run_keys(events);
+    run_taps(events);
+    run_timers();
+    run_updates();
+    draw();
+    finish_tick();
+}
+
+void world::run_keys(const std::vector<input_event>& events) {
+    for (const auto& e : events) {
+        if (e.what != input_event::kind::key)
+            continue;
+        for (object* o : snapshot())
+            if (!o->removed())
+                o->on_key(e.key);
+    }
+}
+
+void world::run_taps(const std::vector<input_event>& events) {
+    for (const auto& e : events) {
+        if (e.what != input_event::kind::tap)
+            continue;
+        for (object* o : snapshot())
+            if (!o->removed())
+                o->on_tap_anywhere();
+        // Topmost first: the highest layer, and within a layer the newest.
+        std::vector<object*> under;
+        for (object* o : snapshot()) {
+            const auto box = o->hit_box();
+            if (box && box->contains(e.at))
+                under.push_back(o);
+        }
+        std::stable_sort(under.begin(), under.end(), [](const object* a, const object* b) {
+            if (a->layer != b->layer)
+                return a->layer > b->layer;
+            return a->serial_ > b->serial_;
+        });
+        for (object* o : under)
+            if (!o->removed())
+                o->on_press();
+    }
+}
+
+void world::run_timers() {
+    for (object* o : snapshot()) {
+        if (o->removed() || o->timer_ <= 0 || o->timer_set_on_ == ticks_)
+            continue;
+        if (--o->timer_ == 0)
+            o->on_timer();
+    }
+}
+
+void world::run_updates() {
+    for (object* o : snapshot()) {
+        if (o->removed())
+            continue;
+        o->on_tick();
+        if (o->removed() || o->image_speed == 0 || o->sprite.empty())
+            continue;
+        const sprite_info* info = sprites_.find(o->sprite);
+        const int frames = info ? info->frames : 1;
+        o->sub_image += o->image_speed;
+        if (o->sub_image >= frames) {
+            o->sub_image = std::fmod(o->sub_image, frames);
+            o->on_animation_end();
+        }
+    }
+}
+
+void world::draw() {
+    game_frame_.reset();
+    game_frame_.clear(colour{27, 21, 48});
+    if (backdrop_ >= 0)
+        game_frame_.backdrop(backdrop_);
+    std::vector<object*> order = snapshot();
+    std::stable_sort(order.begin(), order.end(),
+                     [](const object* a, const object* b) { return a->layer < b->layer; });
+    for (object* o : order)
+        if (!o->removed())
+            o->on_draw(game_frame_);
+    frame_ = game_frame_;
+    if (modal_)
+        modal_->draw(frame_);
+}
+
+void world::finish_tick() {
+    std::erase_if(objects_, [](const auto& o) { return o->removed(); });
+    if (restart_asked_) {
+        modal_.reset();
+        start();
+        return;
+    }
+    if (!next_screen_.empty()) {
+        const std::string name = next_screen_;
+        next_screen_.clear();
+        change_screen(name);
+    }
+}
+
+void world::change_screen(const std::string& name) {
+    for (auto& o : objects_)
+        if (!o->persistent)
+            o->remove();
+    std::erase_if(objects_, [](const auto& o) { return o->removed(); });
+    const screen_def& def = screens_.at(name);
+    screen_ = name;
+    backdrop_ = def.backdrop;
+    for (const placement& p : def.objects)
+        create(p.make(), p.at, p.scale);
+}
+
+} // namespace engine

@@ -1,0 +1,121 @@
+// The runtime: screens of placed objects, the one tick loop, modal overlays.
+//
+// A tick runs, in this order: key presses; taps (every tap-anywhere handler, then the press
+// handlers of the objects under the point, topmost first); timers; per-tick updates; drawing.
+// A screen change or restart asked for during the tick happens after the drawing. An object
+// removed during a tick handles nothing more in it.
+#pragma once
+
+#include "engine/display_list.hpp"
+#include "engine/input.hpp"
+#include "engine/modal.hpp"
+#include "engine/object.hpp"
+#include "engine/ports.hpp"
+#include "engine/random_source.hpp"
+#include "engine/sprite_catalogue.hpp"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct placement {
+    std::function<std::unique_ptr<object>()> make;
+    vec2 at;
+    vec2 scale{1, 1};
+};
+
+struct screen_def {
+    std::string name;
+    int backdrop = -1; // -1: a plain dark screen
+    std::vector<placement> objects;
+};
+
+class world {
+  public:
+    world(audio_port& audio, random_source& random, const sprite_catalogue& sprites);
+    ~world();
+
+    void add_screen(screen_def screen);
+    bool has_screen(const std::string& name) const { return screens_.count(name) != 0; }
+    // Leaves the current screen at the end of this tick. An unknown name is reported and
+    // the game stays where it is.
+    void open_screen(const std::string& name);
+    const std::string& screen() const { return screen_; }
+
+    object* create(std::unique_ptr<object> made, vec2 at = {}, vec2 scale = {1, 1});
+    template <class T, class... Args> T* create_at(vec2 at, Args&&... args) {
+        return static_cast<T*>(create(std::make_unique<T>(std::forward<Args>(args)...), at));
+    }
+    void remove_kind(const std::string& kind);
+    void remove_family(const std::string& family);
+    int count(const std::string& kind) const;
+    object* find(const std::string& kind) const;
+    std::vector<object*> all(const std::string& kind) const;
+    std::vector<object*> live() const;
+
+    int backdrop() const { return backdrop_; }
+    void set_backdrop(int number) { backdrop_ = number; }
+
+    void queue(input_event event) { pending_.push_back(std::move(event)); }
+    // Runs one tick (or, while an overlay is open, one tick of the overlay).
+    void step();
+    long long ticks() const { return ticks_; }
+
+    void open_modal(std::unique_ptr<modal> overlay);
+    modal* active_modal() const { return modal_.get(); }
+
+    void end_game() { ended_ = true; }
+    bool ended() const { return ended_; }
+    // Every object goes and the game begins again through the restart hook, after this tick.
+    void restart() { restart_asked_ = true; }
+    void set_start_hook(std::function<void(world&)> hook) { start_hook_ = std::move(hook); }
+    void start();
+
+    // What this tick drew, overlay included.
+    const display_list& frame() const { return frame_; }
+
+    audio_port& audio() { return audio_; }
+    random_source& random() { return random_; }
+    const sprite_catalogue& sprites() const { return sprites_; }
+
+    // Problems met while playing (an unknown screen, say), for the log and for tests.
+    const std::vector<std::string>& problems() const { return problems_; }
+    std::vector<std::string> take_problems() { return std::exchange(problems_, {}); }
+    void report(std::string problem);
+
+  private:
+    void run_keys(const std::vector<input_event>& events);
+    void run_taps(const std::vector<input_event>& events);
+    void run_timers();
+    void run_updates();
+    void draw();
+    void finish_tick();
+    void change_screen(const std::string& name);
+    std::vector<object*> snapshot() const;
+
+    audio_port& audio_;
+    random_source& random_;
+    const sprite_catalogue& sprites_;
+    std::map<std::string, screen_def> screens_;
+    std::vector<std::unique_ptr<object>> objects_;
+    std::vector<input_event> pending_;
+    std::unique_ptr<modal> modal_;
+    display_list game_frame_;
+    display_list frame_;
+    std::function<void(world&)> start_hook_;
+    std::vector<std::string> problems_;
+    std::string screen_;
+    std::string next_screen_;
+    int backdrop_ = -1;
+    long long ticks_ = 0;
+    long long next_serial_ = 0;
+    bool ended_ = false;
+    bool restart_asked_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,20 @@
+// The studio's settings, read from settings.ini in the game's data folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct settings {
+    std::string ad_unit;
+    std::string twitter_url;
+    std::string facebook_url;
+    bool house_ads = true;
+};
+
+// Problems (a missing file, a malformed ad unit, an address that is not https) go to `errors`.
+settings load_settings(const std::filesystem::path& file, std::vector<std::string>& errors);
+
+} // namespace game

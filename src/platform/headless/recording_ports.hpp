@@ -1,0 +1,50 @@
+// Ports that record what the game asks of them, for tests and the studio's tools.
+#pragma once
+
+#include "engine/ports.hpp"
+
+#include <string>
+#include <vector>
+
+namespace headless {
+
+// Keeps a log of sound calls ("stop", "loop:bgm_menu", "once:sfx_button", "gain:0") and
+// what would be playing. A track played once is taken to play until stopped.
+class recording_audio final : public engine::audio_port {
+  public:
+    void play(std::string_view name, bool looped) override {
+        calls.push_back((looped ? "loop:" : "once:") + std::string(name));
+        if (name.rfind("bgm_", 0) == 0)
+            track = std::string(name);
+    }
+    void stop_all() override {
+        calls.push_back("stop");
+        track.clear();
+    }
+    bool is_playing(std::string_view name) const override { return !track.empty() && track == name; }
+    void set_master_gain(double g) override {
+        gain = g;
+        calls.push_back(g == 0 ? "gain:0" : g == 1 ? "gain:1" : "gain:" + std::to_string(g));
+    }
+
+    std::vector<std::string> calls;
+    std::string track;
+    double gain = 1;
+};
+
+class recording_ads final : public engine::ads_port {
+  public:
+    void start(const std::string& ad_unit) override { calls.push_back("start:" + ad_unit); }
+    void load_interstitial() override { calls.push_back("load"); }
+    void show_interstitial() override { calls.push_back("show"); }
+    void remove_banner() override { calls.push_back("remove_banner"); }
+    std::vector<std::string> calls;
+};
+
+class recording_links final : public engine::link_port {
+  public:
+    void open_url(const std::string& address) override { opened.push_back(address); }
+    std::vector<std::string> opened;
+};
+
+} // namespace headless

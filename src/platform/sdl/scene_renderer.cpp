@@ -1,0 +1,300 @@
+#include "platform/sdl/scene_renderer.hpp"
+
+#include "engine/text_layout.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t backdrops_kept = 3; // about 6 MB each at twice the logical size
+constexpr std::size_t texts_kept = 96;
+constexpr float outline_width = 1.5f;
+
+Uint8 alpha_of(double opacity) {
+    return static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+}
+
+// Points around a rounded rectangle, clockwise from the top-left corner's arc.
+std::vector<SDL_FPoint> rounded_path(const engine::rect& r, float radius) {
+    const float w = static_cast<float>(r.x2 - r.x1), h = static_cast<float>(r.y2 - r.y1);
+    radius = std::max(0.0f, std::min({radius, w / 2, h / 2}));
+    constexpr int steps = 8;
+    const float cx[4] = {static_cast<float>(r.x1) + radius, static_cast<float>(r.x2) - radius,
+                         static_cast<float>(r.x2) - radius, static_cast<float>(r.x1) + radius};
+    const float cy[4] = {static_cast<float>(r.y1) + radius, static_cast<float>(r.y1) + radius,
+                         static_cast<float>(r.y2) - radius, static_cast<float>(r.y2) - radius};
+    std::vector<SDL_FPoint> out;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = static_cast<float>(M_PI) * (1.0f + 0.5f * corner);
+        for (int i = 0; i <= steps; ++i) {
+            const float a = start + static_cast<float>(M_PI) * 0.5f * i / steps;
+            out.push_back({cx[corner] + radius * std::cos(a), cy[corner] + radius * std::sin(a)});
+        }
+    }
+    return out;
+}
+
+SDL_Vertex vertex(SDL_FPoint p, SDL_Color c) { return SDL_Vertex{p, c, SDL_FPoint{0, 0}}; }
+
+} // namespace
+
+scene_renderer::scene_renderer(SDL_Renderer* renderer, const asset_paths& assets,
+                               const font_set& fonts, const engine::sprite_catalogue& sprites)
+    : renderer_(renderer), assets_(assets), fonts_(fonts), sprites_(sprites) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+scene_renderer::~scene_renderer() {
+    for (auto& [key, tex] : pictures_)
+        if (tex)
+            SDL_DestroyTexture(tex);
+    for (auto& [n, tex] : backdrops_)
+        if (tex)
+            SDL_DestroyTexture(tex);
+    for (auto& [key, entry] : texts_)
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
+}
+
+void scene_renderer::render(const engine::display_list& list) {
+    for (const auto& command : list.commands())
+        std::visit([this](const auto& c) { draw(c); }, command);
+}
+
+std::vector<std::string> scene_renderer::take_problems() {
+    std::vector<std::string> out;
+    out.swap(problems_);
+    return out;
+}
+
+void scene_renderer::problem(const std::string& message) {
+    if (reported_.insert(message).second)
+        problems_.push_back(message);
+}
+
+void scene_renderer::draw(const engine::draw_clear& c) {
+    SDL_SetRenderDrawColor(renderer_, c.fill.r, c.fill.g, c.fill.b, 255);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* scene_renderer::picture(const std::string& key, const std::filesystem::path& file) {
+    auto it = pictures_.find(key);
+    if (it != pictures_.end())
+        return it->second;
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, file.c_str());
+    if (!tex)
+        problem(file.string() + ": cannot load the picture (" + IMG_GetError() + ")");
+    else
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    pictures_[key] = tex;
+    return tex;
+}
+
+SDL_Texture* scene_renderer::backdrop_texture(int number) {
+    for (auto it = backdrops_.begin(); it != backdrops_.end(); ++it)
+        if (it->first == number) {
+            backdrops_.splice(backdrops_.begin(), backdrops_, it);
+            return it->second;
+        }
+    const auto file = assets_.backdrop(number);
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, file.c_str());
+    if (!tex)
+        problem(file.string() + ": cannot load backdrop " + std::to_string(number) + " (" +
+                IMG_GetError() + ")");
+    else
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    backdrops_.emplace_front(number, tex);
+    if (backdrops_.size() > backdrops_kept) {
+        if (backdrops_.back().second)
+            SDL_DestroyTexture(backdrops_.back().second);
+        backdrops_.pop_back();
+    }
+    return tex;
+}
+
+void scene_renderer::draw(const engine::draw_backdrop& b) {
+    if (SDL_Texture* tex = backdrop_texture(b.number)) {
+        const SDL_FRect dst{static_cast<float>(b.area.x1), static_cast<float>(b.area.y1),
+                            static_cast<float>(b.area.x2 - b.area.x1),
+                            static_cast<float>(b.area.y2 - b.area.y1)};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
+}
+
+void scene_renderer::draw(const engine::draw_sprite& s) {
+    const engine::sprite_info* info = sprites_.find(s.sprite);
+    if (!info) {
+        problem("no picture is named " + s.sprite);
+        return;
+    }
+    if (info->frames <= 0)
+        return;
+    const int sub = ((s.sub_image % info->frames) + info->frames) % info->frames;
+    SDL_Texture* tex = picture(info->source + "_" + std::to_string(sub),
+                               assets_.sprite(info->source, sub));
+    if (!tex)
+        return;
+    SDL_SetTextureAlphaMod(tex, alpha_of(s.opacity));
+    const float w = static_cast<float>(info->width * std::abs(s.scale.x));
+    const float h = static_cast<float>(info->height * std::abs(s.scale.y));
+    const SDL_FRect dst{static_cast<float>(s.at.x - info->origin.x * std::abs(s.scale.x)),
+                        static_cast<float>(s.at.y - info->origin.y * std::abs(s.scale.y)), w, h};
+    const int flip = (s.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void scene_renderer::draw(const engine::draw_round_rect& r) {
+    const SDL_Color c{r.fill.r, r.fill.g, r.fill.b, alpha_of(r.opacity)};
+    const auto outer = rounded_path(r.area, static_cast<float>(r.radius));
+    std::vector<SDL_Vertex> v;
+    if (r.filled) {
+        const SDL_FPoint centre{static_cast<float>((r.area.x1 + r.area.x2) / 2),
+                                static_cast<float>((r.area.y1 + r.area.y2) / 2)};
+        for (std::size_t i = 0; i < outer.size(); ++i) {
+            v.push_back(vertex(centre, c));
+            v.push_back(vertex(outer[i], c));
+            v.push_back(vertex(outer[(i + 1) % outer.size()], c));
+        }
+    } else {
+        const engine::rect inset{r.area.x1 + outline_width, r.area.y1 + outline_width,
+                                 r.area.x2 - outline_width, r.area.y2 - outline_width};
+        const auto inner =
+            rounded_path(inset, std::max(0.0f, static_cast<float>(r.radius) - outline_width));
+        for (std::size_t i = 0; i < outer.size(); ++i) {
+            const std::size_t j = (i + 1) % outer.size();
+            v.push_back(vertex(outer[i], c));
+            v.push_back(vertex(outer[j], c));
+            v.push_back(vertex(inner[i], c));
+            v.push_back(vertex(inner[i], c));
+            v.push_back(vertex(outer[j], c));
+            v.push_back(vertex(inner[j], c));
+        }
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text& t) {
+    // Only what can show matters: lines past the bottom of the screen and the part of an
+    // unwrapped line beyond its right edge are never made, however long the text.
+    const double clip_width = std::max(1.0, engine::logical_width - t.at.x + 2);
+    text_key key{t.text, t.font, t.first, t.second, t.wrap, t.line_height, clip_width};
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        text_order_.remove(key);
+        text_order_.push_front(key);
+        return &it->second;
+    }
+    TTF_Font* font = fonts_.find(t.font);
+    if (!font) {
+        problem("no font is named " + (t.font.empty() ? std::string("(none selected)") : t.font));
+        return nullptr;
+    }
+    const double scale = fonts_.pixel_scale();
+    const std::size_t max_lines = static_cast<std::size_t>(
+        std::max(1.0, std::ceil((engine::logical_height - t.at.y) / std::max(1.0, t.line_height)) + 1));
+    auto lines = engine::layout_lines(
+        t.text, t.wrap, [&](std::string_view s) { return fonts_.width(t.font, s); }, max_lines);
+
+    const int line_px = static_cast<int>(std::lround(t.line_height * scale));
+    const int font_px = TTF_FontHeight(font);
+    const int max_px = static_cast<int>(clip_width * scale);
+    std::vector<SDL_Surface*> rendered;
+    int width = 1;
+    for (auto& line : lines) {
+        int extent = 0, count = 0;
+        if (!line.empty() && TTF_MeasureUTF8(font, line.c_str(), max_px, &extent, &count) == 0) {
+            // `count` is in characters; cut the UTF-8 text after that many.
+            std::size_t bytes = 0;
+            for (int k = 0; k <= count && bytes < line.size(); ++k) {
+                ++bytes;
+                while (bytes < line.size() && (static_cast<unsigned char>(line[bytes]) & 0xC0) == 0x80)
+                    ++bytes;
+            }
+            line.resize(std::min(line.size(), bytes));
+        }
+        SDL_Surface* s = line.empty() ? nullptr
+                                      : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s)
+            width = std::max(width, std::min(s->w, max_px + 8));
+        rendered.push_back(s);
+    }
+    const int height = std::max(1, static_cast<int>(rendered.size() - 1) * line_px + font_px);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    text_entry entry;
+    if (canvas) {
+        SDL_FillRect(canvas, nullptr, 0);
+        for (std::size_t i = 0; i < rendered.size(); ++i) {
+            if (!rendered[i])
+                continue;
+            SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{0, static_cast<int>(i) * line_px, rendered[i]->w, rendered[i]->h};
+            SDL_BlitSurface(rendered[i], nullptr, canvas, &dst);
+        }
+        // The four-corner blend, baked once: `first` at top-left and bottom-right,
+        // `second` at top-right and bottom-left.
+        SDL_LockSurface(canvas);
+        auto* px = static_cast<Uint32*>(canvas->pixels);
+        const int pitch = canvas->pitch / 4;
+        for (int y = 0; y < height; ++y) {
+            const double v = height > 1 ? static_cast<double>(y) / (height - 1) : 0;
+            for (int x = 0; x < width; ++x) {
+                const double u = width > 1 ? static_cast<double>(x) / (width - 1) : 0;
+                const double w_first = (1 - u) * (1 - v) + u * v;
+                const Uint32 p = px[y * pitch + x];
+                const Uint32 a = p >> 24;
+                if (a == 0)
+                    continue;
+                auto mix = [&](std::uint8_t f, std::uint8_t s) {
+                    return static_cast<Uint32>(std::lround(f * w_first + s * (1 - w_first)));
+                };
+                px[y * pitch + x] = (a << 24) | (mix(t.first.r, t.second.r) << 16) |
+                                    (mix(t.first.g, t.second.g) << 8) | mix(t.first.b, t.second.b);
+            }
+        }
+        SDL_UnlockSurface(canvas);
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        }
+        entry.w = width;
+        entry.h = height;
+        SDL_FreeSurface(canvas);
+    }
+    for (SDL_Surface* s : rendered)
+        if (s)
+            SDL_FreeSurface(s);
+
+    texts_[key] = entry;
+    text_order_.push_front(key);
+    if (text_order_.size() > texts_kept) {
+        auto old = texts_.find(text_order_.back());
+        if (old != texts_.end()) {
+            if (old->second.texture)
+                SDL_DestroyTexture(old->second.texture);
+            texts_.erase(old);
+        }
+        text_order_.pop_back();
+    }
+    return &texts_[key];
+}
+
+void scene_renderer::draw(const engine::draw_text& t) {
+    if (t.text.empty())
+        return;
+    text_entry* entry = text_texture(t);
+    if (!entry || !entry->texture)
+        return;
+    SDL_SetTextureAlphaMod(entry->texture, alpha_of(t.opacity));
+    const double scale = fonts_.pixel_scale();
+    const SDL_FRect dst{static_cast<float>(t.at.x), static_cast<float>(t.at.y),
+                        static_cast<float>(entry->w / scale), static_cast<float>(entry->h / scale)};
+    SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+// Renders a display list with an SDL renderer: a window's, or a software renderer's surface
+// for pictures made without a display. Pictures, backdrops and texts are made into textures
+// the first time they are drawn and kept for the frames after.
+#pragma once
+
+#include "engine/display_list.hpp"
+#include "engine/sprite_catalogue.hpp"
+#include "platform/sdl/asset_paths.hpp"
+#include "platform/sdl/font_set.hpp"
+
+#include <SDL.h>
+
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class scene_renderer {
+  public:
+    scene_renderer(SDL_Renderer* renderer, const asset_paths& assets, const font_set& fonts,
+                   const engine::sprite_catalogue& sprites);
+    ~scene_renderer();
+    scene_renderer(const scene_renderer&) = delete;
+    scene_renderer& operator=(const scene_renderer&) = delete;
+
+    void render(const engine::display_list& list);
+    // Asset problems met while drawing (each reported once).
+    std::vector<std::string> take_problems();
+
+  private:
+    struct text_entry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0; // pixels
+    };
+    struct text_key {
+        std::string text, font;
+        engine::colour first, second;
+        double wrap, line_height, clip_width;
+        auto operator<=>(const text_key&) const = default;
+    };
+
+    void draw(const engine::draw_clear& c);
+    void draw(const engine::draw_backdrop& b);
+    void draw(const engine::draw_sprite& s);
+    void draw(const engine::draw_round_rect& r);
+    void draw(const engine::draw_text& t);
+
+    SDL_Texture* picture(const std::string& key, const std::filesystem::path& file);
+    SDL_Texture* backdrop_texture(int number);
+    text_entry* text_texture(const engine::draw_text& t);
+    void problem(const std::string& message);
+
+    SDL_Renderer* renderer_;
+    const asset_paths& assets_;
+    const font_set& fonts_;
+    const engine::sprite_catalogue& sprites_;
+    std::map<std::string, SDL_Texture*> pictures_;
+    std::list<std::pair<int, SDL_Texture*>> backdrops_; // most recent first
+    std::map<text_key, text_entry> texts_;
+    std::list<text_key> text_order_; // most recent first
+    std::set<std::string> reported_;
+    std::vector<std::string> problems_;
+};
+
+} // namespace platform

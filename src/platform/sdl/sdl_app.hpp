@@ -1,0 +1,26 @@
+// Plays the game in a real window: SDL2 video, input, audio and web links.
+#pragma once
+
+#include "platform/sdl/asset_paths.hpp"
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+struct play_options {
+    asset_paths assets;
+    std::filesystem::path save_dir; // empty: the platform's user data folder
+    bool windowed = false;
+    std::uint64_t seed = 0; // 0: from the clock
+};
+
+// Runs until the player quits; returns the process exit code. Missing or damaged data is
+// reported on standard error, naming the file, before any window opens.
+int play(const play_options& options);
+
+// Where savegame.ini lives when no folder is given: SDL's user data folder for the studio's
+// game, created if needed. Empty when the system has none.
+std::filesystem::path user_data_folder();
+
+} // namespace platform

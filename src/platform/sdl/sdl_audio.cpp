@@ -1,0 +1,109 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+sdl_audio::sdl_audio(const asset_paths& assets) : assets_(assets) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return;
+    Mix_Init(MIX_INIT_OGG);
+    device_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    if (device_)
+        Mix_AllocateChannels(8);
+}
+
+sdl_audio::~sdl_audio() {
+    if (device_) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+    }
+    for (auto& [n, m] : tracks_)
+        if (m)
+            Mix_FreeMusic(m);
+    for (auto& [n, c] : effects_)
+        if (c)
+            Mix_FreeChunk(c);
+    if (device_)
+        Mix_CloseAudio();
+    Mix_Quit();
+}
+
+Mix_Music* sdl_audio::music(const std::string& name) {
+    auto it = tracks_.find(name);
+    if (it != tracks_.end())
+        return it->second;
+    const auto file = assets_.music(name);
+    Mix_Music* m = Mix_LoadMUS(file.c_str());
+    if (!m)
+        problems_.push_back(file.string() + ": cannot load the track (" + Mix_GetError() + ")");
+    tracks_[name] = m;
+    return m;
+}
+
+Mix_Chunk* sdl_audio::chunk(const std::string& name) {
+    auto it = effects_.find(name);
+    if (it != effects_.end())
+        return it->second;
+    const auto file = assets_.sound(name);
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c)
+        problems_.push_back(file.string() + ": cannot load the sound (" + Mix_GetError() + ")");
+    effects_[name] = c;
+    return c;
+}
+
+void sdl_audio::play(std::string_view name_view, bool looped) {
+    const std::string name(name_view);
+    const bool is_track = name.rfind("bgm_", 0) == 0;
+    if (!device_) {
+        if (is_track) {
+            current_track_ = name;
+            silent_track_playing_ = looped; // a track played once is taken as over at once
+        }
+        return;
+    }
+    if (is_track) {
+        if (Mix_Music* m = music(name)) {
+            Mix_PlayMusic(m, looped ? -1 : 1);
+            current_track_ = name;
+        }
+    } else if (Mix_Chunk* c = chunk(name)) {
+        Mix_PlayChannel(-1, c, looped ? -1 : 0);
+    }
+}
+
+void sdl_audio::stop_all() {
+    current_track_.clear();
+    silent_track_playing_ = false;
+    if (!device_)
+        return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+}
+
+bool sdl_audio::is_playing(std::string_view name) const {
+    if (name != current_track_)
+        return false;
+    return device_ ? Mix_PlayingMusic() != 0 : silent_track_playing_;
+}
+
+void sdl_audio::set_master_gain(double gain) {
+    if (!device_)
+        return;
+    const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
+    // The master volume reaches the effects only; music has a volume of its own.
+    Mix_MasterVolume(volume);
+    Mix_VolumeMusic(volume);
+}
+
+std::vector<std::string> sdl_audio::take_problems() {
+    std::vector<std::string> out;
+    out.swap(problems_);
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,624 @@
+#include "story/chapter_loader.hpp"
+
+#include "state/game_state.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace story {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && is_blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && (is_blank(s.back()) || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Takes the next blank-separated word off the front of `s`.
+std::string_view next_word(std::string_view& s) {
+    s = trim(s);
+    std::size_t end = 0;
+    while (end < s.size() && !is_blank(s[end]))
+        ++end;
+    std::string_view word = s.substr(0, end);
+    s.remove_prefix(end);
+    s = trim(s);
+    return word;
+}
+
+std::optional<int> to_int(std::string_view s) {
+    int value = 0;
+    if (s.starts_with('+'))
+        s.remove_prefix(1);
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || ptr != s.data() + s.size())
+        return std::nullopt;
+    return value;
+}
+
+int option_of(std::string_view letter) {
+    if (letter == "A")
+        return 0;
+    if (letter == "B")
+        return 1;
+    if (letter == "C")
+        return 2;
+    return -1;
+}
+
+constexpr const char* letters = "ABC";
+
+// The script of one file being read; collects errors as it goes.
+class parser {
+  public:
+    parser(const std::string& file, const known_names& names, std::vector<std::string>& errors)
+        : file_(file), names_(names), errors_(errors) {}
+
+    std::optional<chapter> run(const std::string& text);
+
+  private:
+    void error(int line, const std::string& message) {
+        errors_.push_back(file_ + ":" + std::to_string(line) + ": " + message);
+        ++count_;
+    }
+    bool header(std::string_view line, int no);
+    void block_line(std::string_view line, int no);
+    void indented_line(std::string_view line, int no);
+    std::optional<condition> read_condition(std::string_view& rest, int no);
+    std::vector<step> read_steps(std::string_view& rest, int no, bool in_variant,
+                                 std::optional<std::string>* variant_speaker);
+    std::optional<step> read_step(std::string_view inside, int no, bool in_variant,
+                                  std::optional<std::string>* variant_speaker);
+    void finish_block();
+    bool known_speaker(std::string_view key) const {
+        return key == "story" || names_.speakers.count(std::string(key)) != 0;
+    }
+
+    const std::string& file_;
+    const known_names& names_;
+    std::vector<std::string>& errors_;
+    int count_ = 0;
+    chapter chapter_;
+    bool have_number_ = false, have_title_ = false, have_music_ = false;
+
+    // The block being read, until the next block line.
+    struct pending {
+        block b;
+        std::string speaker;
+        std::vector<step> bracket_steps;
+        std::string text;
+        bool has_text = false;
+        bool is_choice = false, is_look = false, is_name = false, is_end = false;
+        std::vector<option> options;
+        std::vector<variant> variants;
+    };
+    std::optional<pending> pending_;
+    bool broken_block_ = false;
+    int end_line_ = 0;
+};
+
+std::optional<chapter> parser::run(const std::string& text) {
+    chapter_.file = file_;
+    std::istringstream in(text);
+    std::string raw;
+    int no = 0;
+    bool in_blocks = false;
+    while (std::getline(in, raw)) {
+        ++no;
+        std::string_view line = raw;
+        if (no == 1 && line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::string_view body = trim(line);
+        if (body.empty() || body.starts_with("--"))
+            continue;
+        const bool indented = is_blank(line.front());
+        if (!in_blocks && !indented && !std::isdigit(static_cast<unsigned char>(body.front()))) {
+            header(body, no);
+            continue;
+        }
+        in_blocks = true;
+        if (indented && !std::isdigit(static_cast<unsigned char>(body.front())))
+            indented_line(body, no);
+        else
+            block_line(body, no);
+    }
+    finish_block();
+    if (!have_number_)
+        error(1, "the file must start with `chapter N` (the chapter's number, 1 to 19)");
+    if (!have_title_)
+        error(1, "missing `title \"...\"` in the head of the file");
+    if (!have_music_)
+        error(1, "missing `music TRACK` in the head of the file");
+    if (chapter_.end_frame < 0)
+        error(no == 0 ? 1 : no, "the chapter has no end frame: write `N  end` after its last line");
+    if (count_ > 0)
+        return std::nullopt;
+    // The final frame, after the end frame, opens the next screen.
+    block final_frame;
+    final_frame.frame = chapter_.end_frame + 1;
+    final_frame.line = end_line_;
+    final_frame.steps.push_back(steps::open_screen{chapter_.next_screen()});
+    chapter_.tap.push_back(std::move(final_frame));
+    return std::move(chapter_);
+}
+
+bool parser::header(std::string_view line, int no) {
+    std::string_view rest = line;
+    const std::string_view word = next_word(rest);
+    if (word == "chapter") {
+        const auto n = to_int(next_word(rest));
+        if (!n || *n < 1 || *n > 19 || !rest.empty()) {
+            error(no, "expected `chapter N` with N from 1 to 19");
+            return false;
+        }
+        chapter_.number = *n;
+        chapter_.label = chapter_label(*n);
+        have_number_ = true;
+        return true;
+    }
+    if (word == "title") {
+        if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') {
+            error(no, "expected the title in double quotes: title \"  The Title\"");
+            return false;
+        }
+        chapter_.title = std::string(rest.substr(1, rest.size() - 2));
+        chapter_.title_line = no;
+        have_title_ = true;
+        return true;
+    }
+    if (word == "music") {
+        const std::string track(next_word(rest));
+        if (!names_.tracks.count(track)) {
+            error(no, "unknown track `" + track + "`; the tracks are bgm_menu, bgm_possible, "
+                      "bgm_possible_tropical, bgm_calm_night, bgm_party_tropical, bgm_beautiful_mystery");
+            return false;
+        }
+        chapter_.music = track;
+        have_music_ = true;
+        return true;
+    }
+    error(no, "expected `chapter`, `title` or `music` before the first frame, found `" +
+                  std::string(word) + "`");
+    return false;
+}
+
+std::optional<condition> parser::read_condition(std::string_view& rest, int no) {
+    const std::string_view first = next_word(rest);
+    if (const int k = option_of(first); k >= 0)
+        return condition{condition::kind::option, k, {}};
+    const std::string score(first);
+    if (!state::is_love_score(score)) {
+        error(no, "a gate tests A, B, C or a love score (sophia_love, chris_love, chandra_love, "
+                  "isaac_love), found `" + score + "`");
+        return std::nullopt;
+    }
+    const std::string_view op = next_word(rest);
+    const std::string_view value = next_word(rest);
+    if ((op == "=" || op == "==") && value == "0")
+        return condition{condition::kind::love_zero, 0, score};
+    if (op == ">" && value == "0")
+        return condition{condition::kind::love_above, 0, score};
+    error(no, "a love gate reads `" + score + " = 0` or `" + score + " > 0`");
+    return std::nullopt;
+}
+
+std::optional<step> parser::read_step(std::string_view inside, int no, bool in_variant,
+                                      std::optional<std::string>* variant_speaker) {
+    std::string_view rest = inside;
+    const std::string_view word = next_word(rest);
+    auto no_more = [&](const char* form) {
+        if (!rest.empty()) {
+            error(no, std::string("expected [") + form + "]");
+            return false;
+        }
+        return true;
+    };
+    if (word == "backdrop") {
+        const auto n = to_int(next_word(rest));
+        if (!n || !no_more("backdrop N"))
+            return std::nullopt;
+        if (!names_.backdrops.count(*n)) {
+            error(no, "there is no backdrop " + std::to_string(*n) + " (no picture for it)");
+            return std::nullopt;
+        }
+        return steps::backdrop{*n};
+    }
+    if (word == "music") {
+        const std::string track(next_word(rest));
+        bool looped = true;
+        if (!rest.empty()) {
+            if (next_word(rest) != "once" || !rest.empty()) {
+                error(no, "expected [music TRACK] or [music TRACK once]");
+                return std::nullopt;
+            }
+            looped = false;
+        }
+        if (!names_.tracks.count(track)) {
+            error(no, "unknown track `" + track + "`");
+            return std::nullopt;
+        }
+        return steps::play{track, looped};
+    }
+    if (word == "sound") {
+        const std::string name(next_word(rest));
+        if (!no_more("sound SFX"))
+            return std::nullopt;
+        if (!names_.sounds.count(name)) {
+            error(no, "unknown sound effect `" + name + "`; the effects are sfx_button and sfx_thud");
+            return std::nullopt;
+        }
+        return steps::play{name, false};
+    }
+    if (word == "stop")
+        return no_more("stop") ? std::optional<step>(steps::stop_sound{}) : std::nullopt;
+    if (word == "followers")
+        return no_more("followers") ? std::optional<step>(steps::gain_followers{}) : std::nullopt;
+    if (word == "popularity") {
+        const std::string_view amount = next_word(rest);
+        const auto n = to_int(amount);
+        if (!n || !amount.starts_with('+') || *n <= 0 || !no_more("popularity +N")) {
+            if (rest.empty())
+                error(no, "expected [popularity +N] with N a whole number above 0");
+            return std::nullopt;
+        }
+        return steps::add_popularity{*n};
+    }
+    if (word == "open") {
+        const std::string screen(next_word(rest));
+        if (screen.empty() || !no_more("open SCREEN"))
+            return std::nullopt;
+        return steps::open_screen{screen};
+    }
+    if (word == "speaker" && in_variant) {
+        const std::string key(next_word(rest));
+        if (!known_speaker(key)) {
+            error(no, "unknown speaker `" + key + "`");
+            return std::nullopt;
+        }
+        *variant_speaker = key;
+        return std::nullopt;
+    }
+    if (!in_variant && (word == "choice" || word == "look" || word == "name")) {
+        if (!no_more(std::string(word).c_str()))
+            return std::nullopt;
+        if (word == "choice")
+            pending_->is_choice = true;
+        else if (word == "look")
+            pending_->is_look = true;
+        else
+            pending_->is_name = true;
+        return std::nullopt;
+    }
+    error(no, "unknown step [" + std::string(inside) +
+                  "]; steps are backdrop, music, sound, stop, followers, popularity, choice, look, "
+                  "name, open" + (in_variant ? ", speaker" : ""));
+    return std::nullopt;
+}
+
+std::vector<step> parser::read_steps(std::string_view& rest, int no, bool in_variant,
+                                     std::optional<std::string>* variant_speaker) {
+    std::vector<step> out;
+    rest = trim(rest);
+    while (rest.starts_with('[')) {
+        const std::size_t close = rest.find(']');
+        if (close == std::string_view::npos) {
+            error(no, "a step opened with [ is not closed with ]");
+            rest = {};
+            break;
+        }
+        if (auto s = read_step(trim(rest.substr(1, close - 1)), no, in_variant, variant_speaker)) {
+            // A music change stops all sound before the new track starts.
+            if (const auto* p = std::get_if<steps::play>(&*s); p && p->name.rfind("bgm_", 0) == 0)
+                out.push_back(steps::stop_sound{});
+            out.push_back(std::move(*s));
+        }
+        rest.remove_prefix(close + 1);
+        rest = trim(rest);
+    }
+    return out;
+}
+
+void parser::block_line(std::string_view line, int no) {
+    finish_block();
+    broken_block_ = true; // until the line is read whole; its indented lines are then skipped
+    std::string_view rest = line;
+    const std::string_view frame_word = next_word(rest);
+    const auto frame = to_int(frame_word);
+    if (!frame || *frame < 0) {
+        error(no, "a block starts with its story frame, a whole number, found `" +
+                      std::string(frame_word) + "`");
+        return;
+    }
+    if (chapter_.end_frame >= 0) {
+        error(no, "nothing may follow the end frame (" + std::to_string(chapter_.end_frame) +
+                      "); the next screen opens by itself");
+        return;
+    }
+    pending p;
+    p.b.frame = *frame;
+    p.b.line = no;
+
+    std::string_view peek = rest;
+    std::string_view word = next_word(peek);
+    if (word == "end") {
+        if (!peek.empty()) {
+            error(no, "the end frame is written alone: `" + std::to_string(*frame) + "  end`");
+            return;
+        }
+        p.is_end = true;
+        chapter_.end_frame = *frame;
+        end_line_ = no;
+        pending_ = std::move(p);
+        broken_block_ = false;
+        return;
+    }
+    if (word == "reply") {
+        p.b.reply = true;
+        rest = peek;
+        peek = rest;
+        word = next_word(peek);
+    }
+    if (word == "if") {
+        rest = peek;
+        for (;;) {
+            auto c = read_condition(rest, no);
+            if (!c)
+                return;
+            p.b.conditions.push_back(*c);
+            std::string_view look_ahead = rest;
+            if (next_word(look_ahead) != "and")
+                break;
+            rest = look_ahead;
+        }
+    } else if (word == "else") {
+        rest = peek;
+        p.b.otherwise = true;
+        const auto& list = p.b.reply ? chapter_.reply : chapter_.tap;
+        if (list.empty() || list.back().frame != *frame ||
+            (list.back().conditions.empty() && !list.back().otherwise)) {
+            error(no, "`else` must follow a block with `if` at the same frame " +
+                          std::to_string(*frame));
+            return;
+        }
+        p.b.otherwise_of = list.back().conditions;
+    }
+    const std::string speaker(next_word(rest));
+    if (speaker.empty()) {
+        error(no, "expected a speaker after the frame number");
+        return;
+    }
+    if (!known_speaker(speaker)) {
+        error(no, "unknown speaker `" + speaker +
+                      "`; speakers are story, player, Sophia, Chris, Lily, Chandra, Isaac, Cory, "
+                      "oldwoman, Crystal");
+        return;
+    }
+    p.speaker = speaker;
+    pending_ = std::move(p);
+    pending_->bracket_steps = read_steps(rest, no, false, nullptr);
+    pending_->text = std::string(rest);
+    pending_->has_text = !rest.empty();
+    broken_block_ = false;
+}
+
+void parser::indented_line(std::string_view line, int no) {
+    std::string_view rest = line;
+    const std::string letter(next_word(rest));
+    const int k = option_of(letter);
+    if (k < 0) {
+        error(no, "an indented line starts with the option it belongs to, A, B or C; found `" +
+                      letter + "`");
+        return;
+    }
+    if (broken_block_)
+        return; // the block line above it was already reported
+    if (!pending_ || pending_->is_end) {
+        error(no, "option " + letter + " stands under no block");
+        return;
+    }
+    pending& p = *pending_;
+    if (p.is_choice) {
+        if (static_cast<int>(p.options.size()) != k) {
+            error(no, "the options of a choice are written A, B and then C, in order");
+            return;
+        }
+        option o;
+        o.index = k;
+        o.line = no;
+        std::string_view label = rest;
+        const std::size_t arrow = rest.find("=>");
+        if (arrow != std::string_view::npos) {
+            label = trim(rest.substr(0, arrow));
+            std::string_view effects = trim(rest.substr(arrow + 2));
+            const std::size_t quote = effects.find('"');
+            if (quote != std::string_view::npos) {
+                std::string_view note = trim(effects.substr(quote));
+                effects = trim(effects.substr(0, quote));
+                if (note.size() < 2 || note.back() != '"') {
+                    error(no, "the notification is written in double quotes: \"Popularity +1\"");
+                    return;
+                }
+                o.notification = std::string(note.substr(1, note.size() - 2));
+            }
+            std::string_view list = effects;
+            while (!list.empty()) {
+                const std::size_t comma = list.find(',');
+                std::string_view one = trim(list.substr(0, comma));
+                list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+                std::string_view words = one;
+                const std::string score(next_word(words));
+                const std::string_view amount = next_word(words);
+                const auto n = to_int(amount);
+                state::game_state probe;
+                if (!state::score_by_name(probe, score) || !n || !amount.starts_with('+') ||
+                    *n <= 0 || !words.empty()) {
+                    error(no, "expected changes such as `popularity +2` or `chris_love +1`, "
+                              "separated by commas; found `" + std::string(one) + "`");
+                    return;
+                }
+                o.changes.push_back({score, *n});
+            }
+        }
+        o.label = std::string(trim(label));
+        if (o.label.empty()) {
+            error(no, "option " + letter + " needs a label");
+            return;
+        }
+        p.options.push_back(std::move(o));
+        return;
+    }
+    if (rest.find("=>") != std::string_view::npos) {
+        error(no, "`=>` changes belong to the options of a [choice] block");
+        return;
+    }
+    if (p.has_text) {
+        error(no, "the block at line " + std::to_string(p.b.line) +
+                      " has its own line; variants go under a block with no text");
+        return;
+    }
+    for (const variant& v : p.variants)
+        if (v.option == k) {
+            error(no, "option " + letter + " already has a variant in this block");
+            return;
+        }
+    variant v;
+    v.option = k;
+    v.line = no;
+    read_steps(rest, no, true, &v.speaker);
+    v.text = std::string(rest);
+    if (v.text.empty()) {
+        error(no, "variant " + letter + " has no line");
+        return;
+    }
+    p.variants.push_back(std::move(v));
+}
+
+void parser::finish_block() {
+    if (!pending_)
+        return;
+    pending p = std::move(*pending_);
+    pending_.reset();
+    block& b = p.b;
+    if (p.is_end) {
+        b.steps = {steps::advance{}, steps::speaker{"story"}, steps::backdrop{4}, steps::line{""},
+                   steps::end_chapter{}};
+        chapter_.tap.push_back(std::move(b));
+        return;
+    }
+    if ((p.is_choice ? 1 : 0) + (p.is_look ? 1 : 0) + (p.is_name ? 1 : 0) > 1) {
+        error(b.line, "a block is a choice, the look picker or the name box, not more than one");
+        return;
+    }
+    if (p.is_choice) {
+        if (b.reply) {
+            error(b.line, "a choice is offered by a tap block, not a reply");
+            return;
+        }
+        if (p.options.size() < 2) {
+            error(b.line, "a choice offers two or three options, written A, B (and C) under it");
+            return;
+        }
+        if (!p.has_text) {
+            error(b.line, "a choice needs its line, shown with the buttons");
+            return;
+        }
+        b.steps.push_back(steps::speaker{p.speaker});
+        for (auto& s : p.bracket_steps)
+            b.steps.push_back(std::move(s));
+        b.steps.push_back(steps::offer_choices{std::move(p.options)});
+        b.steps.push_back(steps::line{p.text});
+        chapter_.tap.push_back(std::move(b));
+        return;
+    }
+    if (!p.options.empty())
+        error(b.line, "options with labels need [choice] on the block");
+    if (p.is_look) {
+        if (!p.has_text) {
+            error(b.line, "the look picker needs its line");
+            return;
+        }
+        b.steps.push_back(steps::speaker{p.speaker});
+        for (auto& s : p.bracket_steps)
+            b.steps.push_back(std::move(s));
+        b.steps.push_back(steps::look_picker{p.text});
+        chapter_.tap.push_back(std::move(b));
+        return;
+    }
+    b.steps.push_back(steps::advance{});
+    b.steps.push_back(steps::speaker{p.speaker});
+    if (p.is_name)
+        b.steps.push_back(steps::ask_name{});
+    for (auto& s : p.bracket_steps)
+        b.steps.push_back(std::move(s));
+    if (p.has_text)
+        b.steps.push_back(steps::line{p.text});
+    else if (!p.variants.empty())
+        b.steps.push_back(steps::variants{std::move(p.variants)});
+    else {
+        error(b.line, "frame " + std::to_string(b.frame) +
+                          " has no line: write it after the speaker, or variants A/B/C under it");
+        return;
+    }
+    (b.reply ? chapter_.reply : chapter_.tap).push_back(std::move(b));
+}
+
+} // namespace
+
+std::optional<chapter> parse_chapter(const std::string& text, const std::string& file,
+                                     const known_names& names, std::vector<std::string>& errors) {
+    parser p(file, names, errors);
+    return p.run(text);
+}
+
+load_result load_chapters(const std::filesystem::path& dir, const known_names& names,
+                          const std::string& shown_dir) {
+    namespace fs = std::filesystem;
+    load_result result;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        result.errors.push_back(dir.string() + ": no such folder of chapters");
+        return result;
+    }
+    static const std::regex pattern(R"(chapter_(\d\d)\.story)");
+    std::vector<std::pair<int, fs::path>> files;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        std::smatch m;
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, m, pattern))
+            files.emplace_back(std::stoi(m[1].str()), entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& [number, path] : files) {
+        const std::string shown = shown_dir + "/" + path.filename().string();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            result.errors.push_back(shown + ":1: cannot be read");
+            continue;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto parsed = parse_chapter(text.str(), shown, names, result.errors);
+        if (!parsed)
+            continue;
+        if (parsed->number != number) {
+            result.errors.push_back(shown + ":1: the file says `chapter " +
+                                    std::to_string(parsed->number) + "` but its name says " +
+                                    std::to_string(number));
+            continue;
+        }
+        result.chapters.push_back(std::move(*parsed));
+    }
+    return result;
+}
+
+} // namespace story

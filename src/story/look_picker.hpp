@@ -1,0 +1,44 @@
+// Chapter 1's choice of look: a picture of the player that shows the next look on every tap,
+// the Confirm button beside it, and the player's head for the main menu.
+#pragma once
+
+#include "engine/object.hpp"
+#include "game/context.hpp"
+
+namespace story {
+
+class look_picker final : public engine::object {
+  public:
+    explicit look_picker(game::context& ctx);
+    void on_create() override;
+    void on_press() override;
+
+  private:
+    game::context& ctx_;
+};
+
+class confirm_look_button final : public engine::object {
+  public:
+    explicit confirm_look_button(game::context& ctx);
+    void on_create() override;
+    void on_press() override;
+    void on_draw(engine::display_list& out) override;
+
+  private:
+    game::context& ctx_;
+};
+
+// The player's head; `head_player_menu` takes the chosen look when it is made, `head_player`
+// keeps the picture it is placed with. On the main menu it shows the name under it.
+class player_head final : public engine::object {
+  public:
+    player_head(game::context& ctx, bool takes_look);
+    void on_create() override;
+    void on_draw(engine::display_list& out) override;
+
+  private:
+    game::context& ctx_;
+    bool takes_look_;
+};
+
+} // namespace story

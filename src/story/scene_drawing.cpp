@@ -1,0 +1,40 @@
+#include "story/scene_drawing.hpp"
+
+#include "state/save_file.hpp"
+#include "story/chapter_controller.hpp"
+#include "story/speakers.hpp"
+
+namespace story {
+
+using namespace engine::colours;
+
+void draw_chapter_start(const chapter_controller& c, engine::display_list& out) {
+    out.select_font("font_chapter");
+    out.text(c.chapter_number, {300, 130}, white, silver);
+    out.select_font("font_chapter_title");
+    out.text(c.chapter_title, {270, 230}, white, silver);
+}
+
+void draw_dialogue(const chapter_controller& c, engine::display_list& out) {
+    if (c.dialogue.empty())
+        return;
+    out.round_rect(dialogue_box, box_corner_radius, blue, 0.6, true);
+    out.round_rect(dialogue_box, box_corner_radius, silver, 1.0, false);
+    out.select_font("font_dialogue");
+    out.text(c.dialogue, {16, 24}, white, silver, 1.0, dialogue_wrap, text_line_height);
+}
+
+void draw_character(const chapter_controller& c, const state::game_state& s,
+                    engine::display_list& out) {
+    const speaker_row* row = find_speaker(c.character);
+    if (!row)
+        return;
+    const bool player = row->shown_name.empty();
+    const int sub = player ? state::sub_image_index(s.player_look) : 0;
+    out.sprite(std::string(row->portrait), sub, row->anchor);
+    // The name draws in the font in use, which the dialogue box selected.
+    out.text(player ? s.player_name : std::string(row->shown_name), {16, 2}, row->name_colour,
+             silver);
+}
+
+} // namespace story

@@ -1,0 +1,34 @@
+// The studio's command-line tools: checking the chapters, playing the story headless, and
+// rendering frames to pictures.
+#pragma once
+
+#include "platform/sdl/asset_paths.hpp"
+#include "tools/player_bot.hpp"
+
+#include <optional>
+#include <string>
+
+namespace tools {
+
+struct run_options {
+    platform::asset_paths assets;
+    std::string save_dir;
+    std::uint64_t seed = 1;
+    int chapter = 1;
+    int stop_after = 0; // 0: to the end of the story
+    bool transcript = false;
+    bool from_title = false;
+    bot_options bot;
+    // --render
+    std::string out;
+    int frame = 0;
+    int extra_ticks = 0;
+    int scale = 1;
+};
+
+int check_chapters(const platform::asset_paths& assets, const std::string& dir);
+int autoplay(const run_options& options);
+int render_frame(const run_options& options);
+int contact_sheet(const run_options& options);
+
+} // namespace tools

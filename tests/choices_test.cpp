@@ -1,0 +1,236 @@
+// Choices and what they do: the consequence rows, notifications, follower gains, and the
+// look and name of chapter 1, played headless on the game's own chapter.
+#include "engine/text_input_box.hpp"
+#include "state/save_file.hpp"
+#include "story/choice_buttons.hpp"
+#include "support.hpp"
+#include "tools/player_bot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace testing_support;
+
+struct row {
+    int chapter, frame;
+    const char* option; // A, B, C
+    std::map<std::string, int> changes;
+    const char* notification; // "" for none
+};
+
+// What every option of the story changes, and the words it shows.
+const std::vector<row> consequence_rows{
+    {1, 27, "A", {{"popularity", 2}}, "Popularity +2"},
+    {1, 27, "B", {{"popularity", 1}}, "Popularity +1"},
+    {1, 27, "C", {{"popularity", 1}}, "Popularity +1"},
+    {2, 23, "A", {{"sophia_friend", 1}}, "Sophia Friend +1"},
+    {2, 23, "B", {{"sophia_love", 1}}, "Sophia Love +1"},
+    {2, 30, "A", {}, ""}, {2, 30, "B", {}, ""}, {2, 30, "C", {}, ""},
+    {3, 3, "A", {{"popularity", 1}}, "Popularity +1"},
+    {3, 3, "B", {{"popularity", 2}}, "Popularity +2"},
+    {3, 3, "C", {{"popularity", 1}}, "Popularity +1"},
+    {3, 14, "A", {}, ""}, {3, 14, "B", {}, ""},
+    {3, 26, "A", {}, ""}, {3, 26, "B", {}, ""}, {3, 26, "C", {}, ""},
+    {4, 15, "A", {{"chris_friend", 1}}, "Chris Friend +1"},
+    {4, 15, "B", {{"chris_love", 1}}, "Chris Love +1"},
+    {4, 53, "A", {{"popularity", 1}}, "popularity +1"},
+    {4, 53, "B", {}, ""},
+    {7, 5, "A", {}, ""}, {7, 5, "B", {}, ""}, {7, 5, "C", {}, ""},
+    {8, 12, "A", {}, ""}, {8, 12, "B", {}, ""}, {8, 12, "C", {}, ""},
+    {8, 43, "A", {{"sophia_friend", 1}}, "Sophia Friend +1"},
+    {8, 43, "B", {{"sophia_love", 1}}, "Sophia Love +1"},
+    {8, 52, "A", {{"chris_friend", 1}}, "Chris Friend +1"},
+    {8, 52, "B", {{"chris_love", 1}}, "Chris love +1"},
+    {9, 27, "A", {{"chandra_friend", 1}}, "Chandra Friend +1"},
+    {9, 27, "B", {{"chandra_love", 1}}, "Chandra Love +1"},
+    {10, 24, "A", {{"popularity", 3}}, ""},
+    {10, 24, "B", {{"popularity", 1}}, ""},
+    {10, 33, "A", {{"popularity", 2}}, "popularity +2"},
+    {10, 33, "B", {}, ""},
+    {11, 9, "A", {{"popularity", 1}}, "popularity +1"}, {11, 9, "B", {}, ""},
+    {11, 35, "A", {{"popularity", 1}}, "popularity +1"}, {11, 35, "B", {}, ""},
+    {12, 55, "A", {}, ""}, {12, 55, "B", {}, ""},
+    {13, 17, "A", {{"chris_friend", 1}}, "Chris Friend +1"}, {13, 17, "B", {}, ""},
+    {14, 12, "A", {{"popularity", 2}, {"lily_friend", 1}}, "Lily Friend +1"},
+    {14, 12, "B", {{"popularity", 1}, {"sophia_friend", 1}}, "Sophia Friend +1"},
+    {14, 60, "A", {}, ""}, {14, 60, "B", {{"isaac_love", 1}}, "Isaac Love +1"},
+    {15, 26, "A", {}, ""}, {15, 26, "B", {}, ""},
+    {16, 44, "A", {}, ""}, {16, 44, "B", {}, ""},
+    {17, 42, "A", {}, ""}, {17, 42, "B", {}, ""},
+    {19, 10, "A", {}, ""}, {19, 10, "B", {}, ""},
+};
+
+// Presses each option of each row in a fresh game and compares the scores it leaves.
+TEST(Consequences, EveryRowOfTheWrittenChaptersDoesWhatItSays) {
+    game::game_data& data = real_data();
+    int checked = 0;
+    for (const row& r : consequence_rows) {
+        headless::session s(data, temp_dir("rows") / "savegame.ini");
+        const std::string screen = story::chapter_screen_name(r.chapter);
+        if (!s.world().has_screen(screen))
+            continue; // a chapter not written yet
+        s.game().start_at(screen);
+        const story::chapter* c = s.game().ctx().chapter(r.chapter);
+        const auto* options = c->choice_at(r.frame);
+        ASSERT_NE(options, nullptr) << "chapter " << r.chapter << " has no choice at frame " << r.frame;
+        const int k = r.option[0] - 'A';
+        ASSERT_LT(k, static_cast<int>(options->size()));
+        const state::game_state before = s.state();
+        s.state().current_frame = r.frame;
+        s.state().notification_message.clear();
+        s.world().create(std::make_unique<story::choice_button>(s.game().ctx(), k));
+        press(s, std::string("button_choice_") + static_cast<char>('a' + k));
+        const char* scores[] = {"popularity", "sophia_friend", "sophia_love", "chris_friend", "chris_love",
+                                "chandra_friend", "chandra_love", "isaac_friend", "isaac_love", "lily_friend",
+                                "lily_love", "cory_friend", "cory_love"};
+        for (const char* name : scores) {
+            const double was = *state::score_by_name(const_cast<state::game_state&>(before), name);
+            const double now = *state::score_by_name(s.state(), name);
+            const int expected = r.changes.count(name) ? r.changes.at(name) : 0;
+            EXPECT_EQ(now - was, expected) << "chapter " << r.chapter << " frame " << r.frame << " " << r.option << " " << name;
+        }
+        EXPECT_EQ(s.state().temp_choice, k);
+        EXPECT_EQ(s.world().count("notification"), *r.notification ? 1 : 0);
+        EXPECT_EQ(s.state().notification_message, r.notification) << "chapter " << r.chapter << " frame " << r.frame;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(Consequences, EveryChoiceOfTheWrittenChaptersHasItsRow) {
+    std::map<std::pair<int, int>, int> options_by_frame;
+    for (const row& r : consequence_rows)
+        ++options_by_frame[{r.chapter, r.frame}];
+    for (const auto& c : real_data().chapters)
+        for (const auto& b : c.tap)
+            for (const auto& st : b.steps)
+                if (const auto* offer = std::get_if<story::steps::offer_choices>(&st)) {
+                    const auto it = options_by_frame.find({c.number, b.frame});
+                    ASSERT_NE(it, options_by_frame.end()) << "chapter " << c.number << " offers a choice at frame " << b.frame;
+                    EXPECT_EQ(static_cast<int>(offer->options.size()), it->second) << "chapter " << c.number;
+                }
+}
+
+TEST(Followers, AGainIsThreeToEightPlusThePopularity) {
+    auto data = fixture_data({});
+    headless::session s(*data, temp_dir("gain") / "savegame.ini", 2024);
+    s.game().start_at("myroom_logo");
+    std::map<int, int> seen;
+    const int draws = 60000;
+    for (int i = 0; i < draws; ++i) {
+        s.state().followers = 0;
+        s.state().popularity = i % 2 ? 5 : 1;
+        story::gain_random_followers(s.game().ctx());
+        const int gain = static_cast<int>(s.state().followers) - static_cast<int>(s.state().popularity);
+        ++seen[gain];
+        ASSERT_EQ(s.state().notification_message, "Gained Followers +" + std::to_string(static_cast<int>(s.state().followers)));
+    }
+    ASSERT_EQ(seen.begin()->first, 3);
+    ASSERT_EQ(seen.rbegin()->first, 8);
+    for (const auto& [n, count] : seen) {
+        const double share = static_cast<double>(count) / draws;
+        EXPECT_NEAR(share, n == 3 || n == 8 ? 0.1 : 0.2, 0.01) << n;
+    }
+}
+
+struct chapter_one {
+    headless::session s{real_data(), temp_dir("chapter1") / "savegame.ini", 9};
+    chapter_one() { s.game().start_at("myroom_chapter_01"); }
+    story::chapter_controller& c() { return *controller(s.world()); }
+    void tap() { s.tap(790, 470); }
+    void to_frame(int f) {
+        for (int i = 0; i < 300 && s.state().current_frame < f; ++i) {
+            if (s.world().count("button_confirm_look"))
+                press(s, "button_confirm_look");
+            else if (auto* box = dynamic_cast<engine::text_input_box*>(s.world().active_modal()); box)
+                s.key(engine::keys::enter);
+            else
+                tap();
+        }
+    }
+};
+
+TEST(ChapterOne, TheLookPickerStartsAtLookZeroAndWrapsAround) {
+    chapter_one one;
+    one.s.state().player_look = 2;
+    one.tap();
+    EXPECT_NE(one.c().dialogue.find("#Tap Anywhere to Continue."), std::string::npos);
+    EXPECT_EQ(one.s.world().backdrop(), 9);
+    one.tap();
+    ASSERT_EQ(one.s.world().count("player_look_choose"), 1);
+    EXPECT_EQ(one.c().dialogue, "Choose your look. Tap the character to change the current look. Tap Confirm when done.");
+    const int looks = real_data().sprites.find("player_look_choose")->frames;
+    ASSERT_GE(looks, 4);
+    for (int i = 0; i < looks; ++i) {
+        press(one.s, "player_look_choose");
+        EXPECT_EQ(one.s.state().player_look, (i + 1) % looks);
+    }
+    one.tap(); // taps beside it change nothing
+    EXPECT_EQ(one.s.world().count("player_look_choose"), 1);
+    EXPECT_EQ(one.s.state().current_frame, 1);
+    one.s.state().player_look = 3; // whatever was held, Confirm stores the look on show
+    press(one.s, "button_confirm_look");
+    EXPECT_EQ(one.s.state().player_look, 0);
+    EXPECT_EQ(one.s.world().count("player_look_choose") + one.s.world().count("button_confirm_look"), 0);
+    EXPECT_EQ(one.s.state().current_frame, 2);
+}
+
+TEST(ChapterOne, TheNameEnteredGreetsThePlayerAndReturnsAtFrameFortyNine) {
+    chapter_one one;
+    one.to_frame(3);
+    one.tap();
+    auto* box = dynamic_cast<engine::text_input_box*>(one.s.world().active_modal());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Player");
+    for (int i = 0; i < 6; ++i)
+        one.s.key(engine::keys::back);
+    one.s.type("Zoë A");
+    one.s.key(65); // the A key types; it never reaches the developer key
+    one.s.key(engine::keys::enter);
+    EXPECT_EQ(one.s.state().player_name, "Zoë A");
+    EXPECT_EQ(one.s.state().current_chapter, 1);
+    EXPECT_NE(one.c().dialogue.find("Zoë A"), std::string::npos) << one.c().dialogue;
+    one.to_frame(50);
+    EXPECT_EQ(one.c().character, "Lily");
+    EXPECT_NE(one.c().dialogue.find("Zoë A"), std::string::npos) << one.c().dialogue;
+}
+
+TEST(ChapterOne, OptionAThenThePhotoGainsSixToElevenFollowers) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        headless::session s(real_data(), temp_dir("option-a") / "savegame.ini", seed);
+        tools::player_bot bot(s, {"A", std::nullopt, 0, false, false});
+        s.game().start_at("myroom_chapter_01");
+        ASSERT_TRUE(bot.play_until([&] { return s.state().current_frame >= 54; }));
+        EXPECT_EQ(s.state().popularity, 3);
+        EXPECT_GE(s.state().followers, 452 + 6);
+        EXPECT_LE(s.state().followers, 452 + 11);
+    }
+}
+
+TEST(ChapterOne, OptionBRisesFromTheBottomAndTheReplyFollows) {
+    headless::session s(real_data(), temp_dir("option-b") / "savegame.ini", 3);
+    tools::player_bot bot(s, {"B", std::nullopt, 0, false, false});
+    s.game().start_at("myroom_chapter_01");
+    ASSERT_TRUE(bot.play_until([&] { return s.world().count("button_choice_c") > 0; }));
+    EXPECT_EQ(s.state().current_frame, 27);
+    press(s, "button_choice_b", 0);
+    s.step();
+    auto* note = s.world().find("notification");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->pos, (engine::vec2{300, 499}));
+    EXPECT_EQ(s.state().notification_message, "Popularity +1");
+    EXPECT_EQ(s.state().popularity, 2);
+    s.step(99);
+    EXPECT_EQ(note->pos.y, 400);
+    EXPECT_EQ(note->opacity, 1);
+    s.step(1);
+    EXPECT_NEAR(note->opacity, 0.995, 1e-9);
+    s.step(200);
+    EXPECT_EQ(s.world().count("notification"), 0);
+    EXPECT_EQ(controller(s.world())->character, "Sophia");
+}
+
+} // namespace

@@ -1,0 +1,217 @@
+// The save file: what it holds, how any name reads back, and what damaged files do.
+#include "state/save_file.hpp"
+
+#include "support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using testing_support::temp_dir;
+
+std::string read_all(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_all(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+state::game_state played() {
+    state::game_state s;
+    s.player_name = "Robin";
+    s.player_look = 2;
+    s.followers = 473;
+    s.popularity = 6;
+    s.current_chapter = 8;
+    s.sophia_love = 1;
+    s.chris_friend = 2;
+    s.cory_love = 0;
+    s.isaac_love = 1;
+    return s;
+}
+
+TEST(SaveFile, WritesTheSeventeenKeysInTheirOrderAsWholeNumbers) {
+    const auto file = temp_dir("order") / "savegame.ini";
+    ASSERT_TRUE(state::save_game(played(), file));
+    const std::string text = read_all(file);
+    const char* order[] = {"player_name", "player_look", "followers", "popularity", "current_chapter",
+                           "sophia_friend", "sophia_love", "chris_friend", "chris_love", "cory_friend",
+                           "cory_love", "lily_friend", "lily_love", "chandra_friend", "chandra_love",
+                           "isaac_friend", "isaac_love"};
+    std::size_t at = text.find("[save1]");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* key : order) {
+        const std::size_t next = text.find(std::string("\n") + key + " = ", at);
+        ASSERT_NE(next, std::string::npos) << key << " missing or out of order in\n" << text;
+        at = next + 1;
+    }
+    EXPECT_NE(text.find("followers = 473\n"), std::string::npos);
+    EXPECT_EQ(text.find(".0"), std::string::npos) << "whole numbers carry no fraction digits";
+}
+
+TEST(SaveFile, RoundTripsEveryField) {
+    const auto file = temp_dir("round") / "savegame.ini";
+    const state::game_state saved = played();
+    ASSERT_TRUE(state::save_game(saved, file));
+    state::game_state loaded; // game-start values, all different from the save's
+    state::load_game(loaded, file);
+    EXPECT_EQ(loaded.player_name, saved.player_name);
+    EXPECT_EQ(loaded.player_look, 2);
+    EXPECT_EQ(loaded.followers, 473);
+    EXPECT_EQ(loaded.popularity, 6);
+    EXPECT_EQ(loaded.current_chapter, 8);
+    EXPECT_EQ(loaded.sophia_love, 1);
+    EXPECT_EQ(loaded.chris_friend, 2);
+    EXPECT_EQ(loaded.isaac_love, 1);
+}
+
+TEST(SaveFile, AnyNameReadsBackExactlyAsTyped) {
+    const auto file = temp_dir("names") / "savegame.ini";
+    const std::vector<std::string> names{
+        "Jo Ann", " leading", "trailing ", "  both  ", " ", "", "a=b", "semi;colon", "#hash", "[bracket]",
+        "\"quoted\"", "'single'", "back\\slash", "\\n not a break", "two\nlines", "cr\rhere", "tab\there",
+        "Zoë 星 🌴", "<<<EOF", "ends with backslash\\", "\\x41", std::string(5000, 'w'),
+        std::string("nul\0inside", 10)};
+    for (const auto& name : names) {
+        state::game_state s;
+        s.player_name = name;
+        ASSERT_TRUE(state::save_game(s, file));
+        state::game_state back;
+        back.player_name = "something else";
+        state::load_game(back, file);
+        EXPECT_EQ(back.player_name, name) << "as written: " << read_all(file);
+    }
+}
+
+TEST(SaveFile, KeepsOtherSectionsAndKeys) {
+    const auto file = temp_dir("others") / "savegame.ini";
+    write_all(file, "[options]\nlanguage = fr\n\n[save1]\nfollowers = 1\nnote = kept\n");
+    ASSERT_TRUE(state::save_game(played(), file));
+    const std::string text = read_all(file);
+    EXPECT_NE(text.find("language = fr"), std::string::npos);
+    EXPECT_NE(text.find("note = kept"), std::string::npos);
+    EXPECT_NE(text.find("followers = 473"), std::string::npos);
+}
+
+struct damaged_case {
+    const char* what;
+    std::string content;
+    double followers, chapter;
+};
+
+TEST(SaveFile, DamagedFilesLeaveTheFieldsTheyCannotGive) {
+    const std::vector<damaged_case> cases{
+        {"no section", "followers = 900\n", 452, 1},
+        {"another section only", "[save2]\nfollowers = 900\n", 452, 1},
+        {"only the chapter", "[save1]\ncurrent_chapter = 14\n", 452, 14},
+        {"fraction digits", "[save1]\nfollowers = 452.0\ncurrent_chapter = 3.000000\n", 452, 3},
+        {"not numbers", "[save1]\nfollowers = lots\ncurrent_chapter = 0x10\n", 452, 1},
+        {"not finite", "[save1]\nfollowers = nan\ncurrent_chapter = inf\n", 452, 1},
+        {"trailing rubbish", "[save1]\nfollowers = 500abc\ncurrent_chapter = 5\n", 452, 5},
+        {"empty values", "[save1]\nfollowers =\ncurrent_chapter = \n", 452, 1},
+        {"empty file", "", 452, 1},
+    };
+    const auto dir = temp_dir("damaged");
+    for (const auto& c : cases) {
+        write_all(dir / "savegame.ini", c.content);
+        state::game_state s;
+        state::load_game(s, dir / "savegame.ini");
+        EXPECT_EQ(s.followers, c.followers) << c.what;
+        EXPECT_EQ(s.current_chapter, c.chapter) << c.what;
+        EXPECT_EQ(s.player_name, "Player") << c.what;
+    }
+}
+
+TEST(SaveFile, RandomBytesAndHugeFilesNeverCrashTheReader) {
+    const auto dir = temp_dir("bytes");
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round) {
+        std::string bytes(static_cast<std::size_t>(random() % 4000), '\0');
+        for (auto& b : bytes)
+            b = static_cast<char>(random());
+        if (round % 2)
+            bytes = "[save1]\n" + bytes; // garbage inside the section too
+        write_all(dir / "savegame.ini", bytes);
+        state::game_state s;
+        state::load_game(s, dir / "savegame.ini");
+        EXPECT_GE(s.current_chapter, -1e15);
+    }
+    // A file far larger than any save: ignored as a whole.
+    write_all(dir / "savegame.ini", "[save1]\ncurrent_chapter = 9\n" + std::string(3 << 20, 'x'));
+    state::game_state s;
+    state::load_game(s, dir / "savegame.ini");
+    EXPECT_EQ(s.current_chapter, 1);
+    // Saving over such a file keeps a copy of it aside rather than losing it.
+    ASSERT_TRUE(state::save_game(played(), dir / "savegame.ini"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "savegame.damaged.ini"));
+    state::load_game(s, dir / "savegame.ini");
+    EXPECT_EQ(s.current_chapter, 8);
+}
+
+TEST(SaveFile, NoFileChangesNothing) {
+    state::game_state s = played();
+    state::load_game(s, temp_dir("none") / "savegame.ini");
+    EXPECT_EQ(s.followers, 473);
+    EXPECT_EQ(s.player_name, "Robin");
+}
+
+TEST(SaveFile, AnUnwritableFolderFailsWithoutTouchingMemory) {
+    const state::game_state s = played();
+    EXPECT_FALSE(state::save_game(s, "/proc/no-such-place/savegame.ini"));
+}
+
+// A process killed at any moment of a save leaves the old save or the new one, whole.
+TEST(SaveFile, AKilledWriterNeverLeavesAHalfWrittenSave) {
+    const auto dir = temp_dir("killed");
+    const auto file = dir / "savegame.ini";
+    state::game_state first = played();
+    first.player_name = std::string(20000, 'a'); // a long name makes each write take a while
+    ASSERT_TRUE(state::save_game(first, file));
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            state::game_state s = first;
+            for (int i = 0;; ++i) {
+                s.player_name = std::string(20000, static_cast<char>('a' + i % 26));
+                s.followers = 1000 + i % 26; // the followers tell which name belongs
+                state::save_game(s, file);
+            }
+        }
+        usleep(static_cast<useconds_t>(200 + random() % 3000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        state::game_state back;
+        back.player_name = "";
+        state::load_game(back, file);
+        ASSERT_EQ(back.player_name.size(), 20000u) << "round " << round;
+        const char letter = back.player_name[0];
+        EXPECT_EQ(back.player_name, std::string(20000, letter)) << "a mixture of two saves";
+        if (back.followers != 473)
+            EXPECT_EQ(back.followers, 1000 + (letter - 'a')) << "name and numbers from different saves";
+    }
+}
+
+TEST(Numbers, FormatAndParse) {
+    EXPECT_EQ(state::format_number(452), "452");
+    EXPECT_EQ(state::format_number(-3), "-3");
+    EXPECT_EQ(state::format_number(0.5), "0.5");
+    EXPECT_EQ(state::parse_number("452.0"), 452);
+    EXPECT_EQ(state::parse_number(" 7 "), 7);
+    EXPECT_EQ(state::parse_number("1e3"), 1000);
+    EXPECT_FALSE(state::parse_number("1e999"));
+    EXPECT_FALSE(state::parse_number("."));
+    EXPECT_FALSE(state::parse_number("+"));
+    EXPECT_EQ(state::whole(1e300), 1'000'000'000'000'000LL);
+}
+
+} // namespace

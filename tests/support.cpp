@@ -1,0 +1,111 @@
+#include "support.hpp"
+
+#include "story/chapter_loader.hpp"
+#include "story/speakers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace testing_support {
+
+story::known_names fixture_names() {
+    story::known_names names;
+    for (const auto& row : story::speaker_table)
+        names.speakers.insert(std::string(row.key));
+    names.tracks = {"bgm_menu", "bgm_possible", "bgm_possible_tropical", "bgm_calm_night",
+                    "bgm_party_tropical", "bgm_beautiful_mystery"};
+    names.sounds = {"sfx_button", "sfx_thud"};
+    names.backdrops = {0, 1, 2, 3, 4, 9};
+    for (int n = 11; n <= 29; ++n)
+        names.backdrops.insert(n);
+    return names;
+}
+
+story::chapter parse(const std::string& text, const std::string& file) {
+    std::vector<std::string> errors;
+    auto c = story::parse_chapter(text, file, fixture_names(), errors);
+    std::string all;
+    for (const auto& e : errors)
+        all += e + "\n";
+    EXPECT_TRUE(errors.empty()) << all;
+    return c ? *c : story::chapter{};
+}
+
+std::unique_ptr<game::game_data> fixture_data(std::vector<story::chapter> chapters) {
+    auto data = std::make_unique<game::game_data>();
+    data->config.ad_unit = "0123456789abcdef0123456789abcdef";
+    data->config.twitter_url = "https://twitter.example/studio";
+    data->config.facebook_url = "https://facebook.example/studio";
+    data->config.house_ads = true;
+    data->chapters = std::move(chapters);
+    auto add = [&](const char* name, int frames, double w, double h, double ox, double oy) {
+        data->sprites.add(name, {frames, w, h, {ox, oy}, name});
+    };
+    for (const char* b : {"button_choice_a", "button_choice_b", "button_choice_c", })
+        add(b, 1, 440, 56, 16, 28);
+    add("button_confirm_look", 1, 200, 56, 16, 28);
+    add("player_look_choose", 4, 200, 300, 100, 150);
+    add("spr_npc_player", 4, 260, 420, 130, 210);
+    add("head_player_menu", 4, 96, 96, 48, 48);
+    add("head_player", 4, 96, 96, 48, 48);
+    add("morvessa_logo", 16, 480, 240, 240, 120);
+    add("title", 1, 1400, 360, 700, 180);
+    add("title_sub", 1, 560, 70, 280, 35);
+    add("menu_title", 1, 900, 220, 450, 110);
+    for (const char* b : {"button_newgame", "button_continue", "button_credits", "button_quit"})
+        add(b, 1, 260, 60, 130, 30);
+    add("button_twitter", 1, 200, 56, 100, 28);
+    add("button_facebook", 1, 200, 56, 100, 28);
+    add("button_sound", 2, 64, 64, 32, 32);
+    add("menu_title_credits", 1, 700, 340, 350, 170);
+    add("menu_title_staytuned", 1, 760, 440, 380, 220);
+    add("ad_house_card", 1, 800, 480, 0, 0);
+    return data;
+}
+
+std::filesystem::path game_data_dir() { return JADEKEY_DATA_DIR; }
+
+game::game_data& real_data() {
+    static game::game_data data = [] {
+        std::vector<std::string> errors;
+        auto d = game::load_game_data(game_data_dir(), errors);
+        for (const auto& e : errors)
+            ADD_FAILURE() << e;
+        return d;
+    }();
+    return data;
+}
+
+std::filesystem::path temp_dir(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("jadekey-test-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+story::chapter_controller* controller(engine::world& w) {
+    for (engine::object* o : w.live())
+        if (auto* c = dynamic_cast<story::chapter_controller*>(o))
+            return c;
+    return nullptr;
+}
+
+void press(headless::session& s, const std::string& kind, int ticks_after) {
+    engine::object* o = s.world().find(kind);
+    ASSERT_NE(o, nullptr) << "nothing named " << kind << " on " << s.world().screen();
+    const auto box = o->hit_box();
+    ASSERT_TRUE(box.has_value()) << kind << " takes no presses";
+    s.tap((box->x1 + box->x2) / 2, (box->y1 + box->y2) / 2, ticks_after);
+}
+
+std::vector<std::string> texts(const engine::display_list& frame) {
+    std::vector<std::string> out;
+    for (const auto& c : frame.commands())
+        if (const auto* t = std::get_if<engine::draw_text>(&c))
+            out.push_back(t->text);
+    return out;
+}
+
+} // namespace testing_support

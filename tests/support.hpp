@@ -1,0 +1,41 @@
+// Helpers for the tests: small games made from fixture scripts, and the game's own data.
+#pragma once
+
+#include "game/jade_game.hpp"
+#include "platform/headless/session.hpp"
+#include "story/chapter_controller.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// The names every fixture may use: all speakers, the game's tracks and effects, and
+// backdrops 0-4, 9 and 11-29.
+story::known_names fixture_names();
+
+// Parses a fixture script; fails the test with the loader's messages when it is broken.
+story::chapter parse(const std::string& text, const std::string& file = "fixture.story");
+
+// Game data made of the given chapters, with stand-in picture sizes (so presses land) and
+// studio settings for tests.
+std::unique_ptr<game::game_data> fixture_data(std::vector<story::chapter> chapters);
+
+// The game's own data folder, as the build made it.
+std::filesystem::path game_data_dir();
+game::game_data& real_data(); // loaded once
+
+// A fresh, empty folder for a test's save file.
+std::filesystem::path temp_dir(const std::string& name);
+
+story::chapter_controller* controller(engine::world& w);
+
+// Taps an object in the middle of its hit box.
+void press(headless::session& s, const std::string& kind, int ticks_after = 1);
+
+// The texts drawn this tick, in order.
+std::vector<std::string> texts(const engine::display_list& frame);
+
+} // namespace testing_support

@@ -1,0 +1,1044 @@
+#!/usr/bin/env python3
+"""Character art for The Jade Key.
+
+Writes the cast's portraits, the player's look-picker pictures and menu head
+badges as SVG files into assets/art/sprites/, and their origins into
+assets/art/sprites/characters.ini.
+
+Every figure is drawn once, facing right, in the portrait's 260 x 420 frame;
+the friends on the right of the screen are mirrored so that they face left,
+toward the middle. The look picker and the badges reuse the player's drawing.
+
+Run from the repository root:  python3 tools/art/characters.py
+"""
+
+import os
+import sys
+
+INK = "#2B2340"
+WHITE = "#FFFDF7"
+
+PORTRAIT_W, PORTRAIT_H = 260, 420
+
+
+# ---------------------------------------------------------------- colours
+
+def _rgb(c):
+    c = c.lstrip("#")
+    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def mix(a, b, t):
+    """Blend colour a toward colour b by t (0..1)."""
+    ra, ga, ba = _rgb(a)
+    rb, gb, bb = _rgb(b)
+    return "#%02X%02X%02X" % (round(ra + (rb - ra) * t),
+                              round(ga + (gb - ga) * t),
+                              round(ba + (bb - ba) * t))
+
+
+def dark(c, t):
+    return mix(c, "#3A2140", t)
+
+
+def light(c, t):
+    return mix(c, WHITE, t)
+
+
+# ---------------------------------------------------------------- svg helpers
+
+def g(gid, *parts, **attrs):
+    extra = "".join(' %s="%s"' % (k.replace("_", "-"), v) for k, v in attrs.items())
+    body = "\n".join(p for p in parts if p)
+    return '<g id="%s"%s>\n%s\n</g>' % (gid, extra, body)
+
+
+def path(d, fill="none", stroke=None, sw=None, **attrs):
+    s = '<path d="%s" fill="%s"' % (" ".join(d.split()), fill)
+    if stroke:
+        s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (
+            stroke, sw if sw is not None else 2.5)
+    for k, v in attrs.items():
+        s += ' %s="%s"' % (k.replace("_", "-"), v)
+    return s + "/>"
+
+
+def inked(d, fill, sw=2.5, **attrs):
+    return path(d, fill, INK, sw, **attrs)
+
+
+def line(d, sw=2, colour=INK, **attrs):
+    return path(d, "none", colour, sw, **attrs)
+
+
+def circle(cx, cy, r, fill, stroke=None, sw=2, **attrs):
+    s = '<circle cx="%s" cy="%s" r="%s" fill="%s"' % (cx, cy, r, fill)
+    if stroke:
+        s += ' stroke="%s" stroke-width="%s"' % (stroke, sw)
+    for k, v in attrs.items():
+        s += ' %s="%s"' % (k.replace("_", "-"), v)
+    return s + "/>"
+
+
+def ellipse(cx, cy, rx, ry, fill, **attrs):
+    s = '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"' % (cx, cy, rx, ry, fill)
+    for k, v in attrs.items():
+        s += ' %s="%s"' % (k.replace("_", "-"), v)
+    return s + "/>"
+
+
+def lin_grad(gid, stops, x1=0, y1=0, x2=0, y2=1):
+    st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
+        o, c, (' stop-opacity="%s"' % a) if a is not None else "")
+        for o, c, a in [(s + (None,))[:3] for s in stops])
+    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (
+        gid, x1, y1, x2, y2, st)
+
+
+def rad_grad(gid, stops, cx=0.5, cy=0.5, r=0.5, units=None):
+    st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
+        o, c, (' stop-opacity="%s"' % a) if a is not None else "")
+        for o, c, a in [(s + (None,))[:3] for s in stops])
+    u = ' gradientUnits="userSpaceOnUse"' if units == "user" else ""
+    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>' % (
+        gid, cx, cy, r, u, st)
+
+
+# ---------------------------------------------------------------- the head
+#
+# Canonical head, facing right: the face spans about x 82..188, the forehead
+# meets the hairline near y 56 and the chin sits near (144, 186). The near eye
+# (viewer's left) is at x 122, the far eye at x 166, the nose points right.
+
+FACES = {
+    # gentle oval with a soft pointed chin
+    "soft": """M 84 110 C 82 72 106 50 134 50 C 164 50 187 72 187 104
+               C 187 119 185 130 182 139 C 177 158 161 180 143 184
+               C 128 187 110 178 98 163 C 89 151 85 132 84 110 Z""",
+    # fuller, rounder cheeks (young, open face)
+    "round": """M 83 110 C 81 72 106 50 134 50 C 165 50 188 72 188 105
+               C 188 121 186 133 183 142 C 178 161 162 182 143 185
+               C 126 188 107 179 96 163 C 87 150 84 132 83 110 Z""",
+    # broader, squarer jaw
+    "square": """M 83 110 C 81 72 106 50 134 50 C 165 50 188 72 188 104
+               C 188 121 187 134 185 144 C 182 164 166 186 146 188
+               C 128 190 107 181 96 165 C 88 152 84 132 83 110 Z""",
+    # long oval with a narrow, elegant chin
+    "narrow": """M 86 110 C 84 72 107 50 134 50 C 163 50 185 72 185 104
+               C 185 120 183 132 180 141 C 175 161 160 184 142 188
+               C 127 190 111 180 100 165 C 91 152 87 132 86 110 Z""",
+    # older face, softer jowl
+    "old": """M 85 110 C 83 72 107 52 134 52 C 163 52 186 72 186 104
+               C 186 120 185 132 183 142 C 180 160 168 176 152 182
+               C 140 188 116 184 102 170 C 91 158 86 134 85 110 Z""",
+}
+
+
+class Face:
+    """Skin colours and the drawing of the bare head, neck, ear and features."""
+
+    def __init__(self, skin, eyes, brows, lips=None, shape="soft"):
+        self.skin = skin
+        self.skin_shadow = mix(skin, "#8A4A5A", 0.28)
+        self.skin_deep = mix(skin, "#6A2E48", 0.42)
+        self.skin_light = light(skin, 0.28)
+        self.blush = mix(skin, "#FF6F78", 0.45)
+        self.eyes = eyes
+        self.brows = brows
+        self.lips = lips or mix(skin, "#C4485E", 0.45)
+        self.shape = shape
+
+    def defs(self):
+        return "\n".join([
+            lin_grad("skin", [(0, self.skin_shadow), (0.32, self.skin), (1, self.skin_light)],
+                     x1=0, y1=0, x2=1, y2=0),
+            lin_grad("neck", [(0, self.skin_deep), (0.45, self.skin_shadow), (1, self.skin)],
+                     x1=0, y1=0, x2=0, y2=1),
+            rad_grad("blush", [(0, self.blush, 0.75), (1, self.blush, 0)]),
+            rad_grad("iris", [(0, light(self.eyes, 0.35)), (0.55, self.eyes),
+                              (1, dark(self.eyes, 0.45))], cx=0.5, cy=0.62, r=0.55),
+        ])
+
+    def neck(self, build="f"):
+        """Neck from under the jaw down into the garment (its bottom is hidden)."""
+        if build == "m":
+            bx, fx = 104, 160
+        else:
+            bx, fx = 108, 156
+        return g("neck",
+                 path("M %s 150 C %s 176 %s 196 %s 214 L %s 250 L %s 250 L %s 214 "
+                      "C %s 198 %s 184 %s 168 Z" % (bx, bx + 1, bx + 2, bx + 1, bx - 6, fx + 12,
+                                                    fx + 6, fx + 2, fx, fx - 1), "url(#neck)"),
+                 line("M %s 150 C %s 176 %s 196 %s 214" % (bx, bx + 1, bx + 2, bx + 1), 2.3),
+                 line("M %s 168 C %s 184 %s 198 %s 214" % (fx - 1, fx, fx + 2, fx + 6), 2.3),
+                 # the shadow the jaw casts on the neck
+                 path("M %s 160 C %s 186 %s 196 %s 174 Z" % (bx + 1, 124, 150, fx),
+                      self.skin_deep, opacity=0.5))
+
+    def head(self, features, cheeks=True):
+        face = FACES[self.shape]
+        parts = [inked(face, "url(#skin)", 2.5)]
+        if cheeks:
+            parts.append(ellipse(116, 147, 13, 8, "url(#blush)"))
+            parts.append(ellipse(172, 145, 8, 6.5, "url(#blush)"))
+        parts.append(features)
+        return g("head", *parts)
+
+    def ear(self, y=128, earring=None):
+        """The near ear, at the back of the cheek."""
+        top, bot = y - 17, y + 19
+        fill = path("M 97 %s C 85 %s 75 %s 76 %s C 77 %s 86 %s 97 %s Z" % (
+            top, top - 6, top + 4, y, bot - 6, bot + 3, bot - 2), "url(#skin)")
+        rim = line("M 96 %s C 85 %s 75 %s 76 %s C 77 %s 86 %s 97 %s" % (
+            top, top - 6, top + 4, y, bot - 6, bot + 3, bot - 2), 2.3)
+        inner = line("M 91 %s C 84 %s 82 %s 87 %s" % (top + 8, top + 8, y + 4, y + 9),
+                     1.6, self.skin_deep)
+        parts = [fill, rim, inner]
+        if earring:
+            parts.append(earring(88, bot + 1))
+        return g("ear", *parts)
+
+
+# ---------------------------------------------------------------- features
+
+def eye(cx, cy, w, h, near=True, lid=0.0, lashes=0, gaze=2.0, lash_colour=INK, lower=True):
+    """One eye: almond white, a large coloured iris looking toward the middle of
+    the screen, a firm upper lid line. `lid` lowers the upper lid (0 open ..
+    0.6 sleepy); `lashes` adds that many flicks at the outer corner."""
+    out = -1 if near else 1          # the outer corner is toward the ear on the near eye
+    x0, x1 = cx - w, cx + w
+    top = cy - h * (1.05 - lid * 1.2)
+    bot = cy + h * 0.7
+    yo, yi = cy - 1.0, cy + 1.0      # the outer corner sits a little higher
+    left_y, right_y = (yo, yi) if near else (yi, yo)
+    # top peak a little toward the inner corner
+    ti, to = (x1 - w * 0.55, x0 + w * 0.25) if near else (x0 + w * 0.55, x1 - w * 0.25)
+    c1x, c2x = (to, ti) if near else (ti, to)
+    upper = "M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+        x0, left_y, c1x, top, c2x, top, x1, right_y)
+    shape = upper + " C %.1f %.1f %.1f %.1f %.1f %.1f Z" % (
+        x1 - w * 0.3, bot, x0 + w * 0.3, bot, x0, left_y)
+    uid = "eye%d" % int(cx)
+    r = h * 0.86
+    ix, iy = cx + gaze, cy + h * 0.12
+    parts = [
+        '<clipPath id="%s"><path d="%s"/></clipPath>' % (uid, shape),
+        path(shape, WHITE),
+        '<g clip-path="url(#%s)">' % uid,
+        circle(ix, iy, r, "url(#iris)"),
+        circle(ix + 0.4, iy + 0.5, r * 0.46, dark(INK, 0.2)),
+        circle(ix - r * 0.34, iy - r * 0.38, r * 0.3, WHITE),
+        circle(ix + r * 0.4, iy + r * 0.36, r * 0.12, WHITE, opacity=0.85),
+        # soft shadow of the upper lid
+        path(upper + " L %.1f %.1f L %.1f %.1f Z" % (x1, top - 6, x0, top - 6), "none",
+             "#6D5F92", 5, opacity=0.22),
+        "</g>",
+        line(upper, 3.0 if lashes else 2.7, lash_colour),
+    ]
+    if lower:
+        lx0, lx1 = (cx - w * 0.7, cx + w * 0.2) if near else (cx - w * 0.2, cx + w * 0.7)
+        parts.append(line("M %.1f %.1f Q %.1f %.1f %.1f %.1f" % (
+            lx0, bot - 2.5 + (0 if near else 1), cx, bot + 0.8, lx1, bot - 2.5 + (1 if near else 0)),
+            1.2, lash_colour, opacity=0.35))
+    if lid > 0.15:
+        # a lid crease above the lowered lid
+        parts.append(line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+            x0 + 2, top - 2, c1x, top - 6, c2x, top - 6, x1 - 1, top - 1.5),
+            1.2, lash_colour, opacity=0.45))
+    ex, ey = (x0, left_y) if near else (x1, right_y)
+    for i in range(lashes):
+        # tapered flicks continuing the lid line
+        k = i * 4.0
+        tip_x, tip_y = ex + out * (5.5 - i * 0.8), ey - 4.5 - i * 2.2
+        base_x = ex - out * (2 + k)
+        base_y = ey - 1.2 - i * 1.6
+        parts.append(path("M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z" % (
+            base_x, base_y - 1.2, ex + out * 2.5, ey - 1.8 - i * 2.2, tip_x, tip_y,
+            ex + out * 1.5, ey - i * 1.8, base_x, base_y + 1.2), lash_colour))
+    return "\n".join(parts)
+
+
+def brow(x0, y0, x1, y1, arch, thick, colour, near=True):
+    """A tapered eyebrow from the inner end (thick) to the outer end (thin)."""
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 - arch
+    if near:
+        # inner end on the right (x1), outer on the left (x0)
+        d = "M %.1f %.1f Q %.1f %.1f %.1f %.1f L %.1f %.1f Q %.1f %.1f %.1f %.1f Z" % (
+            x0, y0, mx, my - thick * 0.3, x1, y1 - thick * 0.5,
+            x1, y1 + thick * 0.5, mx, my + thick * 0.7, x0 + 1, y0 + 1)
+    else:
+        d = "M %.1f %.1f Q %.1f %.1f %.1f %.1f L %.1f %.1f Q %.1f %.1f %.1f %.1f Z" % (
+            x0, y0 - thick * 0.5, mx, my - thick * 0.3, x1, y1,
+            x1 - 1, y1 + 1, mx, my + thick * 0.7, x0, y0 + thick * 0.5)
+    return path(d, colour, colour, 1, opacity=0.95)
+
+
+def nose(face, x=157, y=140, size=1.0):
+    s = size
+    return g("nose",
+             line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                 x - 3 * s, y - 20 * s, x + 1 * s, y - 10 * s, x + 6 * s, y - 3 * s,
+                 x + 4 * s, y + 1 * s), 1.6, face.skin_deep, opacity=0.7),
+             line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                 x + 4 * s, y + 1 * s, x + 2 * s, y + 4 * s, x - 3 * s, y + 4.5 * s,
+                 x - 6 * s, y + 2 * s), 2.1),
+             ellipse(x - 9 * s, y - 1 * s, 4 * s, 2.4 * s, face.skin_light, opacity=0.55))
+
+
+def mouth(face, kind="smile", cx=150, cy=162, w=1.0):
+    """Mouths; the near corner (left) reaches a little further than the far one."""
+    L, R = cx - 14 * w, cx + 10 * w
+    lips = face.lips
+    inside = "#7A2E44"
+    if kind == "smile":
+        return g("mouth",
+                 line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L, cy - 2, L + 6, cy + 5, R - 6, cy + 5, R, cy - 3), 2.3),
+                 line("M %.1f %.1f Q %.1f %.1f %.1f %.1f" % (L - 1.5, cy - 3.5, L - 1, cy - 1, L + 0.5, cy - 1), 1.6),
+                 path("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 6, cy + 6.5, L + 9, cy + 9.5, R - 7, cy + 9.5, R - 4, cy + 6), "none",
+                      face.skin_deep, 1.6, opacity=0.6))
+    if kind == "soft":
+        return g("mouth",
+                 line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 4, cy - 1, L + 9, cy + 3, R - 6, cy + 3, R - 2, cy - 1.5), 2.2),
+                 path("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 9, cy + 6, L + 11, cy + 8, R - 8, cy + 8, R - 6, cy + 5.5), "none",
+                      face.skin_deep, 1.5, opacity=0.55))
+    if kind == "smirk":
+        # the far corner pulled up
+        return g("mouth",
+                 line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 2, cy + 1, L + 9, cy + 4, R - 7, cy + 3, R + 1, cy - 5), 2.3),
+                 line("M %.1f %.1f Q %.1f %.1f %.1f %.1f" % (R - 1, cy - 6.5, R + 1.5, cy - 5, R + 2, cy - 2.5), 1.6),
+                 path("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 8, cy + 7, L + 11, cy + 9, R - 9, cy + 9, R - 6, cy + 6.5), "none",
+                      face.skin_deep, 1.5, opacity=0.55))
+    if kind == "grin":
+        # open, laughing mouth with a row of teeth
+        d = "M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f Z" % (
+            L - 2, cy - 4, L + 6, cy - 1, R - 5, cy - 1, R + 2, cy - 5,
+            R, cy + 12, L + 2, cy + 14, L - 2, cy - 4)
+        return g("mouth",
+                 '<clipPath id="mouthclip"><path d="%s"/></clipPath>' % d,
+                 path(d, inside),
+                 '<g clip-path="url(#mouthclip)">',
+                 path("M %.1f %.1f L %.1f %.1f L %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f Z" % (
+                     L - 4, cy - 8, R + 4, cy - 8, R + 4, cy + 0.5, R - 6, cy + 3.5, L + 6,
+                     cy + 3.5, L - 4, cy + 0.5), WHITE),
+                 ellipse(cx - 1, cy + 13, 9 * w, 6, "#E46A7E"),
+                 "</g>",
+                 path(d, "none", INK, 2.3),
+                 line("M %.1f %.1f Q %.1f %.1f %.1f %.1f" % (L - 4, cy - 6, L - 3.5, cy - 3, L - 1.5, cy - 2), 1.5))
+    if kind == "open":
+        # a friendly open smile, corners up
+        d = "M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f Z" % (
+            L, cy - 4, L + 7, cy - 0.5, R - 6, cy - 0.5, R + 1, cy - 5,
+            R - 1, cy + 9, L + 3, cy + 10, L, cy - 4)
+        return g("mouth",
+                 '<clipPath id="mouthclip"><path d="%s"/></clipPath>' % d,
+                 path(d, inside),
+                 '<g clip-path="url(#mouthclip)">',
+                 path("M %.1f %.1f L %.1f %.1f L %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f Z" % (
+                     L - 2, cy - 8, R + 2, cy - 8, R + 2, cy - 1, R - 6, cy + 2.5, L + 6, cy + 2.5,
+                     L - 2, cy - 1), WHITE),
+                 ellipse(cx - 2, cy + 10, 8 * w, 5, "#E46A7E"),
+                 "</g>",
+                 path(d, "none", INK, 2.2),
+                 line("M %.1f %.1f Q %.1f %.1f %.1f %.1f" % (L - 2.5, cy - 6.5, L - 2.5, cy - 3.5, L - 0.5, cy - 3), 1.4))
+    if kind == "knowing":
+        # closed, one-sided smile with a deeper corner
+        return g("mouth",
+                 line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 1, cy - 1, L + 8, cy + 3, R - 8, cy + 3.5, R + 1, cy - 3), 2.2),
+                 line("M %.1f %.1f Q %.1f %.1f %.1f %.1f" % (L - 0.5, cy - 4, L - 1, cy - 0.5, L + 1.5, cy + 0.5), 1.5),
+                 path("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 7, cy + 6, L + 10, cy + 8.5, R - 8, cy + 8.5, R - 5, cy + 6), "none",
+                      face.skin_deep, 1.5, opacity=0.6))
+    if kind == "lips":
+        # a soft coloured mouth, closed, faint smile
+        d = "M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f Z" % (
+            L + 2, cy, L + 8, cy - 4, R - 6, cy - 4.5, R, cy - 1,
+            R - 4, cy + 6, L + 6, cy + 6.5, L + 2, cy)
+        return g("mouth",
+                 path(d, lips),
+                 path("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 5, cy + 3.5, L + 9, cy + 2, R - 7, cy + 2, R - 3, cy + 3), "none",
+                      WHITE, 1.3, opacity=0.4),
+                 line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                     L + 1, cy - 0.5, L + 8, cy + 1.8, R - 7, cy + 1.8, R + 0.5, cy - 2), 2))
+    raise ValueError(kind)
+
+
+def eye_closed(cx, cy, w, near=True, lashes=0, lash_colour=INK):
+    """A closed, laughing eye (a wink): an upturned arc."""
+    parts = [line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+        cx - w, cy + 2, cx - w * 0.5, cy - 6, cx + w * 0.5, cy - 6, cx + w, cy + 1.5), 2.8, lash_colour)]
+    ex = cx - w if near else cx + w
+    out = -1 if near else 1
+    for i in range(lashes):
+        parts.append(line("M %.1f %.1f L %.1f %.1f" % (
+            ex + out * 0.5, cy + 1 - i * 3, ex + out * 5, cy - 1 - i * 4.5), 1.8, lash_colour))
+    return "\n".join(parts)
+
+
+def features(face, near_eye=(122, 122, 13, 10), far_eye=(165, 121, 10.5, 9.5), lid=0.0,
+             lashes=0, brows=((107, 105, 133, 101, 4), (155, 100, 177, 103, 3)), brow_w=4.2,
+             mouth_kind="smile", mouth_at=(150, 162), mouth_w=1.0, wink=False, gaze=2.0,
+             nose_at=(157, 140), extra=()):
+    """The usual set of features, tuned per character."""
+    (nx, ny, nw, nh), (fx, fy, fw, fh) = near_eye, far_eye
+    (a0, a1, a2, a3, aa), (b0, b1, b2, b3, ba) = brows
+    parts = [eye(nx, ny, nw, nh, True, lid, lashes, gaze)]
+    if wink:
+        parts.append(eye_closed(fx, fy + 1, fw, False, lashes))
+    else:
+        parts.append(eye(fx, fy, fw, fh, False, lid, lashes, gaze))
+    parts += [brow(a0, a1, a2, a3, aa, brow_w, face.brows, True),
+              brow(b0, b1, b2, b3, ba, brow_w * 0.88, face.brows, False),
+              nose(face, *nose_at),
+              mouth(face, mouth_kind, mouth_at[0], mouth_at[1], mouth_w)]
+    parts += list(extra)
+    return "\n".join(parts)
+
+
+def scallop(points, r=1.0, sweep=1):
+    """A closed outline of round bumps through the points (curly hair)."""
+    out = ["M %.1f %.1f" % points[0]]
+    n = len(points)
+    for i in range(n):
+        (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
+        d = ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5
+        out.append("A %.1f %.1f 0 0 %d %.1f %.1f" % (d * 0.5 * r + 0.5, d * 0.5 * r + 0.5, sweep, bx, by))
+    return " ".join(out) + " Z"
+
+
+# ---------------------------------------------------------------- the figure
+#
+# The body is framed the same way for everyone of a build: the near shoulder
+# (viewer's left) a little wider than the far one, arms hanging at the sides
+# down past the bottom edge. A garment is the silhouette of torso and sleeves;
+# bare arm skin, seams and trims are drawn over it.
+
+BUILDS = {
+    #        neck back, neck front, near shoulder top, near outer x, near armpit,
+    #        far shoulder top, far outer x, far armpit
+    "m": dict(nb=(106, 196), nf=(166, 200), ls=(60, 222), lx=36, la=(78, 272),
+              rs=(206, 222), rx=230, ra=(192, 276), arm=44),
+    "f": dict(nb=(110, 198), nf=(160, 202), ls=(72, 226), lx=52, la=(88, 272),
+              rs=(196, 226), rx=214, ra=(182, 276), arm=38),
+}
+
+
+def silhouette(b, neckline=None, bottom=420, flare=0):
+    """Garment outline from the back of the neck, over both shoulders, down to
+    the bottom edge. `neckline` runs from the front of the neck back to the back
+    of the neck; without one the top edge runs straight across."""
+    (nbx, nby), (nfx, nfy) = b["nb"], b["nf"]
+    (lsx, lsy), (rsx, rsy) = b["ls"], b["rs"]
+    lx, rx = b["lx"], b["rx"]
+    d = ("M %s %s C %s %s %s %s %s %s C %s %s %s %s %s %s L %s %s L %s %s L %s %s "
+         "C %s %s %s %s %s %s C %s %s %s %s %s %s " % (
+             nbx, nby, nbx - 16, nby + 8, lsx + 14, lsy - 5, lsx, lsy,
+             lsx - 16, lsy + 6, lx, lsy + 24, lx, lsy + 50,
+             lx - 2 - flare, bottom, rx + 2 + flare, bottom, rx, rsy + 50,
+             rx, rsy + 24, rsx + 16, rsy + 6, rsx, rsy,
+             rsx - 14, rsy - 5, nfx + 14, nfy + 8, nfx, nfy))
+    d += neckline if neckline else "L %s %s" % (nbx, nby)
+    return d + " Z"
+
+
+def arm_seams(b, near_to=420, far_to=420, sw=2.2):
+    """The lines where the arms meet the torso, from the armpits down."""
+    (lax, lay), (rax, ray) = b["la"], b["ra"]
+    return "\n".join([
+        line("M %s %s C %s %s %s %s %s %s" % (lax - 6, lay - 18, lax, lay - 4, lax + 1, lay + 30,
+                                               lax + 1, near_to), sw),
+        line("M %s %s C %s %s %s %s %s %s" % (rax + 6, ray - 18, rax, ray - 4, rax - 1, ray + 30,
+                                               rax - 1, far_to), sw),
+    ])
+
+
+def bare_arms(b, skin, near_from, far_from, near=True, far=True):
+    """Skin of the arms from a sleeve hem (y) down to the bottom edge."""
+    (lax, _), (rax, _) = b["la"], b["ra"]
+    lx, rx = b["lx"], b["rx"]
+    out = []
+    if far:
+        out.append(inked("M %s %s L %s %s L %s 422 L %s 422 Z" % (
+            rx + 0.5, far_from, rax - 1, far_from + 6, rax - 1, rx + 2.5), skin, 2.3))
+    if near:
+        out.append(inked("M %s %s L %s %s L %s 422 L %s 422 Z" % (
+            lx - 0.5, near_from, lax + 1, near_from + 6, lax + 1, lx - 2.5), skin, 2.3))
+    return "\n".join(out)
+
+
+def hem(b, near_y, far_y, colour, sw=2.4):
+    """Sleeve hems as bands across the arms."""
+    (lax, _), (rax, _) = b["la"], b["ra"]
+    lx, rx = b["lx"], b["rx"]
+    return "\n".join([
+        inked("M %s %s L %s %s L %s %s L %s %s Z" % (lx - 1, near_y - 7, lax + 1, near_y - 1,
+                                                   lax + 1, near_y + 6, lx - 1, near_y), colour, sw),
+        inked("M %s %s L %s %s L %s %s L %s %s Z" % (rx + 1, far_y - 7, rax - 1, far_y - 1,
+                                                   rax - 1, far_y + 6, rx + 1, far_y), colour, sw),
+    ])
+
+
+class Figure:
+    """Collects the layers of one character picture, back to front."""
+
+    def __init__(self, face):
+        self.face = face
+        self.defs = [face.defs()]
+        self.layers = []
+
+    def add(self, gid, *parts, **attrs):
+        self.layers.append(g(gid, *parts, **attrs))
+
+    def svg_body(self):
+        return "\n".join(self.layers)
+
+
+def document(w, h, comment, defs, body):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<!-- %s -->\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" '
+            'viewBox="0 0 %d %d">\n<defs>\n%s\n</defs>\n%s\n</svg>\n' % (
+                comment, w, h, w, h, defs, body))
+
+
+# ---------------------------------------------------------------- hair helpers
+
+def tufts(start, points, curl=0.18):
+    """Smooth path segments through points, each bowed to one side, for fringes
+    and locks. Returns the path text continuing from `start`."""
+    out = []
+    ax, ay = start
+    for i, (bx, by) in enumerate(points):
+        dx, dy = bx - ax, by - ay
+        k = curl if i % 2 == 0 else -curl
+        px, py = -dy * k, dx * k
+        out.append("C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+            ax + dx * 0.3 + px, ay + dy * 0.3 + py, ax + dx * 0.75 + px, ay + dy * 0.75 + py, bx, by))
+        ax, ay = bx, by
+    return " ".join(out)
+
+
+def hair_grad(gid, base, x1=0, y1=0, x2=0.3, y2=1):
+    return lin_grad(gid, [(0, light(base, 0.16)), (0.55, base), (1, dark(base, 0.3))],
+                    x1=x1, y1=y1, x2=x2, y2=y2)
+
+
+def shine(d, colour, sw=3, opacity=0.55):
+    return line(d, sw, colour, opacity=opacity)
+
+
+# ================================================================ the cast
+
+def leaf(x, y, s, angle, colour, opacity=0.55):
+    """A small palm leaf for prints."""
+    return ('<g transform="translate(%s %s) rotate(%s) scale(%s)" opacity="%s">'
+            '<path d="M 0 0 C 4 -5 12 -6 18 0 C 12 6 4 5 0 0 Z" fill="%s"/>'
+            '<path d="M 1 0 L 17 0 M 6 0 L 9 -3.5 M 10 0 L 13 -3.2 M 6 0 L 9 3.5 M 10 0 L 13 3.2" '
+            'stroke="%s" stroke-width="0.9" fill="none"/></g>' % (
+                x, y, angle, s, opacity, colour, dark(colour, 0.5)))
+
+
+def player_0():
+    """Look 0: short tousled chestnut hair, light-tan skin, a teal palm-print
+    shirt open over a white tee."""
+    face = Face("#F1C29B", eyes="#6B4A2E", brows="#5A3420", shape="round")
+    f = Figure(face)
+    b = BUILDS["m"]
+    hair = "#7A4A2A"
+    shirt = "#1FA7C9"
+    f.defs += [hair_grad("hair", hair),
+               lin_grad("shirt", [(0, light(shirt, 0.12)), (1, dark(shirt, 0.22))]),
+               '<clipPath id="shirtclip"><path d="%s"/></clipPath>' % silhouette(b)]
+    f.add("hair_back", inked(
+        "M 104 160 C 86 158 70 140 68 112 C 64 66 94 28 138 28 C 178 28 202 58 198 94 "
+        "C 196 106 190 112 186 116 L 150 110 Z", "url(#hair)"))
+    f.add("neck", face.neck("m"))
+    prints = [leaf(x, y, s, a, "#C9F0FF") for x, y, s, a in [
+        (44, 262, 1.1, -60), (62, 322, 1.0, 30), (88, 372, 1.2, -20), (46, 396, 1.0, 60),
+        (84, 240, 0.9, 10), (100, 300, 1.0, -80), (180, 246, 0.9, 200), (196, 300, 1.1, 150),
+        (206, 360, 1.0, 250), (186, 398, 1.2, 190), (214, 262, 0.8, 120)]]
+    tee = ("M 110 200 C 120 222 150 224 163 203 L 160 258 C 164 300 170 360 172 420 "
+           "L 118 420 C 118 360 122 300 126 262 Z")
+    f.add("body",
+          inked(silhouette(b, "C 150 226 120 224 106 196"), "url(#shirt)"),
+          g("print", *prints, clip_path="url(#shirtclip)"),
+          bare_arms(b, face.skin, 300, 300),
+          hem(b, 300, 300, dark(shirt, 0.12)),
+          arm_seams(b, 296, 296),
+          inked(tee, WHITE),
+          line("M 113 205 C 122 226 150 228 161 208", 1.6, "#B9C6D6"),
+          inked("M 106 194 C 98 208 98 222 104 234 L 127 264 L 116 212 Z", dark(shirt, 0.18)),
+          inked("M 166 198 C 173 210 175 222 171 234 L 160 260 L 160 212 Z", dark(shirt, 0.18)),
+          circle(124, 300, 2.2, WHITE, INK, 1.2), circle(121, 350, 2.2, WHITE, INK, 1.2))
+    feats = "\n".join([
+        eye(122, 122, 13, 10, near=True),
+        eye(165, 121, 10.5, 9.5, near=False),
+        brow(107, 105, 133, 101, 4, 4.4, face.brows, near=True),
+        brow(155, 100, 177, 103, 3, 3.8, face.brows, near=False),
+        nose(face),
+        mouth(face, "smile"),
+    ])
+    f.add("face", face.head(feats))
+    f.add("ear", face.ear())
+    fringe = tufts((102, 96), [(112, 80), (118, 98), (130, 76), (140, 94), (152, 72),
+                               (164, 90), (172, 70), (184, 86), (190, 70), (194, 98)])
+    f.add("hair_front", inked(
+        "M 99 136 C 97 120 97 106 102 96 " + fringe +
+        " C 202 72 190 34 150 26 C 116 20 84 30 74 56 C 70 72 84 94 92 100 "
+        "C 96 110 98 122 99 136 Z", "url(#hair)"),
+        shine("M 96 52 C 110 36 130 32 146 34", light(hair, 0.45), 3.5, 0.5))
+    return f, "Player, look 0: short tousled chestnut hair, light-tan skin, teal palm-print shirt over a white tee"
+
+
+def sophia():
+    """Sophia: high ponytail with a magenta scrunchie, side-swept fringe, a
+    pen tucked behind her ear, magenta blouse with a white collar, bag strap."""
+    face = Face("#E9B48C", eyes="#7A5A2A", brows="#4A2C20", shape="soft")
+    f = Figure(face)
+    b = BUILDS["f"]
+    hair = "#5C3826"
+    top = "#D6338A"
+    f.defs += [hair_grad("hair", hair),
+               lin_grad("top", [(0, light(top, 0.12)), (1, dark(top, 0.2))]),
+               rad_grad("scrunchie", [(0, light(top, 0.35)), (1, dark(top, 0.15))], cx=0.4, cy=0.35)]
+    tail = ("M 90 40 C 70 22 42 30 34 60 C 26 92 40 120 34 150 C 30 172 44 190 60 178 "
+            "C 50 170 52 150 60 128 C 68 104 72 78 90 58 Z")
+    f.add("hair_back",
+          inked(tail, "url(#hair)"),
+          line("M 48 56 C 40 80 46 110 42 140", 1.6, dark(hair, 0.4), opacity=0.6),
+          line("M 60 60 C 54 90 58 116 50 150", 1.6, light(hair, 0.3), opacity=0.5),
+          inked("M 102 160 C 82 156 68 136 68 108 C 66 70 88 36 124 30 L 150 80 Z", "url(#hair)"))
+    f.add("neck", face.neck("f"))
+    collar = ("M 108 200 C 104 214 110 226 124 230 C 132 232 138 228 140 222 "
+              "C 144 230 152 232 160 228 C 170 222 168 210 162 202 C 150 218 122 218 108 200 Z")
+    f.add("body",
+          inked(silhouette(b, "C 150 222 122 222 110 198"), "url(#top)"),
+          bare_arms(b, face.skin, 284, 284),
+          hem(b, 284, 284, dark(top, 0.1)),
+          arm_seams(b, 280, 280),
+          line("M 141 232 C 143 280 146 340 148 420", 1.6, dark(top, 0.35)),
+          circle(143, 252, 2.3, WHITE, INK, 1.1), circle(145, 290, 2.3, WHITE, INK, 1.1),
+          circle(146, 328, 2.3, WHITE, INK, 1.1),
+          inked(collar, WHITE, 2.2),
+          # the strap of her bag, across the chest
+          inked("M 78 224 L 92 220 L 214 398 L 206 412 Z", "#B9794A", 2.2),
+          line("M 86 226 L 208 404", 1.0, "#E6C49A", stroke_dasharray="3 3"),
+          inked("M 134 300 L 150 296 L 154 312 L 138 316 Z", "#FFD35C", 1.8))
+    feats = features(face, lashes=2,
+                     brows=((108, 104, 133, 99, 3), (155, 97, 177, 102, 2.5)), brow_w=3.6,
+                     mouth_kind="open", near_eye=(122, 122, 13, 10.5), far_eye=(165, 121, 10.5, 10))
+    f.add("face", face.head(feats))
+    f.add("ear", face.ear())
+    # a pen tucked behind the ear
+    f.add("pen",
+          inked("M 58 96 L 98 108 L 96.5 113.5 L 56.5 101.5 Z", "#FFFDF7", 1.8),
+          inked("M 98 108 L 104 112.5 L 96.5 113.5 Z", "#2B2340", 1.2),
+          inked("M 53 94.5 L 58 96 L 56.5 101.5 L 51.5 100 Z", top, 1.6))
+    f.add("hair_front",
+          inked("M 98 150 C 94 130 94 110 100 96 " +
+                "C 104 80 112 68 122 62 C 132 76 150 82 170 82 C 164 86 160 90 158 92 "
+                "C 170 90 182 92 190 104 "
+                "C 192 110 194 130 192 154 C 200 142 203 112 200 92 C 198 60 182 34 150 28 "
+                "C 118 22 92 30 82 46 C 74 58 76 80 88 96 C 96 106 98 130 98 150 Z", "url(#hair)"),
+          line("M 124 60 C 140 72 160 76 178 78", 1.6, dark(hair, 0.35), opacity=0.7),
+          line("M 134 52 C 156 60 176 66 188 84", 1.6, dark(hair, 0.35), opacity=0.6),
+          line("M 94 60 C 96 48 108 40 120 36", 1.6, dark(hair, 0.35), opacity=0.6),
+          shine("M 124 40 C 140 34 162 36 176 46", light(hair, 0.4), 3.5, 0.55),
+          ellipse(86, 44, 12, 15, "url(#scrunchie)", stroke=INK, stroke_width=2.2,
+                  transform="rotate(-30 86 44)"),
+          line("M 80 36 C 84 42 86 48 84 54", 1.4, dark(top, 0.35)),
+          line("M 90 32 C 93 40 94 48 92 56", 1.4, dark(top, 0.35)))
+    return f, "Sophia: high ponytail with a magenta scrunchie, pen behind her ear, magenta blouse with a white collar, bag strap"
+
+
+def chris():
+    """Chris: golden swept-up quiff, square jaw, a knowing smirk; forest-green
+    shirt open at the collar with sunglasses hooked in it."""
+    face = Face("#F3CBA6", eyes="#3E78C2", brows="#9A6A2A", shape="square")
+    f = Figure(face)
+    b = BUILDS["m"]
+    hair = "#D9A441"
+    shirt = "#1F7A45"
+    f.defs += [hair_grad("hair", hair),
+               lin_grad("shirt", [(0, light(shirt, 0.14)), (1, dark(shirt, 0.2))]),
+               lin_grad("lens", [(0, "#5B3A7A"), (1, "#1C2E63")])]
+    f.add("hair_back", inked(
+        "M 102 158 C 84 154 70 136 70 108 C 68 70 88 40 122 34 L 150 80 Z", "url(#hair)"))
+    f.add("neck", face.neck("m"))
+    f.add("body",
+          inked(silhouette(b, "L 150 246 L 106 196"), "url(#shirt)"),
+          bare_arms(b, face.skin, 296, 296),
+          hem(b, 296, 296, dark(shirt, 0.12)),
+          arm_seams(b, 292, 292),
+          # the collar and the open placket
+          line("M 150 246 L 150 420", 2.0),
+          line("M 156 250 L 157 420", 1.2, dark(shirt, 0.4)),
+          circle(153, 290, 2.3, "#E8F2EA", INK, 1.1), circle(154, 336, 2.3, "#E8F2EA", INK, 1.1),
+          circle(155, 382, 2.3, "#E8F2EA", INK, 1.1),
+          inked("M 106 194 C 96 206 92 222 96 236 L 132 252 L 118 214 Z", dark(shirt, 0.12)),
+          inked("M 166 198 C 176 208 180 222 176 236 L 152 254 L 162 214 Z", dark(shirt, 0.12)),
+          # aviators hooked into the shirt by one arm, hanging at a tilt
+          g("sunglasses",
+            line("M 132 246 C 136 240 142 238 147 243", 2.4, "#C8962E"),
+            inked("M 128 256 C 118 258 116 270 122 278 C 128 286 142 282 146 272 "
+                  "C 148 264 140 254 128 256 Z", "url(#lens)", 2.2),
+            inked("M 160 264 C 152 268 152 280 158 286 C 164 292 176 288 178 278 "
+                  "C 180 270 172 262 160 264 Z", "url(#lens)", 2.2),
+            line("M 124 257 C 136 252 150 258 160 264 C 168 266 176 268 179 276", 2.2, "#E0B040"),
+            line("M 146 266 C 150 264 154 265 157 268", 2.2, "#E0B040"),
+            line("M 123 266 L 129 262", 1.8, WHITE, opacity=0.75),
+            line("M 157 274 L 163 271", 1.6, WHITE, opacity=0.7)),
+          # the collar over the aviators' hooked arm
+          inked("M 106 194 C 96 206 92 222 96 236 L 132 252 L 118 214 Z", dark(shirt, 0.12)))
+    feats = features(face, mouth_kind="smirk", lid=0.12,
+                     brows=((106, 104, 134, 101, 2), (155, 97, 178, 99, 5)), brow_w=5.0,
+                     near_eye=(122, 123, 12.5, 9.5), far_eye=(165, 122, 10, 9))
+    f.add("face", face.head(feats, cheeks=False),
+          ellipse(116, 148, 12, 7, "url(#blush)", opacity=0.5))
+    f.add("ear", face.ear())
+    f.add("hair_front",
+          # short sides
+          inked("M 100 134 C 97 118 97 100 104 90 C 114 80 130 76 146 76 L 160 56 L 82 38 "
+                "C 70 56 70 80 80 94 C 88 104 96 116 100 134 Z", dark(hair, 0.18)),
+          line("M 88 60 C 86 76 90 90 96 100", 1.4, dark(hair, 0.45), opacity=0.6),
+          # the quiff, swept up and back from the forehead
+          inked("M 96 74 C 112 64 138 60 160 64 C 176 66 186 74 191 86 "
+                "C 196 80 200 74 202 66 C 210 56 210 38 198 26 C 188 12 168 6 146 8 "
+                "C 118 10 92 18 80 36 C 74 48 80 64 96 74 Z", "url(#hair)"),
+          line("M 122 64 C 130 42 156 26 186 24", 1.8, dark(hair, 0.32), opacity=0.7),
+          line("M 148 62 C 156 46 176 36 200 40", 1.8, dark(hair, 0.32), opacity=0.7),
+          line("M 98 66 C 100 46 118 30 142 22", 1.8, dark(hair, 0.32), opacity=0.6),
+          line("M 176 68 C 184 60 194 54 204 54", 1.6, dark(hair, 0.32), opacity=0.6),
+          shine("M 158 16 C 174 14 188 20 196 30", light(hair, 0.5), 3.5, 0.7),
+          shine("M 96 38 C 108 28 122 22 136 20", light(hair, 0.5), 3, 0.6))
+    return f, "Chris: golden swept-up quiff, square jaw, a smirk; forest-green shirt open at the collar, sunglasses hooked in it"
+
+
+def glasses(frame, near=(122, 123, 17, 13), far=(166, 122, 12.5, 12.5)):
+    """Round-cornered glasses seen three-quarter: near lens wide, far lens narrow."""
+    (nx, ny, nw, nh), (fx, fy, fw, fh) = near, far
+    lens = lambda x, y, w, h: ('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" '
+                               'fill="#C9F0FF" fill-opacity="0.18" stroke="%s" stroke-width="2.6"/>' % (
+                                   x - w, y - h, 2 * w, 2 * h, min(w, h) * 0.75, frame))
+    return g("glasses",
+             line("M %.1f %.1f L %.1f %.1f" % (nx - nw, ny - 4, 86, ny - 8), 2.6, frame),
+             lens(nx, ny, nw, nh), lens(fx, fy, fw, fh),
+             line("M %.1f %.1f C %.1f %.1f %.1f %.1f %.1f %.1f" % (
+                 nx + nw, ny - 2, nx + nw + 3, ny - 6, fx - fw - 3, fy - 6, fx - fw, fy - 2), 2.4, frame),
+             line("M %.1f %.1f L %.1f %.1f" % (nx - nw * 0.5, ny - nh * 0.55, nx - nw * 0.1, ny - nh * 0.75),
+                  1.8, WHITE, opacity=0.8),
+             line("M %.1f %.1f L %.1f %.1f" % (fx - fw * 0.4, fy - fh * 0.55, fx, fy - fh * 0.75),
+                  1.6, WHITE, opacity=0.7))
+
+
+def lily():
+    """Lily: black bob with blunt bangs, glasses, a wry half-lidded look;
+    oatmeal cardigan over a magenta top, holding her paperback."""
+    face = Face("#F6D8C2", eyes="#4A3A5A", brows="#2A2233", shape="narrow")
+    f = Figure(face)
+    b = BUILDS["f"]
+    hair = "#2E2738"
+    knit = "#E6D9C3"
+    top = "#C2185B"
+    f.defs += [lin_grad("hair", [(0, "#4A4360"), (0.5, hair), (1, "#1C1826")], x2=0.2),
+               lin_grad("knit", [(0, light(knit, 0.3)), (1, dark(knit, 0.14))]),
+               lin_grad("book", [(0, "#1FA7C9"), (1, "#0E7FA6")], x2=1, y2=0.4)]
+    f.add("hair_back", inked(
+        "M 106 194 C 80 196 62 180 60 150 C 56 110 60 70 84 46 L 140 80 L 120 190 Z", "url(#hair)"))
+    f.add("neck", face.neck("f"))
+    cardigan = silhouette(b, "C 152 236 146 262 140 282 C 128 262 116 228 110 198")
+    f.add("body",
+          inked(cardigan, "url(#knit)"),
+          # the top under the open cardigan
+          inked("M 110 200 C 120 220 148 222 160 203 C 154 236 148 262 141 292 "
+                "C 132 264 118 230 110 200 Z", top, 2.2),
+          line("M 114 206 C 124 224 146 225 156 208", 1.4, dark(top, 0.35)),
+          # ribbed front bands
+          line("M 108 200 C 118 232 132 266 140 296", 4, dark(knit, 0.18)),
+          line("M 162 202 C 154 236 146 268 141 298", 4, dark(knit, 0.18)),
+          arm_seams(b),
+          # the book, held against her
+          g("book",
+            inked("M 98 318 L 186 306 L 194 420 L 104 426 Z", "url(#book)", 2.4),
+            inked("M 98 318 L 104 426 L 96 426 L 91 322 Z", "#0B5F7C", 2.2),
+            path("M 112 336 L 176 328 L 178 350 L 114 358 Z", "#FFFDF7", opacity=0.9),
+            line("M 122 345 L 168 339", 2, top),
+            inked("M 158 306 L 166 305 L 167 330 L 162 325 L 158 331 Z", top, 1.4)),
+          # her hands at the book's edges, the forearms hidden behind it
+          inked("M 86 346 C 92 340 100 342 102 350 L 104 384 C 98 392 88 390 86 380 Z",
+                "url(#knit)", 2.2),
+          inked("M 94 350 C 102 344 112 346 114 354 C 116 362 112 370 104 374 C 98 376 92 372 92 366 Z",
+                face.skin, 2.2),
+          line("M 102 352 C 108 352 111 356 111 360", 1.3, face.skin_deep),
+          line("M 100 362 C 106 362 110 366 108 370", 1.3, face.skin_deep),
+          inked("M 196 342 C 190 336 182 338 182 346 L 182 380 C 188 388 196 386 198 376 Z",
+                "url(#knit)", 2.2),
+          inked("M 192 346 C 184 340 174 342 173 350 C 172 358 176 366 184 370 C 190 372 196 368 196 362 Z",
+                face.skin, 2.2),
+          line("M 184 348 C 178 348 175 352 175 356", 1.3, face.skin_deep))
+    feats = features(face, lid=0.32, lashes=1,
+                     brows=((108, 104, 133, 102, 2), (155, 99, 177, 99, 4.5)), brow_w=3.4,
+                     mouth_kind="knowing", mouth_at=(150, 163), mouth_w=0.85,
+                     near_eye=(122, 123, 12.5, 10), far_eye=(165, 122, 10, 9.5),
+                     extra=[glasses("#6A2346")])
+    f.add("face", face.head(feats))
+    f.add("hair_front",
+          inked("M 104 196 C 100 170 98 130 101 100 L 100 90 "
+                "L 112 92 L 118 88 L 130 92 L 138 88 L 150 91 L 160 87 L 172 90 L 180 87 L 188 90 "
+                "C 190 116 192 150 198 182 C 206 180 210 170 208 152 "
+                "C 208 110 210 62 186 40 C 162 20 112 20 88 38 C 64 58 62 110 66 150 "
+                "C 70 176 84 194 104 196 Z", "url(#hair)"),
+          line("M 112 92 C 116 70 132 50 156 42", 1.5, "#5A5478", opacity=0.7),
+          line("M 84 120 C 84 150 90 176 100 188", 1.5, "#5A5478", opacity=0.6),
+          shine("M 104 46 C 122 34 150 32 170 38", "#8C84AE", 3.5, 0.6),
+          # a magenta hair clip
+          inked("M 88 84 L 110 78 L 111.5 83 L 89.5 89 Z", top, 1.6))
+    return f, "Lily: black bob with blunt bangs, plum glasses, half-lidded wry look; oatmeal cardigan over magenta, holding a paperback"
+
+
+def chandra():
+    """Chandra: a big cloud of curls under a yellow headband, gold hoops, a
+    wink and a wide grin; yellow jacket open over a black tank."""
+    face = Face("#7E4D31", eyes="#4A2A16", brows="#1E1412", shape="round",
+                lips="#9A4452")
+    f = Figure(face)
+    b = BUILDS["f"]
+    hair = "#2C1D18"
+    jacket = "#FFC83D"
+    import math
+    pts = []
+    n = 22
+    for i in range(n):
+        a = math.pi * 2 * i / n - math.pi / 2
+        wob = 1 + 0.05 * math.sin(i * 2.3)
+        pts.append((128 + 96 * wob * math.cos(a), 104 + 78 * wob * math.sin(a)))
+    cloud = scallop(pts, 0.78)
+    curls = []
+    for i, (x, y, r) in enumerate([(62, 70, 8), (48, 110, 9), (70, 150, 8), (84, 40, 8),
+                                    (110, 22, 7), (60, 176, 7), (206, 60, 8), (216, 110, 8),
+                                    (200, 160, 8), (160, 16, 7), (44, 146, 6), (214, 140, 6)]):
+        curls.append(line("M %.1f %.1f a %s %s 0 1 1 %s %s" % (x - r, y, r, r, r * 1.4, r * 0.9),
+                          1.6, light(hair, 0.25), opacity=0.8))
+    f.defs += [rad_grad("hair", [(0, light(hair, 0.15)), (0.7, hair), (1, dark(hair, 0.3))],
+                        cx=0.45, cy=0.4, r=0.6),
+               lin_grad("jacket", [(0, light(jacket, 0.2)), (1, dark(jacket, 0.12))]),
+               lin_grad("gold", [(0, "#FFE9A0"), (1, "#D99A2B")])]
+    f.add("hair_back", inked(cloud, "url(#hair)"), *curls)
+    f.add("neck", face.neck("f"))
+    f.add("body",
+          inked(silhouette(b, "C 150 226 122 226 110 198"), "url(#jacket)"),
+          # black tank between the open jacket fronts
+          inked("M 112 200 C 122 224 150 226 160 203 L 166 420 L 116 420 Z", "#2B2340", 2.2),
+          path("M 126 300 L 132 288 L 138 300 L 150 302 L 141 310 L 144 322 L 132 315 L 121 322 "
+               "L 124 310 L 115 302 Z", "#FFD35C", transform="translate(6 0)"),
+          # jacket collar and fronts
+          inked("M 104 194 C 96 206 96 222 102 236 L 118 300 L 116 214 Z", dark(jacket, 0.1)),
+          inked("M 166 198 C 174 210 176 224 172 236 L 164 300 L 162 214 Z", dark(jacket, 0.1)),
+          line("M 118 300 L 118 420", 2.2), line("M 164 300 L 166 420", 2.2),
+          arm_seams(b),
+          # a white stripe down each sleeve
+          line("M 66 236 C 66 280 68 350 68 420", 5, WHITE, opacity=0.9),
+          line("M 202 238 C 200 280 199 350 199 420", 4.5, WHITE, opacity=0.9))
+    feats = features(face, lashes=2, wink=True,
+                     brows=((107, 100, 133, 96, 5), (155, 95, 177, 96, 5)), brow_w=4.0,
+                     mouth_kind="grin", mouth_at=(150, 160), mouth_w=1.1,
+                     near_eye=(122, 122, 13, 10.5), far_eye=(165, 121, 10.5, 10))
+    f.add("face", face.head(feats))
+    f.add("ear", face.ear(earring=lambda x, y: '<circle cx="%s" cy="%s" r="11" fill="none" '
+                          'stroke="url(#gold)" stroke-width="3.2"/>' % (x, y + 9)))
+    band = ("M 88 96 C 88 62 110 38 140 36 C 170 36 192 56 196 92 L 186 96 "
+            "C 182 66 164 48 140 48 C 114 48 98 70 98 98 Z")
+    fringe = scallop([(98, 100), (104, 80), (116, 68), (132, 62), (148, 62), (164, 66), (178, 76),
+                      (188, 92), (184, 84), (170, 76), (152, 76), (134, 76), (118, 82), (106, 94)],
+                     0.7)
+    f.add("hair_front",
+          inked(fringe, "url(#hair)", 2.2),
+          inked(band, "#FFD35C", 2.4),
+          line("M 96 88 C 100 62 118 44 140 42 C 164 42 184 58 190 88", 1.4, "#FF9E5E", opacity=0.8))
+    return f, "Chandra: a big cloud of curls under a yellow headband, gold hoops, a wink and a grin; yellow jacket over a black tank"
+
+
+def flower(x, y, r, colour, centre="#FFD35C", rot=0):
+    """A five-petal island flower (lei, hair)."""
+    petals = []
+    for i in range(5):
+        petals.append(ellipse(0, -r * 0.55, r * 0.42, r * 0.6, colour, stroke=INK,
+                              stroke_width=1.2, transform="rotate(%d)" % (i * 72)))
+    return ('<g transform="translate(%.1f %.1f) rotate(%d)">%s%s</g>' % (
+        x, y, rot, "".join(petals), circle(0, 0, r * 0.26, centre, INK, 1)))
+
+
+def isaac():
+    """Isaac: shoulder-length dark waves tucked behind one ear, short beard,
+    an easy half-lidded smile; loose sage linen shirt and a bead necklace."""
+    face = Face("#C68A5E", eyes="#4A2E1A", brows="#2E1E16", shape="square")
+    f = Figure(face)
+    b = BUILDS["m"]
+    hair = "#3E2A1E"
+    shirt = "#8FAE6A"
+    f.defs += [hair_grad("hair", hair),
+               lin_grad("shirt", [(0, light(shirt, 0.2)), (1, dark(shirt, 0.16))])]
+    f.add("hair_back",
+          inked("M 100 150 C 86 178 84 206 70 222 C 86 230 108 226 118 214 L 120 120 Z", "url(#hair)"),
+          inked("M 104 166 C 80 160 66 136 66 108 C 64 66 92 30 136 28 C 176 28 200 56 200 92 "
+                "L 186 120 Z", "url(#hair)"),
+          # the far side falls to the shoulder
+          inked("M 186 90 C 194 120 196 170 212 210 C 200 218 184 214 176 200 L 170 120 Z", "url(#hair)"))
+    f.add("neck", face.neck("m"))
+    beads = []
+    import math
+    for i in range(15):
+        t = i / 14.0
+        x = 108 + 58 * t
+        y = 206 + 46 * math.sin(math.pi * t) - 4 * t
+        beads.append(circle(round(x, 1), round(y, 1), 3.6 if i != 7 else 5.5,
+                            "#B9794A" if i % 2 else "#F3E3C8", INK, 1.1))
+    f.add("body",
+          inked(silhouette(b, "C 154 228 148 262 142 276 C 134 258 118 226 106 196"), "url(#shirt)"),
+          bare_arms(b, face.skin, 318, 318),
+          # rolled-up sleeves
+          hem(b, 318, 318, light(shirt, 0.12)),
+          hem(b, 308, 308, light(shirt, 0.05)),
+          arm_seams(b, 300, 300),
+          inked("M 106 194 C 96 206 94 226 100 240 L 140 278 L 118 212 Z", dark(shirt, 0.1)),
+          inked("M 166 198 C 176 210 178 226 172 240 L 144 280 L 162 212 Z", dark(shirt, 0.1)),
+          line("M 142 278 L 144 420", 1.8),
+          circle(144, 312, 2.2, "#F3E3C8", INK, 1.1), circle(145, 356, 2.2, "#F3E3C8", INK, 1.1),
+          line("M 100 206 C 112 268 162 268 170 206", 1.2, INK, opacity=0.8),
+          *beads)
+    beard = ("M 96 150 C 100 170 118 190 142 192 C 162 192 178 170 184 140 "
+             "C 176 152 170 160 164 162 C 156 170 140 172 132 168 C 118 164 106 156 96 150 Z")
+    moustache = ("M 136 155 C 142 150 150 150 156 152 C 160 150 164 151 166 155 "
+                 "C 160 157 156 158 152 157 C 146 158 140 158 136 155 Z")
+    feats = features(face, lid=0.3,
+                     brows=((106, 105, 134, 102, 2.5), (155, 101, 178, 103, 2.5)), brow_w=4.6,
+                     mouth_kind="soft", mouth_at=(151, 164),
+                     near_eye=(122, 123, 12.5, 9.5), far_eye=(165, 122, 10, 9),
+                     extra=[path(beard, hair, opacity=0.78), path(moustache, hair, opacity=0.85),
+                            path("M 144 172 C 146 178 152 178 154 172 Z", hair, opacity=0.6)])
+    f.add("face", face.head(feats, cheeks=False),
+          ellipse(115, 146, 11, 6, "url(#blush)", opacity=0.4))
+    f.add("ear", face.ear())
+    f.add("hair_front",
+          inked("M 100 128 C 96 110 98 96 108 84 C 122 70 140 64 152 62 "
+                "C 168 66 182 78 188 94 C 192 108 194 130 194 150 C 202 130 204 106 200 88 "
+                "C 196 56 176 30 140 28 C 108 28 82 44 76 70 C 74 86 80 96 90 102 "
+                "C 86 112 94 120 100 128 Z", "url(#hair)"),
+          line("M 150 64 C 134 54 110 52 90 66", 1.6, dark(hair, 0.4), opacity=0.8),
+          line("M 154 62 C 168 62 184 74 192 94", 1.6, dark(hair, 0.4), opacity=0.7),
+          shine("M 110 40 C 126 32 148 32 164 38", light(hair, 0.4), 3.5, 0.5))
+    return f, "Isaac: shoulder-length dark waves, short beard, easy half-lidded smile; loose sage linen shirt, bead necklace"
+
+
+def cory():
+    """Cory: short copper curls with sunset sunglasses pushed up, freckles and
+    a big grin; bright green flower-print shirt and a flower lei."""
+    face = Face("#FBE0C8", eyes="#3F8A5A", brows="#A8482A", shape="round")
+    f = Figure(face)
+    b = BUILDS["m"]
+    hair = "#C4562E"
+    shirt = "#3BAA5C"
+    f.defs += [rad_grad("hair", [(0, light(hair, 0.2)), (0.7, hair), (1, dark(hair, 0.25))],
+                        cx=0.5, cy=0.35, r=0.65),
+               lin_grad("shirt", [(0, light(shirt, 0.12)), (1, dark(shirt, 0.2))]),
+               lin_grad("shades", [(0, "#FF9E5E"), (1, "#C44D7A")]),
+               '<clipPath id="shirtclip"><path d="%s"/></clipPath>' % silhouette(b)]
+    import math
+    back_pts = [(104, 160), (86, 150), (74, 132), (68, 110), (68, 86), (76, 62), (92, 42), (114, 30),
+                (140, 26), (166, 30), (186, 44), (198, 64), (200, 92), (188, 110)]
+    f.add("hair_back", inked(scallop(back_pts, 0.72), "url(#hair)"))
+    f.add("neck", face.neck("m"))
+    prints = []
+    for x, y, r, rot in [(52, 262, 11, 10), (70, 330, 12, 40), (46, 392, 11, 0), (96, 286, 9, 20),
+                         (92, 380, 12, 50), (186, 266, 10, 30), (208, 320, 11, 60), (180, 360, 12, 15),
+                         (214, 400, 10, 45), (132, 312, 10, 5), (150, 400, 11, 35)]:
+        prints.append(flower(x, y, r, WHITE, "#FFD35C", rot))
+    lei = []
+    colours = ["#FF7F66", "#FFD35C", "#FFFDF7", "#E0358C"]
+    for i in range(13):
+        t = i / 12.0
+        x = 104 + 66 * t
+        y = 202 + 58 * math.sin(math.pi * t) - 4 * t
+        lei.append(flower(round(x, 1), round(y, 1), 10 if 3 < i < 9 else 9, colours[i % 4],
+                          "#FFFDF7" if colours[i % 4] != "#FFFDF7" else "#FFD35C", i * 37))
+    f.add("body",
+          inked(silhouette(b, "C 152 226 120 224 106 196"), "url(#shirt)"),
+          g("print", *prints, clip_path="url(#shirtclip)", opacity="0.8"),
+          bare_arms(b, face.skin, 300, 300),
+          hem(b, 300, 300, dark(shirt, 0.12)),
+          arm_seams(b, 296, 296),
+          line("M 148 228 L 150 420", 2.0),
+          *lei)
+    freckles = []
+    for x, y in [(108, 140), (114, 144), (120, 140), (110, 148), (118, 150), (126, 146),
+                 (168, 140), (174, 143), (178, 138), (172, 148)]:
+        freckles.append(circle(x, y, 1.3, "#C8845A", opacity=0.8))
+    feats = features(face, mouth_kind="grin", mouth_at=(150, 160),
+                     brows=((106, 100, 133, 96, 4), (155, 95, 178, 98, 4)), brow_w=4.4,
+                     near_eye=(122, 122, 13, 10.5), far_eye=(165, 121, 10.5, 10),
+                     extra=freckles)
+    f.add("face", face.head(feats))
+    f.add("ear", face.ear())
+    front_pts = [(100, 132), (96, 114), (100, 96), (112, 86), (126, 80), (140, 82), (154, 76),
+                 (168, 80), (180, 78), (190, 90), (198, 78), (200, 60), (190, 40), (170, 28),
+                 (146, 24), (120, 26), (98, 36), (82, 52), (76, 72), (84, 92), (94, 104)]
+    f.add("hair_front",
+          inked(scallop(front_pts, 0.72), "url(#hair)"),
+          line("M 110 56 a 6 6 0 1 1 9 4", 1.6, light(hair, 0.3)),
+          line("M 150 46 a 6 6 0 1 1 9 4", 1.6, light(hair, 0.3)),
+          line("M 130 70 a 5 5 0 1 1 8 3", 1.6, dark(hair, 0.3)),
+          line("M 172 60 a 5 5 0 1 1 8 3", 1.6, dark(hair, 0.3)),
+          # sunglasses pushed up on the curls
+          g("sunglasses",
+            inked("M 104 50 C 106 40 128 36 140 42 C 144 50 138 62 126 64 C 114 66 102 60 104 50 Z",
+                  "url(#shades)", 2.2),
+            inked("M 156 42 C 164 36 182 38 186 46 C 188 56 180 64 170 64 C 160 64 154 54 156 42 Z",
+                  "url(#shades)", 2.2),
+            line("M 140 44 C 146 40 151 40 156 44", 2.4),
+            line("M 104 48 C 96 50 88 54 84 60", 2.4),
+            line("M 112 48 L 120 45", 2, WHITE, opacity=0.7),
+            line("M 162 46 L 170 44", 2, WHITE, opacity=0.7)))
+    return f, "Cory: short copper curls, sunglasses pushed up, freckles, a big grin; bright green flower-print shirt and a lei"
+
+
+CAST = {
+    "spr_npc_player_0": (player_0, False),
+    "spr_npc_sophia_0": (sophia, True),
+    "spr_npc_chris_0": (chris, True),
+    "spr_npc_lily_0": (lily, True),
+    "spr_npc_chandra_0": (chandra, True),
+    "spr_npc_isaac_0": (isaac, True),
+    "spr_npc_cory_0": (cory, True),
+}
+
+
+def portrait_svg(build, mirror):
+    fig, comment = build()
+    body = fig.svg_body()
+    if mirror:
+        body = '<g id="facing_left" transform="matrix(-1 0 0 1 %d 0)">\n%s\n</g>' % (PORTRAIT_W, body)
+    return document(PORTRAIT_W, PORTRAIT_H, "Portrait, 260 x 420, origin 130 210. " + comment,
+                    "\n".join(fig.defs), body)
+
+
+def main(argv):
+    root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+    out = os.path.join(root, "assets", "art", "sprites")
+    only = argv[1:] if len(argv) > 1 else None
+    for name, (build, mirror) in CAST.items():
+        if only and name not in only:
+            continue
+        with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as fh:
+            fh.write(portrait_svg(build, mirror))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
