@@ -39,7 +39,7 @@ bool number(const char* text, long long& out) {
 int main(int argc, char** argv) {
     tools::run_options options;
     std::string data_dir, check_dir, mode = "play";
-    bool windowed = false;
+    bool windowed = false, first_frame_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
         if (arg == "--help" || arg == "-h") {
             std::cout << usage;
             return 0;
+        } else if (arg == "--first-frame-only") {
+            first_frame_only = true; // for the start-up benchmark
         } else if (arg == "--windowed") {
             windowed = true;
         } else if (arg == "--save-dir") {
@@ -138,5 +140,6 @@ int main(int argc, char** argv) {
     play.assets = options.assets;
     play.save_dir = options.save_dir;
     play.windowed = windowed;
+    play.first_frame_only = first_frame_only;
     return platform::play(play);
 }

@@ -21,21 +21,39 @@ TEST(Loader, NamesTheFileTheLineAndWhatWasExpected) {
     const std::vector<broken> cases{
         {"unknown speaker", "0  Bob  Hello.\n1  end\n", "x.story:4: unknown speaker `Bob`"},
         {"unknown step", "0  story  [dance] Hello.\n1  end\n", "x.story:4: unknown step [dance]"},
-        {"unknown track", "0  story  [music bgm_jazz] Hello.\n1  end\n", "x.story:4: unknown track `bgm_jazz`"},
-        {"unknown sound", "0  story  [sound sfx_boom] Hello.\n1  end\n", "x.story:4: unknown sound effect `sfx_boom`"},
-        {"backdrop without a picture", "0  story  [backdrop 7] Hello.\n1  end\n", "x.story:4: there is no backdrop 7"},
-        {"not a frame number", "zero  story  Hello.\n1  end\n", "x.story:4: a block starts with its story frame"},
+        {"unknown track", "0  story  [music bgm_jazz] Hello.\n1  end\n",
+         "x.story:4: unknown track `bgm_jazz`"},
+        {"unknown sound", "0  story  [sound sfx_boom] Hello.\n1  end\n",
+         "x.story:4: unknown sound effect `sfx_boom`"},
+        {"backdrop without a picture", "0  story  [backdrop 7] Hello.\n1  end\n",
+         "x.story:4: there is no backdrop 7"},
+        {"not a frame number", "0  story  Hi.\n1x  story  Hello.\n2  end\n",
+         "x.story:5: a block starts with its story frame"},
         {"no end frame", "0  story  Hello.\n", "no end frame"},
-        {"something after the end", "0  story  Hello.\n1  end\n2  story  More.\n", "x.story:6: nothing may follow the end frame"},
-        {"else with no if", "0  story  Hello.\n0  else  story  Hi.\n1  end\n", "x.story:5: `else` must follow a block with `if`"},
-        {"bad love gate", "0  if chris_love < 2  story  Hello.\n1  end\n", "x.story:4: a love gate reads"},
-        {"friend score in a gate", "0  if chris_friend > 0  story  Hello.\n1  end\n", "x.story:4: a gate tests A, B, C or a love score"},
-        {"one option", "0  story  [choice] Pick.\n      A  Only\n1  end\n", "x.story:4: a choice offers two or three options"},
-        {"options out of order", "0  story  [choice] Pick.\n      B  Second\n      A  First\n1  end\n", "x.story:5: the options of a choice are written A, B and then C"},
-        {"bad change", "0  story  [choice] Pick.\n      A  One  => charm +1\n      B  Two\n1  end\n", "x.story:5: expected changes such as"},
-        {"notification without quotes", "0  story  [choice] Pick.\n      A  One  => popularity +1 \"Popularity\n      B  Two\n1  end\n", "x.story:5: the notification is written in double quotes"},
-        {"variant letter", "0  story\n      D  Hello.\n1  end\n", "x.story:5: an indented line starts with the option"},
-        {"line and variants", "0  story  Hello.\n      A  Hi.\n1  end\n", "x.story:5: the block at line 4 has its own line"},
+        {"something after the end", "0  story  Hello.\n1  end\n2  story  More.\n",
+         "x.story:6: nothing may follow the end frame"},
+        {"else with no if", "0  story  Hello.\n0  else  story  Hi.\n1  end\n",
+         "x.story:5: `else` must follow a block with `if`"},
+        {"bad love gate", "0  if chris_love < 2  story  Hello.\n1  end\n",
+         "x.story:4: a love gate reads"},
+        {"friend score in a gate", "0  if chris_friend > 0  story  Hello.\n1  end\n",
+         "x.story:4: a gate tests A, B, C or a love score"},
+        {"one option", "0  story  [choice] Pick.\n      A  Only\n1  end\n",
+         "x.story:4: a choice offers two or three options"},
+        {"options out of order",
+         "0  story  [choice] Pick.\n      B  Second\n      A  First\n1  end\n",
+         "x.story:5: the options of a choice are written A, B and then C"},
+        {"bad change",
+         "0  story  [choice] Pick.\n      A  One  => charm +1\n      B  Two\n1  end\n",
+         "x.story:5: expected changes such as"},
+        {"notification without quotes",
+         "0  story  [choice] Pick.\n      A  One  => popularity +1 \"Popularity\n      B  Two\n1  "
+         "end\n",
+         "x.story:5: the notification is written in double quotes"},
+        {"variant letter", "0  story\n      D  Hello.\n1  end\n",
+         "x.story:5: an indented line starts with the option"},
+        {"line and variants", "0  story  Hello.\n      A  Hi.\n1  end\n",
+         "x.story:5: the block at line 4 has its own line"},
         {"no line", "0  story\n1  end\n", "x.story:4: frame 0 has no line"},
         {"title without quotes", "", "x.story:2: expected the title in double quotes"},
     };
@@ -55,20 +73,25 @@ TEST(Loader, NamesTheFileTheLineAndWhatWasExpected) {
 
 TEST(Loader, ReportsEveryProblemOfAFileTogether) {
     std::vector<std::string> errors;
-    story::parse_chapter(head + "0  Bob  Hi.\n1  story  [dance] Hi.\n2  story  [music nope] Hi.\n3  end\n", "x.story",
-                         fixture_names(), errors);
+    story::parse_chapter(
+        head + "0  Bob  Hi.\n1  story  [dance] Hi.\n2  story  [music nope] Hi.\n3  end\n",
+        "x.story", fixture_names(), errors);
     EXPECT_EQ(errors.size(), 3u);
 }
 
 TEST(Loader, KeepsTheTitlesBlanksAndImpliesTheFixedFrames) {
-    const auto c = parse("chapter 5\ntitle \"  Land Ho\"\nmusic bgm_possible\n0  story  Hi.\n1  end\n");
+    const auto c =
+        parse("chapter 5\ntitle \"  Land Ho\"\nmusic bgm_possible\n0  story  Hi.\n1  end\n");
     EXPECT_EQ(c.title, "  Land Ho");
     EXPECT_EQ(c.label, "Chapter 05");
     EXPECT_EQ(c.end_frame, 1);
     ASSERT_EQ(c.tap.size(), 3u);
-    EXPECT_EQ(std::get<story::steps::open_screen>(c.tap.back().steps.at(0)).name, "myroom_chapter_06");
-    const auto last = parse("chapter 19\ntitle \"End\"\nmusic bgm_possible\n0  story  Hi.\n1  end\n");
-    EXPECT_EQ(std::get<story::steps::open_screen>(last.tap.back().steps.at(0)).name, "myroom_staytuned");
+    EXPECT_EQ(std::get<story::steps::open_screen>(c.tap.back().steps.at(0)).name,
+              "myroom_chapter_06");
+    const auto last =
+        parse("chapter 19\ntitle \"End\"\nmusic bgm_possible\n0  story  Hi.\n1  end\n");
+    EXPECT_EQ(std::get<story::steps::open_screen>(last.tap.back().steps.at(0)).name,
+              "myroom_staytuned");
 }
 
 struct unsound {
@@ -79,27 +102,36 @@ struct unsound {
 
 TEST(Checker, ProvesEveryPathThroughTheChapter) {
     const std::vector<unsound> cases{
-        {"a missing frame", "0  story  One.\n2  story  Three.\n3  end\n", "x.story:4: no block can run at frame 1"},
-        {"two blocks for a frame", "0  story  One.\n0  Sophia  Also one.\n1  end\n", "x.story:5: a second block can run at frame 0"},
-        {"a choice with no reply", "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  story  Next.\n2  end\n",
+        {"a missing frame", "0  story  One.\n2  story  Three.\n3  end\n",
+         "x.story:4: no block can run at frame 1"},
+        {"two blocks for a frame", "0  story  One.\n0  Sophia  Also one.\n1  end\n",
+         "x.story:5: a second block can run at frame 0"},
+        {"a choice with no reply",
+         "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  story  Next.\n2  end\n",
          "the choice at frame 0 has no reply at frame 1"},
         {"a reply missing an option",
-         "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  reply player\n      A  First.\n2  end\n",
+         "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  reply player\n      A  "
+         "First.\n2  end\n",
          "x.story:7: no variant for option B, which the choice at frame 0 offers"},
         {"a gate for an option not offered",
-         "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  reply player\n      A  First.\n      B  Second.\n"
+         "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  reply player\n      A  First.\n "
+         "     B  Second.\n"
          "2  if A  story  A path.\n2  if B  story  B path.\n2  if C  story  C path.\n3  end\n",
          "x.story:12: this block never runs on any path"},
         {"a gate that misses an option",
-         "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  reply player\n      A  First.\n      B  Second.\n"
+         "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  reply player\n      A  First.\n "
+         "     B  Second.\n"
          "2  if A  story  A path.\n3  end\n",
          "no block can run at frame 2 (after picking B)"},
-        {"a love gate with one case", "0  if chris_love > 0  story  Hi.\n1  end\n", "no block can run at frame 0 (before any choice)"},
-        {"a reply nobody reaches", "0  story  One.\n1  reply story\n      A  Two.\n2  end\n", "never runs on any path"},
+        {"a love gate with one case", "0  if chris_love > 0  story  Hi.\n1  end\n",
+         "no block can run at frame 0 (before any choice)"},
+        {"a reply nobody reaches", "0  story  One.\n1  reply story\n      A  Two.\n2  end\n",
+         "never runs on any path"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> errors;
-        const auto chapter = story::parse_chapter(head + c.body, "x.story", fixture_names(), errors);
+        const auto chapter =
+            story::parse_chapter(head + c.body, "x.story", fixture_names(), errors);
         ASSERT_TRUE(chapter.has_value()) << c.what << ": " << (errors.empty() ? "" : errors[0]);
         std::string all;
         for (const auto& p : story::check_chapter(*chapter, nullptr))
@@ -110,7 +142,7 @@ TEST(Checker, ProvesEveryPathThroughTheChapter) {
 
 TEST(Checker, AcceptsNestedAndCompoundGatesAndTheDoubleFrame) {
     const auto c = parse(head + R"(0  story  [choice] Pick.
-      A  One  => chris_love +1 "Chris Love +1"
+      A  One  => popularity +1 "Popularity +1"
       B  Two
 1  reply player
       A  First.
@@ -124,16 +156,19 @@ TEST(Checker, AcceptsNestedAndCompoundGatesAndTheDoubleFrame) {
 3  else  Chandra  Otherwise.
 4  end
 )");
-    EXPECT_TRUE(story::check_chapter(c, nullptr).empty());
+    const auto problems = story::check_chapter(c, nullptr);
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 TEST(Checker, MeasuresLinesAgainstTheBox) {
-    const auto c = parse(head + "0  story  short\n1  story  " + std::string(400, 'w') + "\n2  end\n");
+    const auto c =
+        parse(head + "0  story  short\n1  story  " + std::string(400, 'w') + "\n2  end\n");
     story::box_fit fit;
     fit.width = [](std::string_view s) { return 10.0 * static_cast<double>(s.size()); };
     const auto problems = story::check_chapter(c, &fit);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("fixture.story:5: the line takes 6 text lines"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("fixture.story:5: the line takes 6 text lines"), std::string::npos)
+        << problems[0];
 }
 
 } // namespace

@@ -54,7 +54,8 @@ TEST(Runner, OpensOnItsTitleCardAndStartsItsMusic) {
     EXPECT_EQ(r.s.state().current_frame, 0);
     EXPECT_EQ(r.c().chapter_number, "Chapter 02");
     EXPECT_EQ(r.c().chapter_title, " Rules");
-    EXPECT_EQ(r.s.audio.calls, (std::vector<std::string>{"stop", "gain:1", "stop", "loop:bgm_possible_tropical"}));
+    EXPECT_EQ(r.s.audio.calls,
+              (std::vector<std::string>{"stop", "gain:1", "stop", "loop:bgm_possible_tropical"}));
     EXPECT_EQ(r.s.ads.log.calls.back(), "load");
     EXPECT_EQ(texts(r.s.world().frame()), (std::vector<std::string>{"Chapter 02", " Rules"}));
     r.taps(1);
@@ -114,7 +115,7 @@ TEST(Runner, GatesAndVariantsFollowTheOptionAndTheScores) {
         run r;
         r.s.state().player_name = "Robin";
         r.taps(3);
-        press(r.s, c.button, 10);
+        press(r.s, c.button, 11);
         r.taps(1);
         EXPECT_EQ(r.c().dialogue, c.frame4) << c.button;
         r.taps(1);
@@ -128,7 +129,7 @@ TEST(Runner, TheCompoundGateNeedsBothScores) {
     for (int both = 0; both < 2; ++both) {
         run r;
         r.taps(3);
-        press(r.s, "button_choice_b", 10);
+        press(r.s, "button_choice_b", 11);
         r.s.state().chandra_love = 1;
         r.s.state().isaac_love = both;
         r.taps(3);
@@ -153,7 +154,8 @@ TEST(Runner, ATapThatFindsNoBlockDoesNothing) {
 TEST(Runner, TheEndFrameSavesAndTheNextTapOpensTheNextChapter) {
     run r;
     r.taps(3);
-    press(r.s, "button_choice_a", 10);
+    press(r.s, "button_choice_a", 11);
+    r.s.step(300); // the notification has faded
     r.taps(4);
     EXPECT_EQ(r.s.audio.calls.back(), "once:bgm_calm_night");
     r.taps(1);
@@ -169,7 +171,8 @@ TEST(Runner, TheEndFrameSavesAndTheNextTapOpensTheNextChapter) {
     EXPECT_EQ(saved.sophia_love, 1);
     // Nothing but the backdrop is drawn.
     for (const auto& cmd : r.s.world().frame().commands())
-        EXPECT_TRUE(std::holds_alternative<engine::draw_clear>(cmd) || std::holds_alternative<engine::draw_backdrop>(cmd));
+        EXPECT_TRUE(std::holds_alternative<engine::draw_clear>(cmd) ||
+                    std::holds_alternative<engine::draw_backdrop>(cmd));
     // Chapter 3 is not in this game: the tap reports it and stays, without a crash.
     r.taps(1);
     EXPECT_EQ(r.s.world().screen(), "myroom_chapter_02");

@@ -28,18 +28,27 @@ const std::vector<row> consequence_rows{
     {1, 27, "C", {{"popularity", 1}}, "Popularity +1"},
     {2, 23, "A", {{"sophia_friend", 1}}, "Sophia Friend +1"},
     {2, 23, "B", {{"sophia_love", 1}}, "Sophia Love +1"},
-    {2, 30, "A", {}, ""}, {2, 30, "B", {}, ""}, {2, 30, "C", {}, ""},
+    {2, 30, "A", {}, ""},
+    {2, 30, "B", {}, ""},
+    {2, 30, "C", {}, ""},
     {3, 3, "A", {{"popularity", 1}}, "Popularity +1"},
     {3, 3, "B", {{"popularity", 2}}, "Popularity +2"},
     {3, 3, "C", {{"popularity", 1}}, "Popularity +1"},
-    {3, 14, "A", {}, ""}, {3, 14, "B", {}, ""},
-    {3, 26, "A", {}, ""}, {3, 26, "B", {}, ""}, {3, 26, "C", {}, ""},
+    {3, 14, "A", {}, ""},
+    {3, 14, "B", {}, ""},
+    {3, 26, "A", {}, ""},
+    {3, 26, "B", {}, ""},
+    {3, 26, "C", {}, ""},
     {4, 15, "A", {{"chris_friend", 1}}, "Chris Friend +1"},
     {4, 15, "B", {{"chris_love", 1}}, "Chris Love +1"},
     {4, 53, "A", {{"popularity", 1}}, "popularity +1"},
     {4, 53, "B", {}, ""},
-    {7, 5, "A", {}, ""}, {7, 5, "B", {}, ""}, {7, 5, "C", {}, ""},
-    {8, 12, "A", {}, ""}, {8, 12, "B", {}, ""}, {8, 12, "C", {}, ""},
+    {7, 5, "A", {}, ""},
+    {7, 5, "B", {}, ""},
+    {7, 5, "C", {}, ""},
+    {8, 12, "A", {}, ""},
+    {8, 12, "B", {}, ""},
+    {8, 12, "C", {}, ""},
     {8, 43, "A", {{"sophia_friend", 1}}, "Sophia Friend +1"},
     {8, 43, "B", {{"sophia_love", 1}}, "Sophia Love +1"},
     {8, 52, "A", {{"chris_friend", 1}}, "Chris Friend +1"},
@@ -50,17 +59,26 @@ const std::vector<row> consequence_rows{
     {10, 24, "B", {{"popularity", 1}}, ""},
     {10, 33, "A", {{"popularity", 2}}, "popularity +2"},
     {10, 33, "B", {}, ""},
-    {11, 9, "A", {{"popularity", 1}}, "popularity +1"}, {11, 9, "B", {}, ""},
-    {11, 35, "A", {{"popularity", 1}}, "popularity +1"}, {11, 35, "B", {}, ""},
-    {12, 55, "A", {}, ""}, {12, 55, "B", {}, ""},
-    {13, 17, "A", {{"chris_friend", 1}}, "Chris Friend +1"}, {13, 17, "B", {}, ""},
+    {11, 9, "A", {{"popularity", 1}}, "popularity +1"},
+    {11, 9, "B", {}, ""},
+    {11, 35, "A", {{"popularity", 1}}, "popularity +1"},
+    {11, 35, "B", {}, ""},
+    {12, 55, "A", {}, ""},
+    {12, 55, "B", {}, ""},
+    {13, 17, "A", {{"chris_friend", 1}}, "Chris Friend +1"},
+    {13, 17, "B", {}, ""},
     {14, 12, "A", {{"popularity", 2}, {"lily_friend", 1}}, "Lily Friend +1"},
     {14, 12, "B", {{"popularity", 1}, {"sophia_friend", 1}}, "Sophia Friend +1"},
-    {14, 60, "A", {}, ""}, {14, 60, "B", {{"isaac_love", 1}}, "Isaac Love +1"},
-    {15, 26, "A", {}, ""}, {15, 26, "B", {}, ""},
-    {16, 44, "A", {}, ""}, {16, 44, "B", {}, ""},
-    {17, 42, "A", {}, ""}, {17, 42, "B", {}, ""},
-    {19, 10, "A", {}, ""}, {19, 10, "B", {}, ""},
+    {14, 60, "A", {}, ""},
+    {14, 60, "B", {{"isaac_love", 1}}, "Isaac Love +1"},
+    {15, 26, "A", {}, ""},
+    {15, 26, "B", {}, ""},
+    {16, 44, "A", {}, ""},
+    {16, 44, "B", {}, ""},
+    {17, 42, "A", {}, ""},
+    {17, 42, "B", {}, ""},
+    {19, 10, "A", {}, ""},
+    {19, 10, "B", {}, ""},
 };
 
 // Presses each option of each row in a fresh game and compares the scores it leaves.
@@ -75,7 +93,8 @@ TEST(Consequences, EveryRowOfTheWrittenChaptersDoesWhatItSays) {
         s.game().start_at(screen);
         const story::chapter* c = s.game().ctx().chapter(r.chapter);
         const auto* options = c->choice_at(r.frame);
-        ASSERT_NE(options, nullptr) << "chapter " << r.chapter << " has no choice at frame " << r.frame;
+        ASSERT_NE(options, nullptr)
+            << "chapter " << r.chapter << " has no choice at frame " << r.frame;
         const int k = r.option[0] - 'A';
         ASSERT_LT(k, static_cast<int>(options->size()));
         const state::game_state before = s.state();
@@ -83,18 +102,21 @@ TEST(Consequences, EveryRowOfTheWrittenChaptersDoesWhatItSays) {
         s.state().notification_message.clear();
         s.world().create(std::make_unique<story::choice_button>(s.game().ctx(), k));
         press(s, std::string("button_choice_") + static_cast<char>('a' + k));
-        const char* scores[] = {"popularity", "sophia_friend", "sophia_love", "chris_friend", "chris_love",
-                                "chandra_friend", "chandra_love", "isaac_friend", "isaac_love", "lily_friend",
-                                "lily_love", "cory_friend", "cory_love"};
+        const char* scores[] = {"popularity", "sophia_friend",  "sophia_love",  "chris_friend",
+                                "chris_love", "chandra_friend", "chandra_love", "isaac_friend",
+                                "isaac_love", "lily_friend",    "lily_love",    "cory_friend",
+                                "cory_love"};
         for (const char* name : scores) {
             const double was = *state::score_by_name(const_cast<state::game_state&>(before), name);
             const double now = *state::score_by_name(s.state(), name);
             const int expected = r.changes.count(name) ? r.changes.at(name) : 0;
-            EXPECT_EQ(now - was, expected) << "chapter " << r.chapter << " frame " << r.frame << " " << r.option << " " << name;
+            EXPECT_EQ(now - was, expected) << "chapter " << r.chapter << " frame " << r.frame << " "
+                                           << r.option << " " << name;
         }
         EXPECT_EQ(s.state().temp_choice, k);
         EXPECT_EQ(s.world().count("notification"), *r.notification ? 1 : 0);
-        EXPECT_EQ(s.state().notification_message, r.notification) << "chapter " << r.chapter << " frame " << r.frame;
+        EXPECT_EQ(s.state().notification_message, r.notification)
+            << "chapter " << r.chapter << " frame " << r.frame;
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -109,8 +131,10 @@ TEST(Consequences, EveryChoiceOfTheWrittenChaptersHasItsRow) {
             for (const auto& st : b.steps)
                 if (const auto* offer = std::get_if<story::steps::offer_choices>(&st)) {
                     const auto it = options_by_frame.find({c.number, b.frame});
-                    ASSERT_NE(it, options_by_frame.end()) << "chapter " << c.number << " offers a choice at frame " << b.frame;
-                    EXPECT_EQ(static_cast<int>(offer->options.size()), it->second) << "chapter " << c.number;
+                    ASSERT_NE(it, options_by_frame.end())
+                        << "chapter " << c.number << " offers a choice at frame " << b.frame;
+                    EXPECT_EQ(static_cast<int>(offer->options.size()), it->second)
+                        << "chapter " << c.number;
                 }
 }
 
@@ -124,9 +148,11 @@ TEST(Followers, AGainIsThreeToEightPlusThePopularity) {
         s.state().followers = 0;
         s.state().popularity = i % 2 ? 5 : 1;
         story::gain_random_followers(s.game().ctx());
-        const int gain = static_cast<int>(s.state().followers) - static_cast<int>(s.state().popularity);
+        const int gain =
+            static_cast<int>(s.state().followers) - static_cast<int>(s.state().popularity);
         ++seen[gain];
-        ASSERT_EQ(s.state().notification_message, "Gained Followers +" + std::to_string(static_cast<int>(s.state().followers)));
+        ASSERT_EQ(s.state().notification_message,
+                  "Gained Followers +" + std::to_string(static_cast<int>(s.state().followers)));
     }
     ASSERT_EQ(seen.begin()->first, 3);
     ASSERT_EQ(seen.rbegin()->first, 8);
@@ -145,7 +171,8 @@ struct chapter_one {
         for (int i = 0; i < 300 && s.state().current_frame < f; ++i) {
             if (s.world().count("button_confirm_look"))
                 press(s, "button_confirm_look");
-            else if (auto* box = dynamic_cast<engine::text_input_box*>(s.world().active_modal()); box)
+            else if (auto* box = dynamic_cast<engine::text_input_box*>(s.world().active_modal());
+                     box)
                 s.key(engine::keys::enter);
             else
                 tap();
@@ -161,8 +188,12 @@ TEST(ChapterOne, TheLookPickerStartsAtLookZeroAndWrapsAround) {
     EXPECT_EQ(one.s.world().backdrop(), 9);
     one.tap();
     ASSERT_EQ(one.s.world().count("player_look_choose"), 1);
-    EXPECT_EQ(one.c().dialogue, "Choose your look. Tap the character to change the current look. Tap Confirm when done.");
-    const int looks = real_data().sprites.find("player_look_choose")->frames;
+    EXPECT_EQ(
+        one.c().dialogue,
+        "Choose your look. Tap the character to change the current look. Tap Confirm when done.");
+    const engine::sprite_info* picker = real_data().sprites.find("player_look_choose");
+    ASSERT_NE(picker, nullptr);
+    const int looks = picker->frames;
     ASSERT_GE(looks, 4);
     for (int i = 0; i < looks; ++i) {
         press(one.s, "player_look_choose");
@@ -174,7 +205,8 @@ TEST(ChapterOne, TheLookPickerStartsAtLookZeroAndWrapsAround) {
     one.s.state().player_look = 3; // whatever was held, Confirm stores the look on show
     press(one.s, "button_confirm_look");
     EXPECT_EQ(one.s.state().player_look, 0);
-    EXPECT_EQ(one.s.world().count("player_look_choose") + one.s.world().count("button_confirm_look"), 0);
+    EXPECT_EQ(
+        one.s.world().count("player_look_choose") + one.s.world().count("button_confirm_look"), 0);
     EXPECT_EQ(one.s.state().current_frame, 2);
 }
 

@@ -111,7 +111,8 @@ TEST(Keys, BackRestartsFromTheFirstScreenAndLeavesTheSave) {
     EXPECT_EQ(s.state().master_volume, 1);
     EXPECT_EQ(s.audio.gain, 1) << "a restart turns the sound back on";
     EXPECT_EQ(s.ads.log.calls.back(), "start:0123456789abcdef0123456789abcdef");
-    EXPECT_NE(std::find(s.ads.log.calls.begin(), s.ads.log.calls.end(), "remove_banner"), s.ads.log.calls.end());
+    EXPECT_NE(std::find(s.ads.log.calls.begin(), s.ads.log.calls.end(), "remove_banner"),
+              s.ads.log.calls.end());
     EXPECT_FALSE(std::filesystem::exists(save));
 }
 

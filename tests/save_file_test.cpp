@@ -42,10 +42,11 @@ TEST(SaveFile, WritesTheSeventeenKeysInTheirOrderAsWholeNumbers) {
     const auto file = temp_dir("order") / "savegame.ini";
     ASSERT_TRUE(state::save_game(played(), file));
     const std::string text = read_all(file);
-    const char* order[] = {"player_name", "player_look", "followers", "popularity", "current_chapter",
-                           "sophia_friend", "sophia_love", "chris_friend", "chris_love", "cory_friend",
-                           "cory_love", "lily_friend", "lily_love", "chandra_friend", "chandra_love",
-                           "isaac_friend", "isaac_love"};
+    const char* order[] = {"player_name",     "player_look",    "followers",    "popularity",
+                           "current_chapter", "sophia_friend",  "sophia_love",  "chris_friend",
+                           "chris_love",      "cory_friend",    "cory_love",    "lily_friend",
+                           "lily_love",       "chandra_friend", "chandra_love", "isaac_friend",
+                           "isaac_love"};
     std::size_t at = text.find("[save1]");
     ASSERT_NE(at, std::string::npos);
     for (const char* key : order) {
@@ -75,11 +76,29 @@ TEST(SaveFile, RoundTripsEveryField) {
 
 TEST(SaveFile, AnyNameReadsBackExactlyAsTyped) {
     const auto file = temp_dir("names") / "savegame.ini";
-    const std::vector<std::string> names{
-        "Jo Ann", " leading", "trailing ", "  both  ", " ", "", "a=b", "semi;colon", "#hash", "[bracket]",
-        "\"quoted\"", "'single'", "back\\slash", "\\n not a break", "two\nlines", "cr\rhere", "tab\there",
-        "Zoë 星 🌴", "<<<EOF", "ends with backslash\\", "\\x41", std::string(5000, 'w'),
-        std::string("nul\0inside", 10)};
+    const std::vector<std::string> names{"Jo Ann",
+                                         " leading",
+                                         "trailing ",
+                                         "  both  ",
+                                         " ",
+                                         "",
+                                         "a=b",
+                                         "semi;colon",
+                                         "#hash",
+                                         "[bracket]",
+                                         "\"quoted\"",
+                                         "'single'",
+                                         "back\\slash",
+                                         "\\n not a break",
+                                         "two\nlines",
+                                         "cr\rhere",
+                                         "tab\there",
+                                         "Zoë 星 🌴",
+                                         "<<<EOF",
+                                         "ends with backslash\\",
+                                         "\\x41",
+                                         std::string(5000, 'w'),
+                                         std::string("nul\0inside", 10)};
     for (const auto& name : names) {
         state::game_state s;
         s.player_name = name;
@@ -196,8 +215,10 @@ TEST(SaveFile, AKilledWriterNeverLeavesAHalfWrittenSave) {
         ASSERT_EQ(back.player_name.size(), 20000u) << "round " << round;
         const char letter = back.player_name[0];
         EXPECT_EQ(back.player_name, std::string(20000, letter)) << "a mixture of two saves";
-        if (back.followers != 473)
-            EXPECT_EQ(back.followers, 1000 + (letter - 'a')) << "name and numbers from different saves";
+        if (back.followers != 473) {
+            EXPECT_EQ(back.followers, 1000 + (letter - 'a'))
+                << "name and numbers from different saves";
+        }
     }
 }
 

@@ -13,8 +13,8 @@ story::known_names fixture_names() {
     story::known_names names;
     for (const auto& row : story::speaker_table)
         names.speakers.insert(std::string(row.key));
-    names.tracks = {"bgm_menu", "bgm_possible", "bgm_possible_tropical", "bgm_calm_night",
-                    "bgm_party_tropical", "bgm_beautiful_mystery"};
+    names.tracks = {"bgm_menu",       "bgm_possible",       "bgm_possible_tropical",
+                    "bgm_calm_night", "bgm_party_tropical", "bgm_beautiful_mystery"};
     names.sounds = {"sfx_button", "sfx_thud"};
     names.backdrops = {0, 1, 2, 3, 4, 9};
     for (int n = 11; n <= 29; ++n)
@@ -42,7 +42,11 @@ std::unique_ptr<game::game_data> fixture_data(std::vector<story::chapter> chapte
     auto add = [&](const char* name, int frames, double w, double h, double ox, double oy) {
         data->sprites.add(name, {frames, w, h, {ox, oy}, name});
     };
-    for (const char* b : {"button_choice_a", "button_choice_b", "button_choice_c", })
+    for (const char* b : {
+             "button_choice_a",
+             "button_choice_b",
+             "button_choice_c",
+         })
         add(b, 1, 440, 56, 16, 28);
     add("button_confirm_look", 1, 200, 56, 16, 28);
     add("player_look_choose", 4, 200, 300, 100, 150);
@@ -64,7 +68,9 @@ std::unique_ptr<game::game_data> fixture_data(std::vector<story::chapter> chapte
     return data;
 }
 
-std::filesystem::path game_data_dir() { return JADEKEY_DATA_DIR; }
+std::filesystem::path game_data_dir() {
+    return JADEKEY_DATA_DIR;
+}
 
 game::game_data& real_data() {
     static game::game_data data = [] {

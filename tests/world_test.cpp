@@ -22,7 +22,8 @@ struct fixture {
 // An object that writes every handler call into the log; a press box of 100 x 100.
 class probe : public engine::object {
   public:
-    probe(fixture& f, std::string name, int layer_ = 0) : engine::object("probe", "probes"), f_(f), name_(std::move(name)) {
+    probe(fixture& f, std::string name, int layer_ = 0)
+        : engine::object("probe", "probes"), f_(f), name_(std::move(name)) {
         hit_area = engine::rect{0, 0, 100, 100};
         layer = layer_;
     }
@@ -33,7 +34,9 @@ class probe : public engine::object {
         if (remove_all_on_press)
             game_world().remove_family("probes");
     }
-    void on_timer() override { f_.log.push_back(name_ + ":timer@" + std::to_string(game_world().ticks())); }
+    void on_timer() override {
+        f_.log.push_back(name_ + ":timer@" + std::to_string(game_world().ticks()));
+    }
     void on_tick() override {
         if (log_ticks)
             f_.log.push_back(name_ + ":tick");
@@ -55,9 +58,9 @@ TEST(Tick, KeysThenTapAnywhereThenPressesTopmostFirst) {
     f.world.queue(engine::key_press(65));
     f.world.step();
     const std::vector<std::string> expected{
-        "low:key65", "high:key65", "elsewhere:key65",   // keys first
-        "low:tap",   "high:tap",   "elsewhere:tap",     // every tap-anywhere handler
-        "high:press", "low:press"};                      // then presses, topmost first
+        "low:key65",  "high:key65", "elsewhere:key65", // keys first
+        "low:tap",    "high:tap",   "elsewhere:tap",   // every tap-anywhere handler
+        "high:press", "low:press"};                    // then presses, topmost first
     EXPECT_EQ(f.log, expected);
 }
 
@@ -72,7 +75,8 @@ TEST(Tick, AnObjectRemovedDuringATickHandlesNothingMoreInIt) {
     f.world.step();
     // The top one's press removed all three: the one under it takes no press, and no
     // update runs for the removed.
-    EXPECT_EQ(f.log, (std::vector<std::string>{"under:tap", "top:tap", "ticking:tap", "top:press"}));
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"under:tap", "top:tap", "ticking:tap", "top:press"}));
     EXPECT_EQ(f.world.count("probe"), 0);
 }
 
@@ -96,7 +100,9 @@ TEST(Tick, ATimerSetToTenFiresOnTheTenthTickAfter) {
     for (int i = 0; i < 12; ++i)
         f.world.step();
     ASSERT_EQ(f.log.back(), "p:timer@" + std::to_string(pressed_on + 10));
-    EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(), [](auto& s) { return s.find("timer") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(f.log.begin(), f.log.end(),
+                            [](auto& s) { return s.find("timer") != std::string::npos; }),
+              1);
 }
 
 TEST(Tick, AScreenChangeWaitsForTheEndOfTheTick) {
@@ -104,14 +110,17 @@ TEST(Tick, AScreenChangeWaitsForTheEndOfTheTick) {
     std::vector<std::string> made;
     class maker : public engine::object {
       public:
-        maker(std::vector<std::string>& made, std::string name) : engine::object(name), made_(made) {}
+        maker(std::vector<std::string>& made, std::string name)
+            : engine::object(name), made_(made) {}
         void on_create() override { made_.push_back(kind()); }
         void on_tick() override { made_.push_back(kind() + " ticks"); }
         std::vector<std::string>& made_;
     };
     f.world.add_screen({"one", 3, {{[&] { return std::make_unique<maker>(made, "a"); }, {0, 0}}}});
-    f.world.add_screen({"two", 7, {{[&] { return std::make_unique<maker>(made, "b"); }, {0, 0}},
-                                   {[&] { return std::make_unique<maker>(made, "c"); }, {0, 0}}}});
+    f.world.add_screen({"two",
+                        7,
+                        {{[&] { return std::make_unique<maker>(made, "b"); }, {0, 0}},
+                         {[&] { return std::make_unique<maker>(made, "c"); }, {0, 0}}}});
     f.world.set_start_hook([](engine::world& w) { w.open_screen("one"); });
     f.world.start();
     f.world.open_screen("two");

@@ -54,7 +54,8 @@ struct draw_text {
     friend bool operator==(const draw_text&, const draw_text&) = default;
 };
 
-using draw_command = std::variant<draw_clear, draw_backdrop, draw_sprite, draw_round_rect, draw_text>;
+using draw_command =
+    std::variant<draw_clear, draw_backdrop, draw_sprite, draw_round_rect, draw_text>;
 
 class display_list {
   public:

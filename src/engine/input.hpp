@@ -27,8 +27,12 @@ struct input_event {
     std::string text; // typed text, UTF-8
 };
 
-inline input_event tap_at(double x, double y) { return {input_event::kind::tap, {x, y}, 0, {}}; }
-inline input_event key_press(int code) { return {input_event::kind::key, {}, code, {}}; }
+inline input_event tap_at(double x, double y) {
+    return {input_event::kind::tap, {x, y}, 0, {}};
+}
+inline input_event key_press(int code) {
+    return {input_event::kind::key, {}, code, {}};
+}
 inline input_event typed(std::string text) {
     return {input_event::kind::text, {}, 0, std::move(text)};
 }

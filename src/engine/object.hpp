@@ -52,8 +52,8 @@ class object {
     double image_speed = 0;
     double opacity = 1;
     std::string sprite;
-    int layer = 0;           // higher layers draw later, on top, and take presses first
-    bool persistent = false; // lives across screens
+    int layer = 0;                // higher layers draw later, on top, and take presses first
+    bool persistent = false;      // lives across screens
     std::optional<rect> hit_area; // relative to pos; overrides the picture's bounds
 
   private:

@@ -50,8 +50,8 @@ void wrap_paragraph(std::string_view para, double wrap, const text_measure& widt
         const std::size_t blank = para.find(' ', i);
         const std::size_t end = blank == std::string_view::npos ? para.size() : blank;
         const std::string_view word = para.substr(i, end - i);
-        const std::string candidate = line.empty() && !any ? std::string(word)
-                                                           : line + " " + std::string(word);
+        const std::string candidate =
+            line.empty() && !any ? std::string(word) : line + " " + std::string(word);
         if (width(candidate) <= wrap) {
             line = candidate;
             any = true;

@@ -23,7 +23,9 @@ void world::open_screen(const std::string& name) {
     next_screen_ = name;
 }
 
-void world::report(std::string problem) { problems_.push_back(std::move(problem)); }
+void world::report(std::string problem) {
+    problems_.push_back(std::move(problem));
+}
 
 object* world::create(std::unique_ptr<object> made, vec2 at, vec2 scale) {
     object* o = made.get();
@@ -69,7 +71,9 @@ std::vector<object*> world::all(const std::string& kind) const {
     return out;
 }
 
-std::vector<object*> world::live() const { return snapshot(); }
+std::vector<object*> world::live() const {
+    return snapshot();
+}
 
 std::vector<object*> world::snapshot() const {
     std::vector<object*> out;
@@ -80,7 +84,9 @@ std::vector<object*> world::snapshot() const {
     return out;
 }
 
-void world::open_modal(std::unique_ptr<modal> overlay) { modal_ = std::move(overlay); }
+void world::open_modal(std::unique_ptr<modal> overlay) {
+    modal_ = std::move(overlay);
+}
 
 void world::start() {
     objects_.clear();

@@ -9,10 +9,44 @@
 
 namespace game {
 
+namespace {
+
+// Every picture the game's code draws by name (the portraits come from the speaker table).
+constexpr const char* required_sprites[] = {
+    "button_choice_a",     "button_choice_b",      "button_choice_c",
+    "button_confirm_look", "player_look_choose",   "head_player",
+    "head_player_menu",    "morvessa_logo",        "title",
+    "title_sub",           "menu_title",           "button_newgame",
+    "button_continue",     "button_credits",       "button_quit",
+    "button_twitter",      "button_facebook",      "button_sound",
+    "menu_title_credits",  "menu_title_staytuned", "ad_house_card"};
+
+void check_pictures(const std::filesystem::path& sprites_dir,
+                    const engine::sprite_catalogue& sprites, std::vector<std::string>& errors) {
+    std::vector<std::string> names(std::begin(required_sprites), std::end(required_sprites));
+    for (const auto& row : story::speaker_table)
+        names.emplace_back(row.portrait);
+    for (const auto& name : names)
+        if (!sprites.find(name))
+            errors.push_back((sprites_dir / (name + "_0.png")).string() +
+                             ": missing (the picture " + name + " is not in the game's data)");
+    // The look picker, the player's portrait and the heads show the same looks.
+    const auto* looks = sprites.find("player_look_choose");
+    for (const char* same : {"spr_npc_player", "head_player_menu"})
+        if (const auto* other = sprites.find(same);
+            looks && other && other->frames != looks->frames)
+            errors.push_back((sprites_dir / (std::string(same) + "_0.png")).string() + ": has " +
+                             std::to_string(other->frames) + " looks but the look picker has " +
+                             std::to_string(looks->frames));
+}
+
+} // namespace
+
 game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std::string>& errors) {
     game_data data;
     data.config = load_settings(data_dir / "settings.ini", errors);
     data.sprites.load(data_dir / "art" / "sprites", errors);
+    check_pictures(data_dir / "art" / "sprites", data.sprites, errors);
     auto loaded = story::load_chapters(data_dir / "chapters", names_in(data_dir, data.sprites));
     errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
     data.chapters = std::move(loaded.chapters);
@@ -44,7 +78,8 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
                      engine::link_port& links, engine::random_source& random,
                      std::filesystem::path save_file)
     : data_(data), world_(audio, random, data.sprites),
-      ctx_{{}, world_, audio, ads, links, data.config, data.chapters, std::move(save_file), nullptr} {
+      ctx_{{},     world_, audio, ads, links, data.config, data.chapters, std::move(save_file),
+           nullptr} {
     add_screens();
     world_.set_start_hook([this](engine::world& w) {
         // A fresh start (and every restart) plays with sound on.
@@ -65,10 +100,14 @@ void jade_game::add_screens() {
     context& c = ctx_;
     auto make = [](auto fn) { return std::function<std::unique_ptr<engine::object>()>(fn); };
 
-    world_.add_screen({logo_screen, -1, {{make([&c] { return std::make_unique<morvessa_logo>(c); }), {400, 240}}}});
-    world_.add_screen({title_screen, 16,
-                       {{make([&c] { return std::make_unique<title>(c); }), {400, 170}, {0.5, 0.5}},
-                        {make([] { return std::make_unique<title_sub>(); }), {400, 312}, {1.0, 1.0}}}});
+    world_.add_screen({logo_screen,
+                       -1,
+                       {{make([&c] { return std::make_unique<morvessa_logo>(c); }), {400, 240}}}});
+    world_.add_screen(
+        {title_screen,
+         16,
+         {{make([&c] { return std::make_unique<title>(c); }), {400, 170}, {0.5, 0.5}},
+          {make([] { return std::make_unique<title_sub>(); }), {400, 312}, {1.0, 1.0}}}});
     using role = menu_button::role;
     using site = link_button::site;
     world_.add_screen(
@@ -78,31 +117,42 @@ void jade_game::add_screens() {
              // The title comes first: it loads the save before the links and the head look at it.
              {make([&c] { return std::make_unique<menu_title>(c); }), {400, 80}, {0.7, 0.7}},
              {make([&c] { return std::make_unique<menu_button>(c, role::new_game); }), {400, 200}},
-             {make([&c] { return std::make_unique<menu_button>(c, role::continue_game); }), {400, 264}},
+             {make([&c] { return std::make_unique<menu_button>(c, role::continue_game); }),
+              {400, 264}},
              {make([&c] { return std::make_unique<menu_button>(c, role::credits); }), {400, 328}},
              {make([&c] { return std::make_unique<menu_button>(c, role::quit); }), {400, 392}},
-             {make([&c] { return std::make_unique<link_button>(c, site::twitter, true); }), {672, 300}},
-             {make([&c] { return std::make_unique<link_button>(c, site::facebook, true); }), {672, 364}},
+             {make([&c] { return std::make_unique<link_button>(c, site::twitter, true); }),
+              {672, 300}},
+             {make([&c] { return std::make_unique<link_button>(c, site::facebook, true); }),
+              {672, 364}},
              {make([&c] { return std::make_unique<sound_toggle>(c); }), {756, 438}},
              {make([&c] { return std::make_unique<story::player_head>(c, true); }), {90, 372}},
          }});
     world_.add_screen(
         {credits_screen,
          25,
-         {{make([&c] { return std::make_unique<tap_through_card>(c, "menu_title_credits", main_menu); }), {400, 200}},
-          {make([&c] { return std::make_unique<link_button>(c, site::twitter, false); }), {290, 420}},
-          {make([&c] { return std::make_unique<link_button>(c, site::facebook, false); }), {510, 420}}}});
-    world_.add_screen(
-        {closing_screen,
-         4,
-         {{make([&c] { return std::make_unique<tap_through_card>(c, "menu_title_staytuned", credits_screen); }),
-           {400, 240}}}});
+         {{make([&c] {
+               return std::make_unique<tap_through_card>(c, "menu_title_credits", main_menu);
+           }),
+           {400, 200}},
+          {make([&c] { return std::make_unique<link_button>(c, site::twitter, false); }),
+           {290, 420}},
+          {make([&c] { return std::make_unique<link_button>(c, site::facebook, false); }),
+           {510, 420}}}});
+    world_.add_screen({closing_screen,
+                       4,
+                       {{make([&c] {
+                             return std::make_unique<tap_through_card>(c, "menu_title_staytuned",
+                                                                       credits_screen);
+                         }),
+                         {400, 240}}}});
 
     for (const story::chapter& ch : data_.chapters)
-        world_.add_screen({story::chapter_screen_name(ch.number),
-                           4,
-                           {{make([&c, &ch] { return std::make_unique<story::chapter_controller>(c, ch); }),
-                             {0, 0}}}});
+        world_.add_screen(
+            {story::chapter_screen_name(ch.number),
+             4,
+             {{make([&c, &ch] { return std::make_unique<story::chapter_controller>(c, ch); }),
+               {0, 0}}}});
 }
 
 } // namespace game

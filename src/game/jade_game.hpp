@@ -24,7 +24,8 @@ struct game_data {
 game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std::string>& errors);
 
 // The names a chapter may use, from the data folder's pictures, tracks and effects.
-story::known_names names_in(const std::filesystem::path& data_dir, const engine::sprite_catalogue& sprites);
+story::known_names names_in(const std::filesystem::path& data_dir,
+                            const engine::sprite_catalogue& sprites);
 
 class jade_game {
   public:

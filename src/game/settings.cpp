@@ -17,11 +17,13 @@ settings load_settings(const std::filesystem::path& file, std::vector<std::strin
     s.house_ads = ini.get("ads", "house_ads").value_or("true") == "true";
     s.twitter_url = ini.get("links", "twitter").value_or("");
     s.facebook_url = ini.get("links", "facebook").value_or("");
-    const bool hex32 = s.ad_unit.size() == 32 && std::all_of(s.ad_unit.begin(), s.ad_unit.end(), [](char c) {
-                           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                       });
+    const bool hex32 =
+        s.ad_unit.size() == 32 && std::all_of(s.ad_unit.begin(), s.ad_unit.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        });
     if (!hex32)
-        errors.push_back(file.string() + ": [ads] ad_unit must be 32 lower-case hexadecimal digits");
+        errors.push_back(file.string() +
+                         ": [ads] ad_unit must be 32 lower-case hexadecimal digits");
     for (const auto* url : {&s.twitter_url, &s.facebook_url})
         if (url->rfind("https://", 0) != 0)
             errors.push_back(file.string() + ": [links] addresses must start with https://");

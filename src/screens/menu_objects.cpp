@@ -21,7 +21,9 @@ morvessa_logo::morvessa_logo(game::context& ctx) : engine::object("morvessa_logo
     sprite = "morvessa_logo";
 }
 
-void morvessa_logo::on_create() { image_speed = 0.2; }
+void morvessa_logo::on_create() {
+    image_speed = 0.2;
+}
 
 // The logo leads to the title once its animation has played through; a tap skips it.
 void morvessa_logo::on_animation_end() {
@@ -30,7 +32,9 @@ void morvessa_logo::on_animation_end() {
     ctx_.world.open_screen(title_screen);
 }
 
-void morvessa_logo::on_tap_anywhere() { ctx_.world.open_screen(title_screen); }
+void morvessa_logo::on_tap_anywhere() {
+    ctx_.world.open_screen(title_screen);
+}
 
 pulsing_image::pulsing_image(std::string kind, double low, double high)
     : engine::object(kind), low_(low), high_(high) {
@@ -55,7 +59,9 @@ void title::on_create() {
     grow = 0;
 }
 
-void title::on_tap_anywhere() { ctx_.world.open_screen(main_menu); }
+void title::on_tap_anywhere() {
+    ctx_.world.open_screen(main_menu);
+}
 
 // Back on the title screen ends the game (this wins over the restart the same key asks for).
 void title::on_key(int code) {
@@ -116,9 +122,10 @@ void menu_button::on_press() {
 }
 
 link_button::link_button(game::context& ctx, site s, bool on_main_menu)
-    : engine::object(on_main_menu ? (s == site::twitter ? "button_main_twitter" : "button_main_facebook")
-                                  : (s == site::twitter ? "button_credits_twitter"
-                                                        : "button_credits_facebook")),
+    : engine::object(
+          on_main_menu
+              ? (s == site::twitter ? "button_main_twitter" : "button_main_facebook")
+              : (s == site::twitter ? "button_credits_twitter" : "button_credits_facebook")),
       ctx_(ctx), site_(s), main_menu_(on_main_menu) {
     sprite = s == site::twitter ? "button_twitter" : "button_facebook";
 }
@@ -129,16 +136,21 @@ void link_button::on_create() {
 }
 
 void link_button::on_press() {
-    ctx_.links.open_url(site_ == site::twitter ? ctx_.config.twitter_url : ctx_.config.facebook_url);
+    ctx_.links.open_url(site_ == site::twitter ? ctx_.config.twitter_url
+                                               : ctx_.config.facebook_url);
 }
 
 sound_toggle::sound_toggle(game::context& ctx) : engine::object("button_sound"), ctx_(ctx) {
     sprite = "button_sound";
 }
 
-void sound_toggle::on_create() { sub_image = ctx_.state.master_volume == 0 ? 0 : 1; }
+void sound_toggle::on_create() {
+    sub_image = ctx_.state.master_volume == 0 ? 0 : 1;
+}
 
-void sound_toggle::on_tick() { sub_image = ctx_.state.master_volume == 0 ? 0 : 1; }
+void sound_toggle::on_tick() {
+    sub_image = ctx_.state.master_volume == 0 ? 0 : 1;
+}
 
 void sound_toggle::on_press() {
     if (ctx_.state.master_volume == 0) {
@@ -155,6 +167,8 @@ tap_through_card::tap_through_card(game::context& ctx, std::string kind, std::st
     sprite = this->kind();
 }
 
-void tap_through_card::on_tap_anywhere() { ctx_.world.open_screen(next_); }
+void tap_through_card::on_tap_anywhere() {
+    ctx_.world.open_screen(next_);
+}
 
 } // namespace screens

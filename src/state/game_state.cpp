@@ -4,7 +4,9 @@
 
 namespace state {
 
-void set_game_start_values(game_state& s) { s = game_state{}; }
+void set_game_start_values(game_state& s) {
+    s = game_state{};
+}
 
 void store_reset(game_state& s) {
     s.sophia_friend = s.sophia_love = 0;
@@ -26,12 +28,18 @@ double* score_by_name(game_state& s, std::string_view name) {
         double game_state::*field;
     };
     static constexpr entry table[] = {
-        {"sophia_friend", &game_state::sophia_friend}, {"sophia_love", &game_state::sophia_love},
-        {"chris_friend", &game_state::chris_friend},   {"chris_love", &game_state::chris_love},
-        {"chandra_friend", &game_state::chandra_friend}, {"chandra_love", &game_state::chandra_love},
-        {"isaac_friend", &game_state::isaac_friend},   {"isaac_love", &game_state::isaac_love},
-        {"lily_friend", &game_state::lily_friend},     {"lily_love", &game_state::lily_love},
-        {"cory_friend", &game_state::cory_friend},     {"cory_love", &game_state::cory_love},
+        {"sophia_friend", &game_state::sophia_friend},
+        {"sophia_love", &game_state::sophia_love},
+        {"chris_friend", &game_state::chris_friend},
+        {"chris_love", &game_state::chris_love},
+        {"chandra_friend", &game_state::chandra_friend},
+        {"chandra_love", &game_state::chandra_love},
+        {"isaac_friend", &game_state::isaac_friend},
+        {"isaac_love", &game_state::isaac_love},
+        {"lily_friend", &game_state::lily_friend},
+        {"lily_love", &game_state::lily_love},
+        {"cory_friend", &game_state::cory_friend},
+        {"cory_love", &game_state::cory_love},
         {"popularity", &game_state::popularity},
     };
     for (const auto& e : table)

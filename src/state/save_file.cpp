@@ -97,21 +97,39 @@ std::string unescape_value(std::string_view text) {
         }
         const char next = text[i + 1];
         switch (next) {
-        case '\\': out += '\\'; ++i; break;
-        case 'n': out += '\n'; ++i; break;
-        case 'r': out += '\r'; ++i; break;
-        case 't': out += '\t'; ++i; break;
-        case 's': out += ' '; ++i; break;
+        case '\\':
+            out += '\\';
+            ++i;
+            break;
+        case 'n':
+            out += '\n';
+            ++i;
+            break;
+        case 'r':
+            out += '\r';
+            ++i;
+            break;
+        case 't':
+            out += '\t';
+            ++i;
+            break;
+        case 's':
+            out += ' ';
+            ++i;
+            break;
         case 'x':
             if (i + 3 < text.size() + 0 && std::isxdigit(static_cast<unsigned char>(text[i + 2])) &&
                 std::isxdigit(static_cast<unsigned char>(text[i + 3]))) {
-                out += static_cast<char>(std::strtol(std::string(text.substr(i + 2, 2)).c_str(), nullptr, 16));
+                out += static_cast<char>(
+                    std::strtol(std::string(text.substr(i + 2, 2)).c_str(), nullptr, 16));
                 i += 3;
             } else {
                 out += '\\';
             }
             break;
-        default: out += '\\'; break; // not one of ours: kept as written
+        default:
+            out += '\\';
+            break; // not one of ours: kept as written
         }
     }
     return out;

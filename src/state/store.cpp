@@ -6,7 +6,9 @@
 
 namespace state {
 
-store::store(game::context& ctx) : engine::object("store"), ctx_(ctx) { persistent = true; }
+store::store(game::context& ctx) : engine::object("store"), ctx_(ctx) {
+    persistent = true;
+}
 
 void store::on_create() {
     ctx_.ads.start(ctx_.config.ad_unit);

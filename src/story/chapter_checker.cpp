@@ -12,14 +12,16 @@ namespace {
 
 constexpr const char* love_names[] = {"sophia_love", "chris_love", "chandra_love", "isaac_love"};
 
-std::string letters_of(int options) { return options == 3 ? "A, B and C" : "A and B"; }
+std::string letters_of(int options) {
+    return options == 3 ? "A, B and C" : "A and B";
+}
 
 // Where a walk through the chapter stands.
 struct position {
     int frame = 0;
     int temp_choice = 0;
-    unsigned loves = 0;   // bit i: love_names[i] is above 0
-    int offered = 0;      // options of the last choice met (0: none yet)
+    unsigned loves = 0; // bit i: love_names[i] is above 0
+    int offered = 0;    // options of the last choice met (0: none yet)
     int choice_frame = -1;
     bool reply_due = false; // a button was just pressed: the reply timer runs
     auto key() const { return std::tuple(frame, temp_choice, loves, offered, reply_due); }
@@ -78,7 +80,8 @@ class walker {
             if (p.frame > c_.end_frame + 1 + 1000)
                 return; // a runaway path; reported below as a missing frame long before
             const auto taps = candidates(c_.tap, p);
-            const auto replies = p.reply_due ? candidates(c_.reply, p) : std::vector<const block*>{};
+            const auto replies =
+                p.reply_due ? candidates(c_.reply, p) : std::vector<const block*>{};
             if (p.reply_due && replies.empty()) {
                 problem(c_.tap.empty() ? 1 : line_of_choice(p.choice_frame),
                         "the choice at frame " + std::to_string(p.choice_frame) +
@@ -95,7 +98,8 @@ class walker {
             if (taps.size() > 1)
                 problem(taps[1]->line, "a second block can run at frame " +
                                            std::to_string(p.frame) + " (" + describe(p, picks) +
-                                           "); the first is at line " + std::to_string(taps[0]->line));
+                                           "); the first is at line " +
+                                           std::to_string(taps[0]->line));
             if (taps.empty() && replies.empty()) {
                 problem(last_line_before(p.frame), "no block can run at frame " +
                                                        std::to_string(p.frame) + " (" +
@@ -174,12 +178,12 @@ class walker {
         }
         for (const condition& c : b.conditions)
             if (c.what == condition::kind::option && c.option >= p.offered)
-                problem(b.line, "option gate `if " + std::string(1, static_cast<char>('A' + c.option)) +
-                                    "` but " +
-                                    (p.offered == 0 ? std::string("no choice comes before it")
-                                                    : "the choice at frame " +
-                                                          std::to_string(p.choice_frame) +
-                                                          " offers only " + letters_of(p.offered)));
+                problem(b.line, "option gate `if " +
+                                    std::string(1, static_cast<char>('A' + c.option)) + "` but " +
+                                    (p.offered == 0
+                                         ? std::string("no choice comes before it")
+                                         : "the choice at frame " + std::to_string(p.choice_frame) +
+                                               " offers only " + letters_of(p.offered)));
         return false;
     }
 
@@ -191,7 +195,8 @@ class walker {
             for (const variant& one : v.by_option)
                 found = found || one.option == k;
             if (!found)
-                problem(b.line, "no variant for option " + std::string(1, static_cast<char>('A' + k)) +
+                problem(b.line, "no variant for option " +
+                                    std::string(1, static_cast<char>('A' + k)) +
                                     (p.offered ? ", which the choice at frame " +
                                                      std::to_string(p.choice_frame) + " offers"
                                                : " (no choice comes before it, so A is read)") +
@@ -231,9 +236,9 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<std::string>& p
         if (text.empty())
             return;
         const auto lines = engine::layout_lines(with_sample_values(text), fit.wrap, fit.width);
-        const double bottom =
-            fit.first_line_top + fit.line_spacing * (static_cast<double>(lines.size()) - 1) +
-            fit.font_height;
+        const double bottom = fit.first_line_top +
+                              fit.line_spacing * (static_cast<double>(lines.size()) - 1) +
+                              fit.font_height;
         if (bottom > fit.box_bottom)
             problems.push_back(c.file + ":" + std::to_string(line) + ": the line takes " +
                                std::to_string(lines.size()) +

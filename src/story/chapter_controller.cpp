@@ -54,9 +54,13 @@ void chapter_controller::on_create() {
     chapter_number = data_.label;
 }
 
-void chapter_controller::on_tap_anywhere() { run_script(data_.tap, "tap"); }
+void chapter_controller::on_tap_anywhere() {
+    run_script(data_.tap, "tap");
+}
 
-void chapter_controller::on_timer() { run_script(data_.reply, "reply"); }
+void chapter_controller::on_timer() {
+    run_script(data_.reply, "reply");
+}
 
 bool chapter_controller::gates_hold_now(const block& b) const {
     const state::game_state& s = ctx_.state;

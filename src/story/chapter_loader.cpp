@@ -12,7 +12,9 @@ namespace story {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && is_blank(s.front()))
@@ -179,8 +181,10 @@ bool parser::header(std::string_view line, int no) {
     if (word == "music") {
         const std::string track(next_word(rest));
         if (!names_.tracks.count(track)) {
-            error(no, "unknown track `" + track + "`; the tracks are bgm_menu, bgm_possible, "
-                      "bgm_possible_tropical, bgm_calm_night, bgm_party_tropical, bgm_beautiful_mystery");
+            error(no, "unknown track `" + track +
+                          "`; the tracks are bgm_menu, bgm_possible, "
+                          "bgm_possible_tropical, bgm_calm_night, bgm_party_tropical, "
+                          "bgm_beautiful_mystery");
             return false;
         }
         chapter_.music = track;
@@ -199,7 +203,8 @@ std::optional<condition> parser::read_condition(std::string_view& rest, int no) 
     const std::string score(first);
     if (!state::is_love_score(score)) {
         error(no, "a gate tests A, B, C or a love score (sophia_love, chris_love, chandra_love, "
-                  "isaac_love), found `" + score + "`");
+                  "isaac_love), found `" +
+                      score + "`");
         return std::nullopt;
     }
     const std::string_view op = next_word(rest);
@@ -254,7 +259,8 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
         if (!no_more("sound SFX"))
             return std::nullopt;
         if (!names_.sounds.count(name)) {
-            error(no, "unknown sound effect `" + name + "`; the effects are sfx_button and sfx_thud");
+            error(no,
+                  "unknown sound effect `" + name + "`; the effects are sfx_button and sfx_thud");
             return std::nullopt;
         }
         return steps::play{name, false};
@@ -301,7 +307,8 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
     }
     error(no, "unknown step [" + std::string(inside) +
                   "]; steps are backdrop, music, sound, stop, followers, popularity, choice, look, "
-                  "name, open" + (in_variant ? ", speaker" : ""));
+                  "name, open" +
+                  (in_variant ? ", speaker" : ""));
     return std::nullopt;
 }
 
@@ -454,7 +461,8 @@ void parser::indented_line(std::string_view line, int no) {
             while (!list.empty()) {
                 const std::size_t comma = list.find(',');
                 std::string_view one = trim(list.substr(0, comma));
-                list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+                list =
+                    comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
                 std::string_view words = one;
                 const std::string score(next_word(words));
                 const std::string_view amount = next_word(words);
@@ -463,7 +471,8 @@ void parser::indented_line(std::string_view line, int no) {
                 if (!state::score_by_name(probe, score) || !n || !amount.starts_with('+') ||
                     *n <= 0 || !words.empty()) {
                     error(no, "expected changes such as `popularity +2` or `chris_love +1`, "
-                              "separated by commas; found `" + std::string(one) + "`");
+                              "separated by commas; found `" +
+                                  std::string(one) + "`");
                     return;
                 }
                 o.changes.push_back({score, *n});

@@ -27,10 +27,14 @@ choice_button::choice_button(game::context& ctx, int option)
     layer = button_layer;
 }
 
-void choice_button::on_create() { pos = places[option_]; }
+void choice_button::on_create() {
+    pos = places[option_];
+}
 
 const std::string& choice_button::label() const {
-    return option_ == 0 ? ctx_.state.choice_a : option_ == 1 ? ctx_.state.choice_b : ctx_.state.choice_c;
+    return option_ == 0   ? ctx_.state.choice_a
+           : option_ == 1 ? ctx_.state.choice_b
+                          : ctx_.state.choice_c;
 }
 
 void choice_button::on_draw(engine::display_list& out) {

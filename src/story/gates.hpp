@@ -11,9 +11,12 @@ using love_test = std::function<bool(const std::string& score)>; // true: above 
 
 inline bool condition_holds(const condition& c, int temp_choice, const love_test& above_zero) {
     switch (c.what) {
-    case condition::kind::option: return temp_choice == c.option;
-    case condition::kind::love_zero: return !above_zero(c.score);
-    case condition::kind::love_above: return above_zero(c.score);
+    case condition::kind::option:
+        return temp_choice == c.option;
+    case condition::kind::love_zero:
+        return !above_zero(c.score);
+    case condition::kind::love_above:
+        return above_zero(c.score);
     }
     return false;
 }

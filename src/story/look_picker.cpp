@@ -33,7 +33,9 @@ confirm_look_button::confirm_look_button(game::context& ctx)
     layer = button_layer;
 }
 
-void confirm_look_button::on_create() { pos = {390, 200}; }
+void confirm_look_button::on_create() {
+    pos = {390, 200};
+}
 
 void confirm_look_button::on_press() {
     state::game_state& s = ctx_.state;

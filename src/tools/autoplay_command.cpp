@@ -15,7 +15,8 @@ std::filesystem::path save_file_for(const run_options& o) {
     if (!o.save_dir.empty())
         return std::filesystem::path(o.save_dir) / "savegame.ini";
     // Never the player's own save: a fresh folder of its own.
-    const auto dir = std::filesystem::temp_directory_path() / ("jadekey-autoplay-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("jadekey-autoplay-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir / "savegame.ini";
@@ -30,10 +31,11 @@ std::string saved_values(const std::filesystem::path& file) {
                       " player_look=" + state::format_number(s.player_look) +
                       " followers=" + state::format_number(s.followers) +
                       " popularity=" + state::format_number(s.popularity);
-    for (const char* score : {"sophia_friend", "sophia_love", "chris_friend", "chris_love", "lily_friend",
-                              "lily_love", "chandra_friend", "chandra_love", "isaac_friend", "isaac_love",
-                              "cory_friend", "cory_love"})
-        out += std::string(" ") + score + "=" + state::format_number(*state::score_by_name(s, score));
+    for (const char* score : {"sophia_friend", "sophia_love", "chris_friend", "chris_love",
+                              "lily_friend", "lily_love", "chandra_friend", "chandra_love",
+                              "isaac_friend", "isaac_love", "cory_friend", "cory_love"})
+        out +=
+            std::string(" ") + score + "=" + state::format_number(*state::score_by_name(s, score));
     return out;
 }
 
@@ -84,7 +86,8 @@ int autoplay(const run_options& o) {
     };
     if (!begin(o, s, data))
         return 1;
-    const bool reached = bot.play_until([&] { return o.stop_after > 0 && bot.last_ended_chapter() == o.stop_after; });
+    const bool reached = bot.play_until(
+        [&] { return o.stop_after > 0 && bot.last_ended_chapter() == o.stop_after; });
     flush();
     if (o.from_title) {
         std::cout << "screens:";
@@ -98,7 +101,8 @@ int autoplay(const run_options& o) {
     if (!why.empty())
         std::cout << "stopped: " << why << "\n";
     if (!normal_end || bot.chapters_ended() == 0) {
-        std::cerr << "jadekey: autoplay could not get there: " << (why.empty() ? "no chapter ended" : why) << "\n";
+        std::cerr << "jadekey: autoplay could not get there: "
+                  << (why.empty() ? "no chapter ended" : why) << "\n";
         return 1;
     }
     return 0;
@@ -118,8 +122,8 @@ int render_frame(const run_options& o) {
                state::whole(s.state().current_frame) == o.frame;
     };
     if (!bot.play_until(at_frame)) {
-        std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter << ": "
-                  << bot.stuck_reason << "\n";
+        std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter
+                  << ": " << bot.stuck_reason << "\n";
         return 1;
     }
     // A choice or the look picker waits at its frame: show it with its buttons.

@@ -16,7 +16,8 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir) 
     fonts.load(assets.fonts_dir(), 2.0, errors);
     for (const auto& e : errors)
         std::cout << e << "\n";
-    const std::filesystem::path chapters_dir = dir.empty() ? assets.chapters_dir() : std::filesystem::path(dir);
+    const std::filesystem::path chapters_dir =
+        dir.empty() ? assets.chapters_dir() : std::filesystem::path(dir);
     const std::string shown = dir.empty() ? "chapters" : dir;
     auto loaded = story::load_chapters(chapters_dir, game::names_in(assets.root, sprites), shown);
     std::size_t problems = errors.size() + loaded.errors.size();

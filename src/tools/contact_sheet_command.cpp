@@ -48,7 +48,8 @@ int contact_sheet(const run_options& o) {
         list.select_font("font_dialogue");
         for (std::size_t i = 0; i < per_page && page * per_page + i < tiles.size(); ++i) {
             const tile& t = tiles[page * per_page + i];
-            const double x = static_cast<double>(i % per_row) * 160, y = static_cast<double>(i / per_row) * 120;
+            const double x = static_cast<double>(i % per_row) * 160,
+                         y = static_cast<double>(i / per_row) * 120;
             std::string label;
             if (t.backdrop) {
                 list.backdrop(t.number, {x + 8, y + 4, x + 152, y + 90});
@@ -67,7 +68,8 @@ int contact_sheet(const run_options& o) {
         png.draw(list);
         std::filesystem::path file = out;
         if (pages > 1)
-            file.replace_filename(out.stem().string() + "_" + std::to_string(page + 1) + out.extension().string());
+            file.replace_filename(out.stem().string() + "_" + std::to_string(page + 1) +
+                                  out.extension().string());
         if (!png.write(file)) {
             std::cerr << "jadekey: cannot write " << file << "\n";
             return 1;

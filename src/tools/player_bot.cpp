@@ -50,7 +50,10 @@ void player_bot::record(int chapter, int frame, const std::string& what, const s
     if (auto* c = controller_in(s_.world()))
         line.speaker = c->character;
     const auto& calls = s_.audio.calls;
-    line.sounds = join(std::vector<std::string>(calls.begin() + static_cast<long>(std::min(sound_mark_, calls.size())), calls.end()), " ");
+    line.sounds = join(
+        std::vector<std::string>(
+            calls.begin() + static_cast<long>(std::min(sound_mark_, calls.size())), calls.end()),
+        " ");
     sound_mark_ = calls.size();
     line.notify = join(notes_, " | ");
     notes_.clear();
@@ -167,7 +170,8 @@ bool player_bot::move() {
     if (w.count("button_choice_a") > 0) {
         const char letter = next_pick_ < options_.picks.size() ? options_.picks[next_pick_] : 'A';
         ++next_pick_;
-        const std::string kind = std::string("button_choice_") + static_cast<char>(std::tolower(letter));
+        const std::string kind =
+            std::string("button_choice_") + static_cast<char>(std::tolower(letter));
         if (!press(kind)) {
             stuck_reason = std::string("pick ") + letter + " is not offered at frame " +
                            std::to_string(static_cast<long long>(s_.state().current_frame));

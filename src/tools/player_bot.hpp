@@ -13,11 +13,11 @@
 namespace tools {
 
 struct bot_options {
-    std::string picks;     // one letter per choice met, in order; A when they run out
+    std::string picks;               // one letter per choice met, in order; A when they run out
     std::optional<std::string> name; // typed into the name box; none keeps the default
-    int look = 0;          // taps on the look picker before Confirm
-    bool hurry = false;    // tap during the ten ticks after a press instead of waiting
-    bool continue_game = false; // from the main menu: Continue instead of New Game
+    int look = 0;                    // taps on the look picker before Confirm
+    bool hurry = false;              // tap during the ten ticks after a press instead of waiting
+    bool continue_game = false;      // from the main menu: Continue instead of New Game
 };
 
 // One line of the transcript: what a block or a press did.

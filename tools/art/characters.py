@@ -402,10 +402,14 @@ def features(face, near_eye=(122, 122, 13, 10), far_eye=(165, 121, 10.5, 9.5), l
     return "\n".join(parts)
 
 
-def scallop(points, r=1.0, sweep=1):
-    """A closed outline of round bumps through the points (curly hair)."""
+def scallop(points, r=1.0):
+    """A closed outline of round bumps through the points (curly hair); the
+    bumps always bulge outward, whichever way round the points go."""
     out = ["M %.1f %.1f" % points[0]]
     n = len(points)
+    area = sum(points[i][0] * points[(i + 1) % n][1] - points[(i + 1) % n][0] * points[i][1]
+               for i in range(n))
+    sweep = 1 if area > 0 else 0
     for i in range(n):
         (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
         d = ((bx - ax) ** 2 + (by - ay) ** 2) ** 0.5
@@ -821,9 +825,11 @@ def chandra():
         pts.append((128 + 96 * wob * math.cos(a), 104 + 78 * wob * math.sin(a)))
     cloud = scallop(pts, 0.78)
     curls = []
-    for i, (x, y, r) in enumerate([(62, 70, 8), (48, 110, 9), (70, 150, 8), (84, 40, 8),
-                                    (110, 22, 7), (60, 176, 7), (206, 60, 8), (216, 110, 8),
-                                    (200, 160, 8), (160, 16, 7), (44, 146, 6), (214, 140, 6)]):
+    for deg, k, r in [(150, 0.8, 7), (172, 0.84, 8), (194, 0.82, 8), (214, 0.84, 8),
+                      (236, 0.82, 7), (258, 0.84, 7), (282, 0.84, 7), (306, 0.82, 8),
+                      (328, 0.84, 8), (350, 0.84, 7), (12, 0.84, 7), (34, 0.8, 6)]:
+        a = math.radians(deg)
+        x, y = 128 + 96 * k * math.cos(a), 104 + 78 * k * math.sin(a)
         curls.append(line("M %.1f %.1f a %s %s 0 1 1 %s %s" % (x - r, y, r, r, r * 1.4, r * 0.9),
                           1.6, light(hair, 0.25), opacity=0.8))
     f.defs += [rad_grad("hair", [(0, light(hair, 0.15)), (0.7, hair), (1, dark(hair, 0.3))],
@@ -886,11 +892,15 @@ def isaac():
     f.defs += [hair_grad("hair", hair),
                lin_grad("shirt", [(0, light(shirt, 0.2)), (1, dark(shirt, 0.16))])]
     f.add("hair_back",
-          inked("M 100 150 C 86 178 84 206 70 222 C 86 230 108 226 118 214 L 120 120 Z", "url(#hair)"),
+          inked("M 86 118 C 76 150 74 190 64 222 C 72 228 80 222 88 228 C 96 222 106 226 114 218 "
+                "C 114 190 112 160 108 140 Z", "url(#hair)"),
           inked("M 104 166 C 80 160 66 136 66 108 C 64 66 92 30 136 28 C 176 28 200 56 200 92 "
                 "L 186 120 Z", "url(#hair)"),
           # the far side falls to the shoulder
-          inked("M 186 90 C 194 120 196 170 212 210 C 200 218 184 214 176 200 L 170 120 Z", "url(#hair)"))
+          inked("M 184 96 C 194 130 194 170 208 206 C 202 214 194 210 190 216 C 182 212 176 206 172 200 "
+                "L 168 120 Z", "url(#hair)"),
+          line("M 80 160 C 78 186 74 204 70 218", 1.5, light(hair, 0.25), opacity=0.7),
+          line("M 196 150 C 198 176 200 192 204 204", 1.5, light(hair, 0.25), opacity=0.7))
     f.add("neck", face.neck("m"))
     beads = []
     import math
@@ -913,27 +923,28 @@ def isaac():
           circle(144, 312, 2.2, "#F3E3C8", INK, 1.1), circle(145, 356, 2.2, "#F3E3C8", INK, 1.1),
           line("M 100 206 C 112 268 162 268 170 206", 1.2, INK, opacity=0.8),
           *beads)
-    beard = ("M 96 150 C 100 170 118 190 142 192 C 162 192 178 170 184 140 "
-             "C 176 152 170 160 164 162 C 156 170 140 172 132 168 C 118 164 106 156 96 150 Z")
-    moustache = ("M 136 155 C 142 150 150 150 156 152 C 160 150 164 151 166 155 "
-                 "C 160 157 156 158 152 157 C 146 158 140 158 136 155 Z")
+    beard = ("M 97 148 C 102 168 118 186 143 189 C 162 189 176 170 183 142 "
+             "C 177 156 170 166 161 171 C 150 177 137 177 127 173 C 114 167 104 158 97 148 Z")
+    moustache = ("M 138 155 C 144 152 150 152 155 154 C 159 152 163 153 165 156 "
+                 "C 160 157 156 157.5 152 157 C 147 158 142 157.5 138 155 Z")
     feats = features(face, lid=0.3,
                      brows=((106, 105, 134, 102, 2.5), (155, 101, 178, 103, 2.5)), brow_w=4.6,
                      mouth_kind="soft", mouth_at=(151, 164),
                      near_eye=(122, 123, 12.5, 9.5), far_eye=(165, 122, 10, 9),
-                     extra=[path(beard, hair, opacity=0.78), path(moustache, hair, opacity=0.85),
-                            path("M 144 172 C 146 178 152 178 154 172 Z", hair, opacity=0.6)])
+                     extra=[path(beard, hair, opacity=0.5), path(moustache, hair, opacity=0.7),
+                            path("M 145 174 C 147 179 152 179 154 174 Z", hair, opacity=0.45)])
     f.add("face", face.head(feats, cheeks=False),
           ellipse(115, 146, 11, 6, "url(#blush)", opacity=0.4))
     f.add("ear", face.ear())
     f.add("hair_front",
-          inked("M 100 128 C 96 110 98 96 108 84 C 122 70 140 64 152 62 "
-                "C 168 66 182 78 188 94 C 192 108 194 130 194 150 C 202 130 204 106 200 88 "
-                "C 196 56 176 30 140 28 C 108 28 82 44 76 70 C 74 86 80 96 90 102 "
-                "C 86 112 94 120 100 128 Z", "url(#hair)"),
-          line("M 150 64 C 134 54 110 52 90 66", 1.6, dark(hair, 0.4), opacity=0.8),
-          line("M 154 62 C 168 62 184 74 192 94", 1.6, dark(hair, 0.4), opacity=0.7),
-          shine("M 110 40 C 126 32 148 32 164 38", light(hair, 0.4), 3.5, 0.5))
+          inked("M 100 128 C 97 116 97 106 100 98 C 112 88 132 74 150 62 "
+                "C 162 72 178 84 188 100 C 192 120 194 150 196 176 C 202 168 205 146 203 118 "
+                "C 202 70 180 30 140 28 C 104 28 80 46 76 72 C 74 88 82 98 92 104 "
+                "C 94 112 98 120 100 128 Z", "url(#hair)"),
+          line("M 148 64 C 130 60 108 66 92 84", 1.6, dark(hair, 0.4), opacity=0.8),
+          line("M 150 60 C 136 48 110 46 90 60", 1.6, dark(hair, 0.4), opacity=0.6),
+          line("M 152 64 C 168 70 184 86 194 110", 1.6, dark(hair, 0.4), opacity=0.7),
+          shine("M 108 40 C 124 32 146 32 162 38", light(hair, 0.4), 3.5, 0.5))
     return f, "Isaac: shoulder-length dark waves, short beard, easy half-lidded smile; loose sage linen shirt, bead necklace"
 
 
@@ -962,11 +973,11 @@ def cory():
         prints.append(flower(x, y, r, WHITE, "#FFD35C", rot))
     lei = []
     colours = ["#FF7F66", "#FFD35C", "#FFFDF7", "#E0358C"]
-    for i in range(13):
-        t = i / 12.0
-        x = 104 + 66 * t
-        y = 202 + 58 * math.sin(math.pi * t) - 4 * t
-        lei.append(flower(round(x, 1), round(y, 1), 10 if 3 < i < 9 else 9, colours[i % 4],
+    for i in range(9):
+        t = i / 8.0
+        x = 102 + 70 * t
+        y = 204 + 60 * math.sin(math.pi * t) - 4 * t
+        lei.append(flower(round(x, 1), round(y, 1), 12.5, colours[i % 4],
                           "#FFFDF7" if colours[i % 4] != "#FFFDF7" else "#FFD35C", i * 37))
     f.add("body",
           inked(silhouette(b, "C 152 226 120 224 106 196"), "url(#shirt)"),
@@ -986,14 +997,14 @@ def cory():
                      extra=freckles)
     f.add("face", face.head(feats))
     f.add("ear", face.ear())
-    front_pts = [(100, 132), (96, 114), (100, 96), (112, 86), (126, 80), (140, 82), (154, 76),
+    front_pts = [(100, 100), (112, 86), (126, 80), (140, 82), (154, 76),
                  (168, 80), (180, 78), (190, 90), (198, 78), (200, 60), (190, 40), (170, 28),
-                 (146, 24), (120, 26), (98, 36), (82, 52), (76, 72), (84, 92), (94, 104)]
+                 (146, 24), (120, 26), (98, 36), (82, 52), (76, 72), (84, 92)]
     f.add("hair_front",
+          inked("M 100 132 C 97 120 96 108 100 96 L 92 94 C 92 108 96 122 100 132 Z", "url(#hair)", 2),
           inked(scallop(front_pts, 0.72), "url(#hair)"),
           line("M 110 56 a 6 6 0 1 1 9 4", 1.6, light(hair, 0.3)),
           line("M 150 46 a 6 6 0 1 1 9 4", 1.6, light(hair, 0.3)),
-          line("M 130 70 a 5 5 0 1 1 8 3", 1.6, dark(hair, 0.3)),
           line("M 172 60 a 5 5 0 1 1 8 3", 1.6, dark(hair, 0.3)),
           # sunglasses pushed up on the curls
           g("sunglasses",
@@ -1008,14 +1019,388 @@ def cory():
     return f, "Cory: short copper curls, sunglasses pushed up, freckles, a big grin; bright green flower-print shirt and a lei"
 
 
+def old_woman():
+    """The old woman: silver hair under a red shawl drawn over her head and
+    shoulders, a weathered face with a knowing look, gold earring, red beads."""
+    face = Face("#C48B62", eyes="#6A4A1A", brows="#9A929E", shape="old", lips="#A0525A")
+    f = Figure(face)
+    b = BUILDS["f"]
+    shawl = "#A8243A"
+    dress = "#4A2E4A"
+    silver = "#D6D2DE"
+    f.defs += [lin_grad("shawl", [(0, light(shawl, 0.12)), (1, dark(shawl, 0.25))], x2=0.4),
+               lin_grad("shawl_in", [(0, dark(shawl, 0.45)), (1, dark(shawl, 0.25))]),
+               lin_grad("silver", [(0, WHITE), (1, "#AFA8BC")], x2=0.3)]
+    hood_back = ("M 96 214 C 62 208 44 172 44 122 C 44 62 82 18 134 16 C 186 16 216 54 214 108 "
+                 "C 212 150 206 180 206 210 L 150 214 Z")
+    f.add("hair_back",
+          inked(hood_back, "url(#shawl)"),
+          path("M 84 190 C 66 170 60 140 62 110 C 66 64 96 36 134 34 C 172 34 198 62 198 104 "
+               "C 198 140 194 170 194 196 Z", "url(#shawl_in)"),
+          inked("M 104 150 C 86 146 74 128 74 104 C 74 68 98 42 134 40 C 168 40 192 62 192 96 "
+                "L 150 100 Z", "url(#silver)"))
+    f.add("neck", face.neck("f"),
+          line("M 118 196 C 126 200 136 200 142 196", 1.2, face.skin_deep, opacity=0.7),
+          line("M 120 206 C 128 210 138 210 146 206", 1.2, face.skin_deep, opacity=0.6))
+    beads = []
+    import math
+    for i in range(13):
+        t = i / 12.0
+        beads.append(circle(round(112 + 50 * t, 1), round(206 + 34 * math.sin(math.pi * t), 1),
+                            3.4, "#D63A4A" if i % 3 else "#FFD35C", INK, 1))
+    # the shawl over the shoulders, with a fringe along its lower edge
+    wrap = ("M 96 200 C 70 204 52 220 44 250 C 36 280 32 320 30 352 L 96 362 L 120 300 "
+            "C 118 260 112 226 108 206 Z")
+    wrap_far = ("M 164 204 C 190 206 210 222 218 252 C 226 282 230 320 232 352 L 170 364 L 150 300 "
+                "C 152 262 158 228 164 206 Z")
+    fringe = []
+    for i in range(12):
+        x0 = 32 + i * 5.6
+        fringe.append(line("M %.1f %.1f L %.1f %.1f" % (x0, 352 + i * 0.8, x0 + 1, 370 + i * 0.8),
+                           1.8, light(shawl, 0.2)))
+    for i in range(11):
+        x0 = 172 + i * 5.8
+        fringe.append(line("M %.1f %.1f L %.1f %.1f" % (x0, 363 - i * 1.0, x0 - 1, 381 - i * 1.0),
+                           1.8, light(shawl, 0.2)))
+    dots = []
+    for x, y in [(60, 260), (80, 300), (52, 320), (92, 240), (200, 262), (188, 300), (214, 320),
+                 (176, 236), (70, 340), (200, 344)]:
+        dots.append(path("M %d %d l 4 4 l -4 4 l -4 -4 Z" % (x, y - 4), "#FFD35C", opacity=0.85))
+    f.add("body",
+          inked(silhouette(b, "C 150 240 122 240 110 198"), dress),
+          line("M 110 198 C 122 236 150 236 160 202", 1.4, light(dress, 0.25)),
+          *beads,
+          inked(wrap, "url(#shawl)"), inked(wrap_far, "url(#shawl)"),
+          *dots, *fringe,
+          line("M 108 206 C 112 226 118 262 120 300", 3, "#FFD35C", opacity=0.8),
+          line("M 164 206 C 158 228 152 262 150 300", 3, "#FFD35C", opacity=0.8))
+    wrinkles = [
+        # crow's feet, smile folds and a line across the brow: kind, not harsh
+        line("M 104 119 C 101 122 100 125 101 128", 1.3, face.skin_deep, opacity=0.8),
+        line("M 105 128 C 102 131 102 133 103 135", 1.2, face.skin_deep, opacity=0.6),
+        line("M 179 118 C 181 121 182 123 181 126", 1.2, face.skin_deep, opacity=0.7),
+        line("M 113 137 C 119 139 125 139 130 137", 1.1, face.skin_deep, opacity=0.5),
+        line("M 147 148 C 141 153 139 158 139 163", 1.3, face.skin_deep, opacity=0.55),
+        line("M 169 148 C 171 153 170 157 167 160", 1.2, face.skin_deep, opacity=0.5),
+        line("M 124 88 C 136 85 150 85 162 88", 1.1, face.skin_deep, opacity=0.4),
+    ]
+    feats = features(face, lid=0.4,
+                     brows=((107, 106, 133, 100, 5), (155, 102, 177, 105, 2)), brow_w=3.8,
+                     mouth_kind="knowing", mouth_at=(152, 164), mouth_w=0.9,
+                     near_eye=(122, 123, 12, 9), far_eye=(165, 122, 9.5, 8.5), gaze=2.5,
+                     extra=wrinkles)
+    f.add("face", face.head(feats, cheeks=False),
+          ellipse(116, 148, 11, 6, "url(#blush)", opacity=0.6))
+    f.add("hair_front",
+          inked("M 98 118 C 96 100 102 86 114 76 C 126 68 140 66 150 66 C 164 66 180 76 188 94 "
+                "L 196 96 C 196 60 170 40 140 40 C 106 40 86 62 86 94 Z", "url(#silver)"),
+          line("M 150 68 C 136 60 116 64 100 82", 1.3, "#8E889E", opacity=0.8),
+          line("M 152 68 C 164 64 178 72 188 86", 1.3, "#8E889E", opacity=0.8),
+          # the shawl's rim framing the face
+          inked("M 90 190 C 80 150 80 96 104 64 C 128 36 176 36 198 70 C 212 96 212 150 204 206 "
+                "L 216 206 C 224 150 226 92 206 58 C 182 20 124 18 96 48 C 66 80 68 146 78 192 Z",
+                "url(#shawl)"),
+          line("M 86 176 C 78 140 80 96 102 68 C 126 40 174 40 198 68 C 210 92 214 140 210 196",
+               2.2, "#FFD35C", stroke_dasharray="1 6", opacity=0.9))
+    return f, "The old woman: silver hair under a red shawl over head and shoulders, a weathered, knowing face, red beads"
+
+
+def crystal():
+    """Crystal: raven hair in an old-fashioned updo with long ringlets and a red
+    rose, porcelain skin, jade eyes; an ivory off-shoulder gown with lace, a red
+    velvet choker with a jade cameo, a faint green glow about her."""
+    face = Face("#F4E2DA", eyes="#2FA57A", brows="#2A2233", shape="narrow", lips="#B8334A")
+    f = Figure(face)
+    b = BUILDS["f"]
+    hair = "#221C30"
+    gown = "#EDE8F2"
+    f.defs += [lin_grad("hair", [(0, "#4B4266"), (0.5, hair), (1, "#120E1C")], x2=0.25),
+               lin_grad("gown", [(0, WHITE), (0.6, gown), (1, "#BFE8D6")]),
+               rad_grad("aura", [(0, "#9CFFCF", 0.55), (0.6, "#3FDFA0", 0.18), (1, "#3FDFA0", 0)],
+                        cx=130, cy=170, r=150, units="user"),
+               lin_grad("fade", [(0, WHITE), (0.74, WHITE), (1, WHITE, 0.3)]),
+               '<mask id="ghost"><rect x="-10" y="-10" width="280" height="440" fill="url(#fade)"/></mask>',
+               rad_grad("rose", [(0, "#FF6F78"), (0.7, "#C0283E"), (1, "#8A1A30")], cx=0.4, cy=0.4)]
+    f.layers.append(g("aura", ellipse(130, 170, 130, 165, "url(#aura)")))
+    f.add("hair_back",
+          # the chignon, high at the back
+          inked("M 66 66 C 52 40 66 8 98 6 C 130 4 148 22 146 40 L 100 80 Z", "url(#hair)"),
+          inked("M 104 150 C 84 146 70 128 68 102 C 64 62 92 30 136 30 C 176 30 200 56 198 92 "
+                "L 186 116 Z", "url(#hair)"),
+          # a long ringlet down behind the near shoulder
+          inked("M 84 130 C 70 160 80 186 68 212 C 62 230 70 250 84 252 C 78 240 80 226 88 212 "
+                "C 98 190 92 160 100 140 Z", "url(#hair)"),
+          line("M 80 150 C 74 176 82 196 72 220", 1.4, "#5A5478", opacity=0.7),
+          line("M 80 36 C 90 20 112 14 130 20", 1.6, "#6A6290", opacity=0.7),
+          line("M 70 50 C 74 36 86 28 98 26", 1.6, "#6A6290", opacity=0.6))
+    f.add("neck", face.neck("f"))
+    import math
+    lace_pts = []
+    for i in range(13):
+        t = i / 12.0
+        lace_pts.append((86 + 98 * t, 283 + 12 * math.sin(math.pi * t) - 2 * t))
+    lace = "M %.1f %.1f " % lace_pts[0] + " ".join(
+        "A 4 4 0 0 0 %.1f %.1f" % p for p in lace_pts[1:])
+    f.add("body",
+          # bare shoulders and arms
+          inked(silhouette(b), "url(#skin)"),
+          arm_seams(b, 420, 420, 2.0),
+          path("M 110 214 C 122 226 150 228 160 214", "none", face.skin_deep, 1.4, opacity=0.5),
+          line("M 98 228 C 108 232 118 232 126 230", 1.3, face.skin_deep, opacity=0.55),
+          line("M 150 230 C 158 233 168 232 176 228", 1.3, face.skin_deep, opacity=0.5),
+          # the bodice, low across the chest, between the arms
+          inked("M 86 282 C 110 296 160 296 184 280 L 185 420 L 87 420 Z", "url(#gown)"),
+          line("M 112 300 C 114 340 116 380 116 420", 1.2, "#B5D9C9"),
+          line("M 160 300 C 158 340 156 380 156 420", 1.2, "#B5D9C9"),
+          inked("M 116 296 C 126 298 146 298 156 296 L 140 404 L 132 404 Z", "#CDF2E0", 1.6),
+          line("M 122 308 L 150 308 M 125 326 L 147 326 M 128 344 L 144 344 M 131 362 L 141 362 "
+               "M 133 380 L 139 380", 1.2, "#3FA57A", opacity=0.7),
+          # sheer sleeves over the arms
+          path("M 52 296 L 88 300 L 88 422 L 49 422 Z", "#F6F2FA", opacity=0.6),
+          path("M 214 296 L 182 300 L 182 422 L 217 422 Z", "#F6F2FA", opacity=0.6),
+          line("M 60 304 C 62 340 62 380 60 420", 1, "#B5D9C9"),
+          line("M 204 304 C 202 340 202 380 204 420", 1, "#B5D9C9"),
+          path(lace, "none", WHITE, 4),
+          path(lace, "none", "#9BC9B5", 1.2),
+          # puffed sleeves slipping off the shoulders
+          inked("M 46 272 C 46 262 60 258 74 262 C 88 266 94 278 92 292 C 86 304 62 306 50 298 "
+                "C 44 292 44 282 46 272 Z", "url(#gown)"),
+          inked("M 220 272 C 220 262 206 258 194 262 C 182 266 176 278 178 292 C 184 304 206 306 216 298 "
+                "C 222 292 222 282 220 272 Z", "url(#gown)"),
+          line("M 60 266 C 66 276 68 288 64 300", 1.2, "#9BC9B5"),
+          line("M 206 266 C 200 276 198 288 202 300", 1.2, "#9BC9B5"),
+          # a red ribbon bow at the bodice
+          inked("M 136 304 C 124 294 112 298 114 308 C 116 316 128 314 136 306 Z", "#C0283E", 1.8),
+          inked("M 136 304 C 148 294 160 298 158 308 C 156 316 144 314 136 306 Z", "#C0283E", 1.8),
+          inked("M 134 306 L 128 330 L 134 326 L 136 332 L 138 306 Z", "#A01E34", 1.6),
+          circle(136, 305, 3.4, "#D63A4A", INK, 1.4))
+    feats = features(face, lid=0.18, lashes=3,
+                     brows=((108, 103, 133, 99, 2), (155, 97, 177, 101, 2)), brow_w=3.0,
+                     mouth_kind="lips", mouth_at=(151, 163), mouth_w=0.8, gaze=1.5,
+                     near_eye=(122, 122, 12.5, 10), far_eye=(165, 121, 10, 9.5))
+    f.add("face", face.head(feats))
+    f.add("ear", face.ear(earring=lambda x, y: circle(x, y + 5, 3.8, "#3FDFA0", INK, 1.2)))
+    f.add("choker",
+          path("M 108 190 C 120 198 146 200 160 192 L 160 199 C 146 207 120 205 108 197 Z", "#A01E34",
+               INK, 1.6),
+          ellipse(134, 203, 6, 7.5, "#3FDFA0", stroke=INK, stroke_width=1.6),
+          ellipse(133, 201, 2.4, 3, "#9CFFCF"))
+    f.add("hair_front",
+          # parted, swept back to the chignon, with a ringlet on the far side
+          inked("M 100 130 C 96 112 98 98 106 88 C 118 74 138 64 152 62 C 168 66 182 78 188 98 "
+                "C 192 86 196 74 194 62 C 186 38 164 28 138 28 C 104 28 82 44 78 70 "
+                "C 76 86 84 96 92 100 C 94 112 98 120 100 130 Z", "url(#hair)"),
+          inked("M 186 92 C 196 112 188 136 196 158 C 202 176 194 196 184 204 C 188 190 190 176 184 162 "
+                "C 178 140 182 114 178 100 Z", "url(#hair)"),
+          line("M 150 64 C 132 56 110 62 96 80", 1.5, "#6A6290", opacity=0.8),
+          line("M 154 64 C 170 60 186 70 192 86", 1.5, "#6A6290", opacity=0.7),
+          shine("M 110 40 C 126 32 148 32 164 38", "#8C84AE", 3, 0.6),
+          # a red rose tucked above the ear
+          g("rose",
+            circle(84, 74, 13, "url(#rose)", INK, 2),
+            line("M 78 70 C 82 64 90 66 90 72 C 90 78 82 80 80 76 C 78 72 84 70 86 73", 1.6, "#7A1428"),
+            line("M 74 78 C 74 84 80 88 88 86", 1.4, "#7A1428"),
+            inked("M 94 82 C 102 82 108 88 108 94 C 100 94 96 90 94 82 Z", "#1F7A45", 1.4),
+            inked("M 72 84 C 66 90 64 96 66 100 C 72 98 74 92 72 84 Z", "#1F7A45", 1.4)))
+    f.layers = [f.layers[0], g("figure", *f.layers[1:], mask="url(#ghost)")]
+    return f, "Crystal: raven updo with ringlets and a red rose, porcelain skin, jade eyes; ivory off-shoulder gown, red velvet choker with a jade cameo, a faint green glow"
+
+
+def braid(d, colour, width=7.0):
+    """A box braid along a path: an inked cord with a plaited texture."""
+    return "\n".join([
+        path(d, "none", INK, width + 3.2),
+        path(d, "none", colour, width),
+        path(d, "none", light(colour, 0.22), width * 0.45, stroke_dasharray="2.5 3.5", opacity=0.9),
+    ])
+
+
+def player_1():
+    """Look 1: long black box braids with gold cuffs, deep brown skin, a bright
+    open smile; coral tee, gold studs."""
+    face = Face("#6B4329", eyes="#3A2214", brows="#1A1210", shape="soft", lips="#8E3E48")
+    f = Figure(face)
+    b = BUILDS["f"]
+    hair = "#241A1C"
+    tee = "#FF7F66"
+    f.defs += [hair_grad("hair", hair),
+               lin_grad("tee", [(0, light(tee, 0.12)), (1, dark(tee, 0.16))])]
+    back = ("M 100 150 C 78 150 66 130 66 104 C 64 64 94 30 136 30 C 178 30 202 60 200 96 "
+            "C 206 150 214 220 218 300 L 186 304 C 186 250 182 200 176 170 L 150 110 Z")
+    back_near = ("M 72 110 C 60 170 54 240 50 306 L 84 310 C 88 250 94 190 104 150 Z")
+    braids_back = [braid("M %d 140 C %d 200 %d 250 %d 304" % (x, x - 4, x - 8, x - 10), hair, 6.5)
+                   for x in (70, 80, 90)]
+    braids_back += [braid("M %d 130 C %d 190 %d 250 %d 302" % (x, x + 4, x + 8, x + 12), hair, 6.5)
+                    for x in (186, 196)]
+    f.add("hair_back", inked(back_near, "url(#hair)"), inked(back, "url(#hair)"), *braids_back)
+    f.add("neck", face.neck("f"))
+    f.add("body",
+          inked(silhouette(b, "C 150 224 122 224 110 198"), "url(#tee)"),
+          bare_arms(b, face.skin, 288, 288),
+          hem(b, 288, 288, dark(tee, 0.08)),
+          arm_seams(b, 284, 284),
+          line("M 113 203 C 122 222 148 224 157 206", 3.5, dark(tee, 0.12)),
+          # a little sun printed on the tee
+          circle(150, 300, 10, "#FFD35C", INK, 1.8),
+          path("M 150 282 L 150 286 M 150 314 L 150 318 M 132 300 L 136 300 M 164 300 L 168 300 "
+               "M 137 287 L 140 290 M 160 310 L 163 313 M 137 313 L 140 310 M 160 290 L 163 287",
+               "none", INK, 2))
+    feats = features(face, lashes=2, mouth_kind="open",
+                     brows=((107, 103, 133, 99, 4), (155, 98, 177, 101, 3.5)), brow_w=3.8,
+                     near_eye=(122, 122, 13, 10.5), far_eye=(165, 121, 10.5, 10))
+    f.add("face", face.head(feats))
+    f.add("ear", face.ear(earring=lambda x, y: circle(x + 1, y + 1, 3.2, "#FFD35C", INK, 1.2)))
+    front = ("M 100 132 C 96 114 98 100 104 92 C 116 76 136 66 156 64 C 172 66 184 78 190 96 "
+             "C 194 84 200 70 198 60 C 192 38 170 26 140 26 C 106 26 82 42 76 68 "
+             "C 74 86 84 98 92 104 C 94 114 98 124 100 132 Z")
+    front_braids = [
+        braid("M 90 136 C 88 180 90 240 96 318", hair, 7),
+        braid("M 99 140 C 100 186 104 240 110 324", hair, 7),
+        braid("M 190 100 C 196 150 198 200 202 260", hair, 6.5),
+    ]
+    cuffs = [inked("M 87 268 L 98 267 L 98 275 L 87 276 Z", "#FFD35C", 1.4),
+             inked("M 102 290 L 113 289 L 113 297 L 102 298 Z", "#FFD35C", 1.4),
+             inked("M 196 220 L 206 219 L 206 227 L 196 228 Z", "#FFD35C", 1.4)]
+    f.add("hair_front",
+          inked(front, "url(#hair)"),
+          line("M 156 66 C 140 52 112 52 92 72", 1.4, light(hair, 0.3), opacity=0.8),
+          line("M 120 34 C 132 48 142 56 156 64", 1.4, light(hair, 0.3), opacity=0.7),
+          line("M 156 64 C 170 54 184 50 196 56", 1.4, light(hair, 0.3), opacity=0.7),
+          shine("M 100 44 C 116 34 136 32 152 34", light(hair, 0.35), 3, 0.5),
+          *(front_braids + cuffs))
+    return f, "Player, look 1: long black box braids with gold cuffs, deep brown skin, open smile; coral tee with a little sun"
+
+
+def player_2():
+    """Look 2: short curly top with faded sides, medium brown skin, a broad
+    smile; sky-blue tee and the camera for the group's photos."""
+    face = Face("#B97A50", eyes="#3A2416", brows="#1E1412", shape="square")
+    f = Figure(face)
+    b = BUILDS["m"]
+    hair = "#2E2220"
+    tee = "#5EC4EE"
+    f.defs += [rad_grad("hair", [(0, light(hair, 0.2)), (0.7, hair), (1, dark(hair, 0.2))],
+                        cx=0.5, cy=0.3, r=0.7),
+               lin_grad("tee", [(0, light(tee, 0.15)), (1, dark(tee, 0.18))])]
+    sides = "#3A2C28"
+    f.add("hair_back",
+          inked("M 104 156 C 84 152 70 134 70 108 C 68 76 84 52 106 44 L 150 90 Z", sides))
+    f.add("neck", face.neck("m"))
+    f.add("body",
+          inked(silhouette(b, "C 150 224 120 222 106 196"), "url(#tee)"),
+          bare_arms(b, face.skin, 296, 296),
+          hem(b, 296, 296, dark(tee, 0.1)),
+          arm_seams(b, 292, 292),
+          line("M 109 201 C 120 222 150 224 162 204", 3.5, dark(tee, 0.14)),
+          # a chest pocket
+          inked("M 164 262 L 192 262 L 191 290 C 184 294 170 294 164 290 Z", light(tee, 0.1), 1.8),
+          # the camera on its strap
+          line("M 110 206 C 104 240 106 280 118 306", 3.2, "#2B2340"),
+          line("M 162 206 C 168 240 166 280 156 306", 3.2, "#2B2340"),
+          g("camera",
+            inked("M 104 306 L 170 304 C 176 304 178 308 178 314 L 178 346 C 178 352 174 354 170 354 "
+                  "L 106 356 C 100 356 98 352 98 346 L 98 314 C 98 308 100 306 104 306 Z", "#4A4360", 2.4),
+            inked("M 104 306 L 170 304 C 176 304 178 308 178 314 L 178 318 L 98 320 L 98 314 "
+                  "C 98 308 100 306 104 306 Z", "#FFFDF7", 1.8),
+            inked("M 118 300 L 134 298 L 136 305 L 116 306 Z", "#4A4360", 1.8),
+            circle(140, 332, 17, "#2B2340", INK, 2),
+            circle(140, 332, 11, "#3A4F9A", INK, 1.6),
+            circle(136, 328, 3.6, WHITE, opacity=0.8),
+            circle(166, 312, 3, "#FF6F61", INK, 1)))
+    feats = features(face, mouth_kind="smile", mouth_w=1.1,
+                     brows=((105, 104, 134, 100, 3), (155, 99, 178, 102, 3)), brow_w=5.0,
+                     near_eye=(122, 123, 12.5, 9.5), far_eye=(165, 122, 10, 9))
+    f.add("face", face.head(feats))
+    f.add("ear", face.ear())
+    top_pts = [(98, 80), (112, 72), (128, 68), (144, 66), (160, 66), (176, 70), (190, 80),
+               (202, 70), (206, 54), (200, 38), (188, 26), (172, 18), (154, 14), (136, 14), (118, 18),
+               (102, 26), (90, 38), (84, 52), (86, 66)]
+    f.add("hair_front",
+          # faded sides
+          inked("M 100 132 C 97 118 97 104 102 94 L 98 76 C 84 66 76 80 80 96 C 86 110 94 120 100 132 Z",
+                sides, 2.2),
+          line("M 100 130 C 98 118 98 106 101 96", 2.5, mix(sides, face.skin, 0.5), opacity=0.9),
+          inked(scallop(top_pts, 0.7), "url(#hair)"),
+          line("M 120 36 a 5 5 0 1 1 8 3", 1.5, light(hair, 0.35)),
+          line("M 150 30 a 5 5 0 1 1 8 3", 1.5, light(hair, 0.35)),
+          line("M 178 38 a 5 5 0 1 1 8 3", 1.5, light(hair, 0.35)),
+          line("M 102 48 a 5 5 0 1 1 8 3", 1.5, light(hair, 0.35)),
+          line("M 134 48 a 4 4 0 1 1 7 2", 1.4, light(hair, 0.25)),
+          line("M 164 50 a 4 4 0 1 1 7 2", 1.4, light(hair, 0.25)))
+    return f, "Player, look 2: short curly top with faded sides, medium brown skin, broad smile; sky-blue tee, camera on a strap"
+
+
+def player_3():
+    """Look 3: a lilac shaggy cut with curtain bangs, fair skin, a soft smile;
+    denim jacket with enamel pins over a white tee, a silver hoop."""
+    face = Face("#F6D3B8", eyes="#5A7A96", brows="#7A5C8C", shape="soft")
+    f = Figure(face)
+    b = BUILDS["f"]
+    hair = "#B59AD8"
+    denim = "#5B7FB8"
+    f.defs += [lin_grad("hair", [(0, "#D9C8F0"), (0.5, hair), (1, "#7C62A8")], x2=0.3),
+               lin_grad("denim", [(0, light(denim, 0.12)), (1, dark(denim, 0.2))])]
+    f.add("hair_back",
+          inked("M 96 196 C 74 194 60 172 62 146 C 56 120 58 80 80 52 C 104 26 160 22 188 46 "
+                "C 206 64 206 96 202 120 C 210 150 206 180 196 196 C 186 190 180 180 176 170 L 150 100 Z",
+                "url(#hair)"),
+          line("M 70 140 C 68 160 72 178 84 190", 1.5, "#7C62A8", opacity=0.7),
+          line("M 200 130 C 204 152 202 172 194 188", 1.5, "#7C62A8", opacity=0.7))
+    f.add("neck", face.neck("f"))
+    f.add("body",
+          inked(silhouette(b, "C 150 224 122 224 110 198"), "url(#denim)"),
+          # white tee between the jacket fronts
+          inked("M 112 200 C 122 222 150 224 160 203 L 162 420 L 116 420 Z", WHITE, 2.2),
+          line("M 115 206 C 124 223 148 225 157 209", 1.3, "#B9C6D6"),
+          # collar and fronts
+          inked("M 106 196 C 96 210 96 226 102 240 L 120 266 L 114 214 Z", dark(denim, 0.12)),
+          inked("M 164 200 C 174 212 176 226 170 240 L 158 266 L 160 214 Z", dark(denim, 0.12)),
+          line("M 120 266 L 118 420", 2.2), line("M 158 266 L 162 420", 2.2),
+          line("M 114 270 L 112 420", 1.1, "#E8D8A8", stroke_dasharray="3 3"),
+          line("M 164 270 L 168 420", 1.1, "#E8D8A8", stroke_dasharray="3 3"),
+          arm_seams(b),
+          # chest pockets with flaps
+          inked("M 72 290 L 104 286 L 106 300 C 96 306 82 306 74 302 Z", dark(denim, 0.1), 1.8),
+          inked("M 170 286 L 196 290 L 194 302 C 188 306 176 306 170 300 Z", dark(denim, 0.1), 1.8),
+          # enamel pins: a palm tree and a little moon
+          g("pins",
+            circle(88, 266, 9, "#FFD35C", INK, 1.6),
+            path("M 88 272 L 88 262 M 88 262 C 84 258 80 259 79 262 M 88 262 C 92 258 96 259 97 262 "
+                 "M 88 262 C 86 257 88 254 90 254", "none", "#1F7A45", 1.8),
+            path("M 186 262 C 178 262 174 270 178 276 C 182 282 192 282 194 274 C 188 276 182 270 186 262 Z",
+                 "#F2F0D8", INK, 1.6)))
+    feats = features(face, mouth_kind="smile", lid=0.12, lashes=1,
+                     brows=((108, 104, 133, 101, 3), (155, 99, 177, 102, 3)), brow_w=3.8,
+                     near_eye=(122, 122, 13, 10.5), far_eye=(165, 121, 10.5, 10))
+    f.add("face", face.head(feats))
+    f.add("ear", face.ear(earring=lambda x, y: '<circle cx="%s" cy="%s" r="7" fill="none" '
+                          'stroke="#D8DCE8" stroke-width="2.4"/>' % (x, y + 5)))
+    f.add("hair_front",
+          inked("M 98 150 C 94 130 94 110 98 96 C 106 84 118 76 134 74 C 142 72 148 66 152 60 "
+                "C 158 70 170 78 182 86 C 188 92 190 100 190 110 C 196 126 196 146 194 164 "
+                "C 202 150 206 124 204 100 C 202 60 176 30 140 28 C 104 26 80 44 76 70 "
+                "C 74 84 82 96 90 100 C 92 118 92 134 98 150 Z", "url(#hair)"),
+          # curtain bangs, parted in the middle
+          line("M 150 62 C 140 70 122 76 106 86", 1.5, "#7C62A8", opacity=0.8),
+          line("M 154 62 C 164 74 178 82 188 100", 1.5, "#7C62A8", opacity=0.8),
+          line("M 140 30 C 146 42 150 52 152 60", 1.5, "#7C62A8", opacity=0.6),
+          shine("M 104 44 C 118 36 136 34 150 36", "#F0E8FF", 3, 0.7))
+    return f, "Player, look 3: lilac shaggy cut with curtain bangs, fair skin, soft smile; denim jacket with pins over a white tee"
+
+
 CAST = {
     "spr_npc_player_0": (player_0, False),
+    "spr_npc_player_1": (player_1, False),
+    "spr_npc_player_2": (player_2, False),
+    "spr_npc_player_3": (player_3, False),
     "spr_npc_sophia_0": (sophia, True),
     "spr_npc_chris_0": (chris, True),
     "spr_npc_lily_0": (lily, True),
     "spr_npc_chandra_0": (chandra, True),
     "spr_npc_isaac_0": (isaac, True),
     "spr_npc_cory_0": (cory, True),
+    "spr_npc_oldwoman_0": (old_woman, True),
+    "spr_npc_crystal_0": (crystal, True),
 }
 
 

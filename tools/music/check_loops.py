@@ -11,9 +11,12 @@ when any check fails.
 The seam: a looping track plays its last sample and then its first.  A
 click is a step at that join that the music itself does not make, so the
 jump |last - first| is compared with the largest sample-to-sample steps the
-track takes on either side of the join, and the short-window level (RMS)
-just before and just after the join is compared too: sound that stops dead
-at the end is a gap, not a loop.
+track takes on either side of the join.  A smaller break shows as a bend:
+the second difference x[i+1] - 2 x[i] + x[i-1] (how far a sample strays from
+the straight line through its neighbours) at the join, compared with the
+bends of the music around it.  The short-window level (RMS) just before and
+just after the join is compared too: sound that stops dead at the end, or
+digital silence before a sounding start, is a gap, not a loop.
 """
 
 import math
@@ -30,10 +33,12 @@ REPO = Path(__file__).resolve().parents[2]
 PEAK_LIMIT_DBFS = -0.1     # decoded peaks at or above this are clipping
 SEAM_WINDOW_S = 0.005      # where the local sample steps are measured
 SEAM_STEP_FACTOR = 1.5     # the join may step at most this much more than its neighbours
-SEAM_FLOOR = 10 ** (-60 / 20)  # steps below -60 dBFS can never be heard as clicks
+SEAM_BEND_FACTOR = 3.0     # ...and bend (second difference) this much more than most of them
+SEAM_FLOOR = 10 ** (-50 / 20)  # smaller steps are lost under the music (and are codec noise)
 RMS_WINDOW_S = 0.010
 GAP_DB = 20.0              # the end may not be this much louder than the start...
 GAP_LOUD_DBFS = -45.0      # ...when the end is at least this loud
+SILENCE_DBFS = -80.0       # an end this quiet before a sounding start is dead air
 LOUDNESS_SPREAD_LU = 3.0   # tracks within this many LU of their median
 
 
@@ -124,27 +129,45 @@ def rms(x):
     return math.sqrt(sum(v * v for v in x) / len(x)) if len(x) else 0.0
 
 
+def _percentile(values, q):
+    v = sorted(values)
+    return v[min(len(v) - 1, int(q * len(v)))]
+
+
 def seam(channels, rate):
     """Measures the join of the end of the track onto its start.
     Returns (problems, details)."""
     problems = []
     details = []
-    w = max(2, int(SEAM_WINDOW_S * rate))
+    w = max(4, int(SEAM_WINDOW_S * rate))
     rw = max(2, int(RMS_WINDOW_S * rate))
     for ci, x in enumerate(channels):
+        n = len(x)
+        # the join, as a listener hears it: ... x[n-2], x[n-1], x[0], x[1] ...
         jump = abs(x[0] - x[-1])
-        before = max(abs(x[i + 1] - x[i]) for i in range(len(x) - w - 1, len(x) - 1))
-        after = max(abs(x[i + 1] - x[i]) for i in range(0, w))
-        local = max(before, after)
+        bend = max(abs(x[0] - 2 * x[-1] + x[-2]), abs(x[1] - 2 * x[0] + x[-1]))
+        side = list(range(n - w, n - 1)) + list(range(1, w))
+        steps = [abs(x[i + 1] - x[i]) for i in range(n - w - 1, n - 1)] + \
+                [abs(x[i + 1] - x[i]) for i in range(0, w)]
+        bends = [abs(x[i + 1] - 2 * x[i] + x[i - 1]) for i in side]
+        local_step = max(steps)
+        local_bend = _percentile(bends, 0.99)
         end_rms, start_rms = rms(x[-rw:]), rms(x[:rw])
-        details.append(f'ch{ci}: jump {jump:.5f} (neighbour steps up to {local:.5f}), '
+        details.append(f'ch{ci}: jump {jump:.5f} (neighbours up to {local_step:.5f}), '
+                       f'bend {bend:.5f} (neighbours {local_bend:.5f}), '
                        f'RMS end {db(end_rms):.1f} / start {db(start_rms):.1f} dBFS')
-        if jump > SEAM_FLOOR and jump > SEAM_STEP_FACTOR * local:
+        if jump > SEAM_FLOOR and jump > SEAM_STEP_FACTOR * local_step:
             problems.append(f'ch{ci}: the seam jumps by {jump:.5f}, '
-                            f'the music around it by at most {local:.5f}: a click')
+                            f'the music around it by at most {local_step:.5f}: a click')
+        elif bend > SEAM_FLOOR and bend > SEAM_BEND_FACTOR * local_bend:
+            problems.append(f'ch{ci}: the waveform breaks at the seam (bend {bend:.5f}, '
+                            f'{bend / local_bend:.1f} times its neighbours): a click')
         if db(end_rms) > GAP_LOUD_DBFS and db(end_rms) - db(start_rms) > GAP_DB:
             problems.append(f'ch{ci}: the sound drops from {db(end_rms):.1f} to '
                             f'{db(start_rms):.1f} dBFS at the seam: a gap')
+        if db(end_rms) < SILENCE_DBFS and db(start_rms) > GAP_LOUD_DBFS:
+            problems.append(f'ch{ci}: the track ends in silence ({db(end_rms):.1f} dBFS) '
+                            f'and starts sounding: a gap')
     return problems, details
 
 

@@ -51,6 +51,7 @@ PITCH_CLASS = {'c': 0, 'd': 2, 'e': 4, 'f': 5, 'g': 7, 'a': 9, 'b': 11}
 
 ACCENT = 18          # velocity added by "!" and taken by "?"
 ROLL_STEP = F(1, 8)  # length of one stroke of a rolled note, in beats
+SEMITONE_PENALTY = 8  # voicings avoid neighbouring voices a semitone apart
 
 
 class ScoreError(ValueError):
@@ -348,22 +349,33 @@ class Voicer:
                 v.append(base + (pc - base) % 12)
             if v[-1] <= self.high:
                 out.append(v)
+            if len(v) >= 4:
+                # the "drop 2" spread: second voice from the top an octave down
+                d = sorted(v[:-2] + [v[-2] - 12] + v[-1:])
+                if d[0] >= self.low and d[-1] <= self.high:
+                    out.append(d)
         if not out:
             raise ScoreError(f'cannot voice {chord.symbol} between {self.low} and {self.high}')
         return out
 
     def voice(self, chord):
         cands = self.candidates(chord)
+        def rub(v):
+            # neighbouring voices a semitone apart sound muddy in a close voicing
+            return SEMITONE_PENALTY * sum(1 for a, b in zip(v, v[1:]) if b - a == 1)
+
         if self.last is None:
             centre = (self.low + self.high) / 2
-            best = min(cands, key=lambda v: abs(sum(v) / len(v) - centre))
+            best = min(cands, key=lambda v: abs(sum(v) / len(v) - centre) + rub(v))
         else:
             prev = self.last
 
             def cost(v):
                 if len(v) == len(prev):
-                    return sum(abs(a - b) for a, b in zip(v, prev))
-                return abs(sum(v) / len(v) - sum(prev) / len(prev)) * len(v)
+                    move = sum(abs(a - b) for a, b in zip(v, prev))
+                else:
+                    move = abs(sum(v) / len(v) - sum(prev) / len(prev)) * len(v)
+                return move + rub(v)
             best = min(cands, key=cost)
         self.last = best
         return best

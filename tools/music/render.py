@@ -150,23 +150,54 @@ def render_song(name, work, soundfont):
             loop[i] = (1 - w) * after[i] + w * loop[i]
 
     channels = [loop[0::2], loop[1::2]]
-    peak = max(abs(min(loop)), abs(max(loop)))
     lufs = check_loops.loudness(channels, RATE)
-    gain_peak = 10 ** (PEAK_DBFS / 20) / peak
-    gain_loud = 10 ** ((TARGET_LUFS - lufs) / 20)
-    gain = min(gain_peak, gain_loud)
+    gain = 10 ** ((TARGET_LUFS - lufs) / 20)
+    env, reduction = limiter(loop, gain, 10 ** (PEAK_DBFS / 20))
     scale = gain * 32767.0
-    pcm = [int(round(v * scale)) for v in loop]
+    pcm = [int(round(v * scale * env[i >> 1])) for i, v in enumerate(loop)]
+    peak = max(abs(v) for v in pcm) / 32767.0
+    lufs = check_loops.loudness([array('f', (v / 32767.0 for v in pcm[c::2])) for c in (0, 1)],
+                                RATE)
 
     wav = work / f'{name}.wav'
     write_wav(wav, pcm)
     encode(wav, MUSIC_DIR / f'{name}.ogg', song.description)
     return {
         'name': name, 'seconds': L / RATE, 'bpm': song.bpm, 'bars': song.bars,
-        'lufs': lufs + 20 * math.log10(gain), 'peak': db(peak * gain),
-        'limited_by': 'peak' if gain_peak < gain_loud else 'loudness',
+        'lufs': lufs, 'peak': db(peak), 'reduction': reduction,
         'pass_difference_db': pass_difference_db, 'clashes': notes,
     }
+
+
+def limiter(x, gain, ceiling, attack_s=0.005, release_s=0.060):
+    """A gain curve (one value per stereo frame) that holds the few peaks
+    that would pass the ceiling at it: each such peak gets a smooth dip that
+    starts attack_s before it and recovers over release_s.  The curve wraps
+    around the end of the loop, so the seam is treated like any other point.
+    Returns (curve, deepest dip in dB)."""
+    frames = len(x) // 2
+    env = array('f', [1.0]) * frames
+    limit = ceiling / gain
+    over = []
+    for i in range(frames):
+        m = max(abs(x[2 * i]), abs(x[2 * i + 1]))
+        if m > limit:
+            over.append((limit / m, i))
+    if not over:
+        return env, 0.0
+    att, rel = int(attack_s * RATE), int(release_s * RATE)
+    for r, i in sorted(over):
+        if env[i] <= r:
+            continue
+        for k in range(-att, rel + 1):
+            if k <= 0:
+                s = r + (1 - r) * (0.5 - 0.5 * math.cos(math.pi * -k / att))
+            else:
+                s = r + (1 - r) * (0.5 - 0.5 * math.cos(math.pi * k / rel))
+            j = (i + k) % frames
+            if s < env[j]:
+                env[j] = s
+    return env, -db(min(r for r, _ in over))
 
 
 def db(x):
@@ -230,7 +261,7 @@ def main(argv):
                 if 'bpm' in r:
                     print(f"{r['name']}: {r['bars']} bars at {r['bpm']:.2f} bpm = "
                           f"{r['seconds']:.2f} s, {r['lufs']:.1f} LUFS, peak {r['peak']:.2f} dBFS "
-                          f"(level set by {r['limited_by']}), passes differ by "
+                          f"(peaks held down by up to {r['reduction']:.1f} dB), passes differ by "
                           f"{r['pass_difference_db']:.1f} dB")
                     for c in r['clashes']:
                         print(f'    melody rubs against the chord: {c}')

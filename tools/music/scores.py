@@ -60,7 +60,7 @@ def bgm_menu():
         bpb, vel=86, what='menu flute')
     song.add('marimba', MARIMBA, humanize(marimba, 'menu-marimba', late=F(1, 96)),
              volume=104, pan=56, reverb=60, lead=True)
-    song.add('flute', FLUTE, humanize(flute, 'menu-flute'), volume=92, pan=70,
+    song.add('flute', FLUTE, humanize(flute, 'menu-flute'), volume=80, pan=70,
              reverb=70, lead=True)
 
     guitar = pattern(chart, 'B:.5 5 ^R ^3 ^5 ^3 ^R 5', low='a2', vel=66, per='chord')
@@ -124,21 +124,21 @@ def bgm_possible():
               ' g5:1.5 f#5:.5 e5:1 d5 | e5:3 r:1 |')
     lead = melody(rests(4) + verse + pre + chorus + tag, bpb, vel=94, what='road lead')
     # the glockenspiel plays the hooks and doubles the chorus an octave up
-    glock = melody(hook + rests(8) + rests(4) + chorus + tag, bpb, vel=70,
+    glock = melody(hook + rests(8) + rests(4) + chorus + tag, bpb, vel=84,
                    transpose=12, what='road glockenspiel')
     song.add('lead guitar', CLEAN_GUITAR, humanize(lead, 'road-lead', late=F(1, 96)),
              volume=104, pan=60, reverb=50, chorus=30, lead=True)
-    song.add('glockenspiel', GLOCKENSPIEL, humanize(glock, 'road-glock'), volume=74,
+    song.add('glockenspiel', GLOCKENSPIEL, humanize(glock, 'road-glock'), volume=110,
              pan=76, reverb=60)
 
     strums = strum(chart, 'd:1 d:.5 u r u d u', 'd3', 'e4', vel=74, spread=F(1, 40))
     song.add('acoustic guitar', STEEL_GUITAR, humanize(strums, 'road-strum'), volume=88,
              pan=40, reverb=40)
-    piano = (strum(chart, 'x:1.5 x:.5 r:1 x:1', 'a3', 'd5', vel=60, bars=(13, 16)) +
-             strum(chart, 'x:.5 x x x x x x x', 'a3', 'd5', vel=58, bars=(17, 24)))
-    song.add('piano', BRIGHT_PIANO, humanize(piano, 'road-piano'), volume=84, pan=88,
+    piano = (strum(chart, 'x:1.5 x:.5 r:1 x:1', 'a3', 'd5', vel=68, bars=(13, 16)) +
+             strum(chart, 'x:.5 x x x x x x x', 'a3', 'd5', vel=66, bars=(17, 24)))
+    song.add('piano', BRIGHT_PIANO, humanize(piano, 'road-piano'), volume=104, pan=88,
              reverb=40)
-    song.add('strings', STRINGS, pad(chart, 'd4', 'd5', vel=52, bars=(17, 28)), volume=80,
+    song.add('strings', STRINGS, pad(chart, 'd4', 'd5', vel=60, bars=(17, 28)), volume=100,
              pan=64, reverb=70)
     bass = (pattern(chart, 'B:2 B:1.5 B:.5', low='e1', vel=84, bars=(1, 4)) +
             pattern(chart, 'B:1.5 B:.5 B:1 5:.5 ^R:.5', low='e1', vel=88, bars=(5, 16)) +
@@ -169,8 +169,8 @@ def bgm_possible():
         (1, {'kick': 'x.....x.x.......', 'snare': '....x...........',
              'hat': 'x.o.x.o.........', 'tom_high': '........x.x.....',
              'tom_mid': '............x.x.', 'tom_low': '..............x.'}),
-    ])
-    song.add('drums', 0, humanize(kit, 'road-kit', vel=7), volume=100, reverb=30,
+    ], scale=1.1)
+    song.add('drums', 0, humanize(kit, 'road-kit', vel=7), volume=127, reverb=30,
              drums=True)
     return song
 
@@ -221,11 +221,11 @@ def bgm_possible_tropical():
 
     uke = strum(chart, 'd:.75 d:.25 r u u:.5 d u d u', 'e4', 'e5', vel=58, max_tones=3,
                 spread=F(1, 64), bars=(5, 32))
-    song.add('guitar', NYLON_GUITAR, humanize(uke, 'island-uke'), volume=78, pan=34,
+    song.add('guitar', NYLON_GUITAR, humanize(uke, 'island-uke'), volume=90, pan=34,
              reverb=45)
     bass = (pattern(chart, 'B:2 5:2', low='g1', vel=76, bars=(1, 2)) +
             pattern(chart, 'B:1.5 5:.5 B:1 5:.5 A:.5', low='g1', vel=86, bars=(3, 32)))
-    song.add('bass', ACOUSTIC_BASS, humanize(bass, 'island-bass'), volume=104, reverb=25)
+    song.add('bass', ACOUSTIC_BASS, humanize(bass, 'island-bass'), volume=92, reverb=25)
 
     light = {'maracas': 'x.o.x.o.x.o.x.o.', 'claves': 'x..x..x...x.x...',
              'conga_mute': 'o...g...o...g...', 'conga_high': '......o.......o.',
@@ -280,15 +280,18 @@ def bgm_calm_night():
     final += melody(rests(20) + 'r:.2 eb4:4.8 r:3 |', bpb, vel=56)
     left = pattern(chart, 'B:.5 5 9 ^3 ^5 ^3 9 5', low='eb2', vel=52, per='chord',
                    bars=(1, 20), hold=True)
-    piano = tune + final + left
-    song.add('piano', PIANO, humanize(piano, 'night-piano', vel=4, late=F(1, 64)),
-             volume=108, pan=60, reverb=75, lead=False)
+    # the hands on two channels, so a left-hand note never cuts short the
+    # same note in the tune
+    song.add('piano right hand', PIANO, humanize(tune, 'night-right', vel=4, late=F(1, 64)),
+             volume=108, pan=62, reverb=75, lead=True)
+    song.add('piano left hand', PIANO, humanize(final + left, 'night-left', vel=4,
+                                               late=F(1, 64)),
+             volume=108, pan=58, reverb=75)
     song.add('pad', WARM_PAD, pad(chart, 'g3', 'eb5', vel=40, bars=(1, 20)) +
              melody(rests(20) + 'g3+bb3+d4+f4:5 r:3 |', bpb, vel=38),
-             volume=70, pan=64, reverb=80, chorus=50)
+             volume=64, pan=64, reverb=80, chorus=50)
     song.add('strings', SLOW_STRINGS, pad(chart, 'bb3', 'g5', vel=46, bars=(11, 19)),
-             volume=74, pan=70, reverb=85)
-    song.melodies.append(tune)
+             volume=58, pan=70, reverb=85)
     return song
 
 
@@ -320,7 +323,7 @@ def bgm_party_tropical():
              volume=106, pan=60, reverb=50, lead=True)
     kalimba = melody(rests(16) + drop_a + drop_b + rests(4) + last, bpb, vel=84,
                      what='party kalimba')
-    song.add('kalimba', KALIMBA, humanize(kalimba, 'party-kalimba'), volume=86, pan=78,
+    song.add('kalimba', KALIMBA, humanize(kalimba, 'party-kalimba'), volume=100, pan=78,
              reverb=45)
 
     riff = 'R:.75 5 ^R:.5 3:.75 5 ^R:.5'
@@ -369,7 +372,7 @@ def bgm_party_tropical():
         (2, peak),
         (1, dict(peak, tom_high='........x.x.....', tom_low='............x.x.')),
     ])
-    song.add('drums', 0, humanize(kit, 'party-kit', vel=5), volume=104, reverb=25,
+    song.add('drums', 0, humanize(kit, 'party-kit', vel=5), volume=127, reverb=25,
              drums=True)
     return song
 
@@ -405,7 +408,7 @@ def bgm_beautiful_mystery():
              volume=112, pan=58, reverb=80, lead=True)
     box = melody('r:1 d6 a5 | f5:3 | r:1 d6 bb5 | a5:3 |' + rests(24, 3) +
                  'r:1 e6 a5 | f5:3 | r:1 g5 bb5 | a5:3 |', bpb, vel=62, what='music box')
-    song.add('music box', MUSIC_BOX, humanize(box, 'mystery-box'), volume=84, pan=86,
+    song.add('music box', MUSIC_BOX, humanize(box, 'mystery-box'), volume=112, pan=86,
              reverb=90)
 
     song.add('strings', SLOW_STRINGS,
@@ -416,9 +419,9 @@ def bgm_beautiful_mystery():
     song.add('halo pad', HALO_PAD, pad(chart, 'a3', 'f5', vel=40), volume=62, pan=64,
              reverb=90, chorus=60)
     song.add('choir', CHOIR, pad(chart, 'a3', 'd5', vel=44, max_tones=3, bars=(13, 28)),
-             volume=70, pan=52, reverb=90)
+             volume=96, pan=52, reverb=90)
     song.add('tremolo strings', TREMOLO_STRINGS,
-             pad(chart, 'd4', 'f5', vel=36, max_tones=3, bars=(13, 20)), volume=62, pan=80,
+             pad(chart, 'd4', 'f5', vel=36, max_tones=3, bars=(13, 20)), volume=90, pan=80,
              reverb=80)
     harp = (pattern(chart, 'B:.5 5 ^R ^3 ^5 ^3', low='d2', vel=58, per='chord',
                     bars=(1, 12)) +
@@ -428,7 +431,7 @@ def bgm_beautiful_mystery():
     song.add('harp', HARP, humanize(harp, 'mystery-harp', late=F(1, 96)), volume=92, pan=40,
              reverb=75)
     song.add('cello', CELLO, pattern(chart, 'B:3', low='c2', vel=56, per='chord'),
-             volume=80, pan=56, reverb=70)
+             volume=90, pan=56, reverb=70)
     return song
 
 

@@ -2,15 +2,16 @@
 
 #include "platform/sdl/scene_renderer.hpp"
 
-#include <algorithm>
 #include <SDL_image.h>
+#include <algorithm>
 
 namespace headless {
 
-png_renderer::png_renderer(const platform::asset_paths& assets, const engine::sprite_catalogue& sprites,
-                           int scale)
+png_renderer::png_renderer(const platform::asset_paths& assets,
+                           const engine::sprite_catalogue& sprites, int scale)
     : assets_(assets), scale_(scale) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 800 * scale, 480 * scale, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, 800 * scale, 480 * scale, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_)
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {

@@ -21,7 +21,9 @@ class recording_audio final : public engine::audio_port {
         calls.push_back("stop");
         track.clear();
     }
-    bool is_playing(std::string_view name) const override { return !track.empty() && track == name; }
+    bool is_playing(std::string_view name) const override {
+        return !track.empty() && track == name;
+    }
     void set_master_gain(double g) override {
         gain = g;
         calls.push_back(g == 0 ? "gain:0" : g == 1 ? "gain:1" : "gain:" + std::to_string(g));

@@ -20,7 +20,8 @@ class font_set {
     font_set& operator=(const font_set&) = delete;
 
     // Reads fonts.ini in `dir` and opens every font in it. Problems go to `errors`.
-    bool load(const std::filesystem::path& dir, double pixel_scale, std::vector<std::string>& errors);
+    bool load(const std::filesystem::path& dir, double pixel_scale,
+              std::vector<std::string>& errors);
 
     TTF_Font* find(const std::string& name) const;
     double pixel_scale() const { return scale_; }

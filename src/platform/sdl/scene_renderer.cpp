@@ -39,7 +39,9 @@ std::vector<SDL_FPoint> rounded_path(const engine::rect& r, float radius) {
     return out;
 }
 
-SDL_Vertex vertex(SDL_FPoint p, SDL_Color c) { return SDL_Vertex{p, c, SDL_FPoint{0, 0}}; }
+SDL_Vertex vertex(SDL_FPoint p, SDL_Color c) {
+    return SDL_Vertex{p, c, SDL_FPoint{0, 0}};
+}
 
 } // namespace
 
@@ -135,8 +137,8 @@ void scene_renderer::draw(const engine::draw_sprite& s) {
     if (info->frames <= 0)
         return;
     const int sub = ((s.sub_image % info->frames) + info->frames) % info->frames;
-    SDL_Texture* tex = picture(info->source + "_" + std::to_string(sub),
-                               assets_.sprite(info->source, sub));
+    SDL_Texture* tex =
+        picture(info->source + "_" + std::to_string(sub), assets_.sprite(info->source, sub));
     if (!tex)
         return;
     SDL_SetTextureAlphaMod(tex, alpha_of(s.opacity));
@@ -144,8 +146,10 @@ void scene_renderer::draw(const engine::draw_sprite& s) {
     const float h = static_cast<float>(info->height * std::abs(s.scale.y));
     const SDL_FRect dst{static_cast<float>(s.at.x - info->origin.x * std::abs(s.scale.x)),
                         static_cast<float>(s.at.y - info->origin.y * std::abs(s.scale.y)), w, h};
-    const int flip = (s.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    const int flip =
+        (s.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void scene_renderer::draw(const engine::draw_round_rect& r) {
@@ -195,8 +199,8 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
         return nullptr;
     }
     const double scale = fonts_.pixel_scale();
-    const std::size_t max_lines = static_cast<std::size_t>(
-        std::max(1.0, std::ceil((engine::logical_height - t.at.y) / std::max(1.0, t.line_height)) + 1));
+    const std::size_t max_lines = static_cast<std::size_t>(std::max(
+        1.0, std::ceil((engine::logical_height - t.at.y) / std::max(1.0, t.line_height)) + 1));
     auto lines = engine::layout_lines(
         t.text, t.wrap, [&](std::string_view s) { return fonts_.width(t.font, s); }, max_lines);
 
@@ -212,19 +216,22 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
             std::size_t bytes = 0;
             for (int k = 0; k <= count && bytes < line.size(); ++k) {
                 ++bytes;
-                while (bytes < line.size() && (static_cast<unsigned char>(line[bytes]) & 0xC0) == 0x80)
+                while (bytes < line.size() &&
+                       (static_cast<unsigned char>(line[bytes]) & 0xC0) == 0x80)
                     ++bytes;
             }
             line.resize(std::min(line.size(), bytes));
         }
         SDL_Surface* s = line.empty() ? nullptr
-                                      : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+                                      : TTF_RenderUTF8_Blended(font, line.c_str(),
+                                                               SDL_Color{255, 255, 255, 255});
         if (s)
             width = std::max(width, std::min(s->w, max_px + 8));
         rendered.push_back(s);
     }
     const int height = std::max(1, static_cast<int>(rendered.size() - 1) * line_px + font_px);
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     text_entry entry;
     if (canvas) {
         SDL_FillRect(canvas, nullptr, 0);

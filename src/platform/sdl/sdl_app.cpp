@@ -26,12 +26,17 @@ class sdl_links final : public engine::link_port {
 int key_code(const SDL_Keysym& key) {
     switch (key.sym) {
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return engine::keys::back;
-    case SDLK_ESCAPE: return engine::keys::escape;
-    case SDLK_a: return engine::keys::a;
+    case SDLK_AC_BACK:
+        return engine::keys::back;
+    case SDLK_ESCAPE:
+        return engine::keys::escape;
+    case SDLK_a:
+        return engine::keys::a;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return engine::keys::enter;
-    default: return 0;
+    case SDLK_KP_ENTER:
+        return engine::keys::enter;
+    default:
+        return 0;
     }
 }
 
@@ -72,7 +77,8 @@ int play(const play_options& options) {
         std::cerr << "jadekey: cannot start the video system: " << SDL_GetError() << "\n";
         return 1;
     }
-    std::filesystem::path save_dir = options.save_dir.empty() ? user_data_folder() : options.save_dir;
+    std::filesystem::path save_dir =
+        options.save_dir.empty() ? user_data_folder() : options.save_dir;
     std::error_code ec;
     std::filesystem::create_directories(save_dir, ec);
 
@@ -86,7 +92,8 @@ int play(const play_options& options) {
         SDL_Quit();
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -109,9 +116,10 @@ int play(const play_options& options) {
         sdl_audio audio(options.assets);
         game::house_ads ads(data.config.house_ads);
         sdl_links links;
-        const std::uint64_t seed = options.seed ? options.seed
-                                                : static_cast<std::uint64_t>(
-                                                      std::chrono::steady_clock::now().time_since_epoch().count());
+        const std::uint64_t seed =
+            options.seed ? options.seed
+                         : static_cast<std::uint64_t>(
+                               std::chrono::steady_clock::now().time_since_epoch().count());
         engine::random_source random(seed);
         game::jade_game game(data, audio, ads, links, random, save_dir / "savegame.ini");
         ads.attach(game.world());
@@ -131,10 +139,15 @@ int play(const play_options& options) {
             if (SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) != 0) {
                 do {
                     switch (e.type) {
-                    case SDL_QUIT: world.end_game(); break;
-                    case SDL_WINDOWEVENT: must_present = true; break;
+                    case SDL_QUIT:
+                        world.end_game();
+                        break;
+                    case SDL_WINDOWEVENT:
+                        must_present = true;
+                        break;
                     case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                        if (e.button.button == SDL_BUTTON_LEFT &&
+                            e.button.which != SDL_TOUCH_MOUSEID)
                             world.queue(engine::tap_at(e.button.x, e.button.y));
                         break;
                     case SDL_FINGERDOWN: {
@@ -151,9 +164,12 @@ int play(const play_options& options) {
                             break; // a held key does not repeat
                         const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
                         if (e.key.keysym.sym == SDLK_F11 ||
-                            (alt && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))) {
-                            const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                            (alt && (e.key.keysym.sym == SDLK_RETURN ||
+                                     e.key.keysym.sym == SDLK_KP_ENTER))) {
+                            const bool full =
+                                (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                            SDL_SetWindowFullscreen(window,
+                                                    full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                             must_present = true;
                             break;
                         }
@@ -161,8 +177,11 @@ int play(const play_options& options) {
                             world.queue(engine::key_press(code_of_key));
                         break;
                     }
-                    case SDL_TEXTINPUT: world.queue(engine::typed(e.text.text)); break;
-                    default: break;
+                    case SDL_TEXTINPUT:
+                        world.queue(engine::typed(e.text.text));
+                        break;
+                    default:
+                        break;
                     }
                 } while (SDL_PollEvent(&e) != 0);
             }
@@ -181,6 +200,10 @@ int play(const play_options& options) {
                 SDL_RenderPresent(renderer);
                 must_present = false;
                 report(scene.take_problems());
+                if (options.first_frame_only) {
+                    std::cout << "first frame presented" << std::endl;
+                    break;
+                }
             }
             report(audio.take_problems());
             report(world.take_problems());

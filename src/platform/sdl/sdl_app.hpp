@@ -12,7 +12,8 @@ struct play_options {
     asset_paths assets;
     std::filesystem::path save_dir; // empty: the platform's user data folder
     bool windowed = false;
-    std::uint64_t seed = 0; // 0: from the clock
+    std::uint64_t seed = 0;        // 0: from the clock
+    bool first_frame_only = false; // for the start-up benchmark: quit after the first present
 };
 
 // Runs until the player quits; returns the process exit code. Missing or damaged data is

@@ -1,0 +1,74 @@
+// The cost of one tick (updates and the display list) on the busiest screens, and of one
+// frame drawn by the software renderer at 800 x 480.
+#include "platform/headless/png_renderer.hpp"
+#include "platform/headless/session.hpp"
+#include "story/choice_buttons.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+namespace {
+
+game::game_data& data() {
+    static game::game_data d = [] {
+        std::vector<std::string> errors;
+        auto loaded = game::load_game_data(JADEKEY_DATA_DIR, errors);
+        for (const auto& e : errors)
+            std::cerr << e << "\n";
+        return loaded;
+    }();
+    return d;
+}
+
+const std::filesystem::path save =
+    std::filesystem::temp_directory_path() / "jadekey-bench-savegame.ini";
+
+// The main menu with its pulsing title and fading buttons.
+void main_menu(headless::session& s) {
+    s.game().start_at("myroom_mainmenu");
+    s.step();
+}
+
+// Chapter 1 at its choice: three buttons and two notifications rising.
+void busy_chapter(headless::session& s) {
+    s.game().start_at("myroom_chapter_01");
+    s.state().current_frame = 20;
+    for (int i = 0; i < 2; ++i)
+        story::notify(s.game().ctx(), "Gained Followers +7");
+    s.state().current_frame = 27;
+    s.state().choice_a = "Summer anthems, loud";
+    s.state().choice_b = "Sophia's indie playlist";
+    s.state().choice_c = "Cory's old mixtape";
+    for (int k = 0; k < 3; ++k)
+        s.world().create(std::make_unique<story::choice_button>(s.game().ctx(), k));
+    s.step();
+}
+
+void BM_tick(benchmark::State& state, void (*setup)(headless::session&)) {
+    headless::session s(data(), save);
+    setup(s);
+    for (auto _ : state) {
+        s.world().step();
+        benchmark::DoNotOptimize(s.world().frame());
+        if (s.world().count("notification") == 0 && setup == busy_chapter)
+            setup(s);
+    }
+}
+
+void BM_render_frame(benchmark::State& state) {
+    headless::session s(data(), save);
+    busy_chapter(s);
+    platform::asset_paths assets{JADEKEY_DATA_DIR};
+    headless::png_renderer png(assets, data().sprites, 1);
+    png.draw(s.world().frame()); // textures made once, as the game does
+    for (auto _ : state)
+        png.draw(s.world().frame());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_tick, main_menu, main_menu);
+BENCHMARK_CAPTURE(BM_tick, chapter_with_three_buttons_and_two_notifications, busy_chapter);
+BENCHMARK(BM_render_frame)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

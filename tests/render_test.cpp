@@ -1,0 +1,89 @@
+// Frames drawn to pictures with no display: the backdrop, the translucent dialogue box,
+// blended text and the portraits land where they must.
+#include "platform/headless/png_renderer.hpp"
+#include "platform/sdl/asset_paths.hpp"
+#include "support.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace testing_support;
+
+int channel_distance(engine::colour a, engine::colour b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+struct renderer {
+    platform::asset_paths assets{game_data_dir()};
+    headless::png_renderer png{assets, real_data().sprites, 1};
+    renderer() {
+        std::vector<std::string> errors;
+        EXPECT_TRUE(png.ready(errors)) << (errors.empty() ? "" : errors[0]);
+    }
+};
+
+TEST(Render, BoxTextAndPortraitOverABackdrop) {
+    renderer r;
+    engine::display_list bare;
+    bare.clear({0, 0, 0});
+    bare.backdrop(18);
+    r.png.draw(bare);
+    const engine::colour behind = r.png.pixel(700, 112);
+    const engine::colour ground = r.png.pixel(664, 300);
+
+    engine::display_list scene = bare;
+    scene.round_rect({1, 1, 799, 124}, 12, engine::colours::blue, 0.6, true);
+    scene.round_rect({1, 1, 799, 124}, 12, engine::colours::silver, 1.0, false);
+    scene.select_font("font_dialogue");
+    scene.text("A line long enough to wrap: the ferry horn sounds twice, and the island rises "
+               "green out of "
+               "the morning haze while everyone crowds the rail.",
+               {16, 24}, engine::colours::white, engine::colours::silver, 1, 775, 24);
+    scene.sprite("spr_npc_sophia", 0, {664, 336});
+    r.png.draw(scene);
+    ASSERT_TRUE(r.png.write(temp_dir("render") / "scene.png"));
+
+    // Inside the box, clear of the text: 60 % blue over the backdrop.
+    const engine::colour tinted = r.png.pixel(700, 112);
+    EXPECT_NEAR(tinted.b, 0.6 * 255 + 0.4 * behind.b, 3);
+    EXPECT_NEAR(tinted.r, 0.4 * behind.r, 3);
+    // The outline along the top edge is silver.
+    EXPECT_LT(channel_distance(r.png.pixel(400, 1.5), engine::colours::silver), 40);
+    // Text: light pixels on the first and the second text line, none below the box.
+    auto light_in = [&](double y1, double y2) {
+        int light = 0;
+        for (double y = y1; y < y2; y += 1)
+            for (double x = 16; x < 790; x += 1) {
+                const auto c = r.png.pixel(x, y);
+                light += c.r > 180 && c.g > 180 && c.b > 180;
+            }
+        return light;
+    };
+    EXPECT_GT(light_in(26, 44), 200);
+    EXPECT_GT(light_in(50, 68), 50);
+    EXPECT_EQ(light_in(76, 92), 0) << "the line takes two text lines";
+    // The portrait stands on the right, over the backdrop.
+    EXPECT_GT(channel_distance(r.png.pixel(664, 300), ground), 30);
+}
+
+TEST(Render, TheFourCornersOfAText) {
+    renderer r;
+    engine::display_list list;
+    list.clear({0, 0, 0});
+    list.select_font("font_dialogue");
+    list.text("WWWWWWWWWWWWWWWWWWWW", {20, 200}, engine::colours::red, engine::colours::blue);
+    r.png.draw(list);
+    // Left end reads red, right end blue, on the same text line near its top.
+    engine::colour left{}, right{};
+    for (double x = 20; x < 60; ++x)
+        if (auto c = r.png.pixel(x, 206); c.r + c.b > left.r + left.b)
+            left = c;
+    for (double x = 200; x < 330; ++x)
+        if (auto c = r.png.pixel(x, 206); c.r + c.b > right.r + right.b)
+            right = c;
+    EXPECT_GT(left.r, left.b);
+    EXPECT_GT(right.b, right.r);
+}
+
+} // namespace
