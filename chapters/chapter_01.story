@@ -14,7 +14,7 @@ music bgm_possible
 8   story    Five friends from Hadley Hall are coming too: Chris, Lily, Chandra, Isaac and Cory. Two cars to the coast, a cruise ship to the island, and a spreadsheet for all of it.
 9   Sophia   Knock knock! I didn't actually knock. Are you packed? Tell me you're packed. Tell me you remembered the sunscreen.
 10  player   Packed, mostly. The sunscreen is in there somewhere, under the swimsuits and the emergency snacks.
-11  Sophia   Emergency snacks are on my list too. Great minds. Now grab your keys, everyone's meeting at the cars in ten minutes, and I mean ten.
+11  Sophia   Emergency snacks are on my list too. Great minds. Now grab your keys. Everyone's meeting at the cars in ten minutes: real minutes, not Chris minutes.
 12  story    [backdrop 11] Out in the parking lot the spring sun is already warm on the tarmac. Chris leans on his silver SUV in sunglasses, as if he's in an advert for it.
 13  Chris    There they are! You said ten minutes, Sophia. It's been eleven. I've aged. Look at me, I've gone grey waiting.
 14  Sophia   You've had that one grey hair since October, Chris. Right. Car plan, everybody, and listen closely, because I only laminated one copy.
@@ -30,13 +30,13 @@ music bgm_possible
 24  story    Doors slam. The Toaster, your boxy little hatchback, coughs awake beside Chris's purring SUV, and the two cars roll out through the campus gates.
 25  Sophia   [backdrop 1] Okay, road trip rules. The driver picks the music, shotgun guards the snacks, and the back seat stays quiet. Sorry, Cory.
 26  Cory     The back seat objects! The back seat has opinions. Also, the back seat has the cool box, so the back seat has power.
-27  player   [choice] My car, my call. Three hours of open road ahead of us... so what are we listening to?
+27  player   [choice] My car, my call. Five hours of open road ahead of us... so what are we listening to?
       A  Summer hits, windows down        => popularity +2 "Popularity +2"
       B  Sophia's road-trip playlist      => popularity +1 "Popularity +1"
       C  Cory's throwback mixtape         => popularity +1 "Popularity +1"
 28  reply Sophia
       A  Summer hits with the windows down! Yes! I'm waving at every car we pass, and every single one of them is going to wave back.
-      B  My playlist? Really? Three hours, sorted by mood and by mile. You won't regret it. Track one is for the on-ramp, and it's a banger.
+      B  My playlist? Really? Five hours, sorted by mood and by mile. You won't regret it. Track one is for the on-ramp, and it's a banger.
       C  Cory's mixtape. Brave choice. Cory, if this is all songs from when you were twelve, I'm getting out and walking to the coast.
 29  Cory     So. Now that it's just us. Can we talk about Lily? She looked so tired this morning. Like she hadn't slept in a week.
 30  Sophia   Her gran raised her, you know. Losing her in the winter... and Lily still went to every class like nothing had happened. That's the part that scares me.
@@ -51,11 +51,11 @@ music bgm_possible
 39  Chris    We beat you here by six minutes, by the way. Chandra made me stop twice to photograph cows, so technically we beat you by twenty.
 40  Chandra  They were extremely photogenic cows. I'm having triple chocolate with sprinkles, and Isaac is having whatever I tell him to have.
 41  story    Isaac accepts a pistachio cone he never asked for, with the calm of a man who has found peace. Chandra looks very pleased with herself.
-42  Cory     Mango and coconut for me. It's research. I'm planning a drink, and it has to taste like the island before we even get there.
+42  Cory     Mango Sunset and Coconut Cream for me. It's research. I'm planning a drink, and it has to taste like the island before we even get there.
 43  Sophia   Strawberry. Don't look at me like that, Chris. Strawberry is a classic, and classics are classics for a reason.
-44  player   Salted caramel, please, two scoops. It's spring break, and I've earned every last scoop of it.
+44  player   Salted caramel, please, two scoops. After those midterms, I've earned both of them.
 45  story    At the corner table Lily sits with a single scoop of vanilla, turning it slowly with her spoon and hardly eating any of it.
-46  Cory     Hey, Lily. I got you something for the beach. It's a book. It has a sea monster on it. You don't have to like it.
+46  Cory     Hey, Lily. This is for you. For the beach. It's a book, and it has a sea monster on it, and you don't have to like it.
 47  Lily     A sea monster. Cory, that's... actually, that's perfect. Thank you. I'll start it on the ship, where it counts.
 48  story    She tucks the book under her arm and, for the first time today, really smiles. Then she turns to you.
 49  Lily     Thanks for making me come, {name}. I nearly didn't. I had my excuse all ready, and then you texted me a picture of a palm tree.

@@ -4,7 +4,7 @@ title " All Aboard"
 music bgm_possible_tropical
 
 0   story    [backdrop 13] Mid-afternoon on the MS Coral Dawn: gleaming white decks, a pool the colour of mouthwash, and Marlow Harbor still close enough to wave at.
-1   Chandra  We're on a cruise ship. An actual cruise ship, with a pool and a buffet and towels folded into animals. I'm never going back to the dining hall.
+1   Chandra  We're on a cruise ship. An actual cruise ship, with a pool and a buffet and towels folded into animals. The dining hall is dead to me.
 2   Isaac    Strange, isn't it? A floating town. Two thousand people who all agree, for three days, to pretend the sea isn't there underneath them.
 3   Chris    Deep thoughts already, Isaac? We've been on board for ten minutes. Pace yourself, man. There's a waterslide.
 4   Cory     There's also a cocktail bar shaped like a pineapple up on deck nine. I've seen it. It's seen me. We have an understanding.
@@ -18,10 +18,10 @@ music bgm_possible_tropical
 12  story    [backdrop 12] [music bgm_calm_night once] Your cabin on deck four is snug and spotless: two narrow beds, a tiny desk, and a round window full of evening sun.
 13  Sophia   Cabin plan, as promised. Chandra and Isaac together, obviously. Chris with Cory. Lily and me right across the corridor. And you...
 14  Cory     ...get a whole twin cabin to yourself, because you lost to me at rock-paper-scissors. Fair and square. Enjoy the spare bed.
-15  player   Honestly? A spare bed is the best prize I've ever lost. It's going to be my wardrobe, my desk and my snack shelf.
+15  player   Fine by me. A spare bed is the best prize I've ever lost. It's going to be my wardrobe, my desk and my snack shelf.
 16  Chris    Cory, come on. Our cabin has a balcony the size of a postage stamp, and I want to stand on it dramatically before the sun goes down.
 17  Chandra  Isaac and I are off to find the dessert buffet. Don't wait up. We're going to eat our way through every cake on this ship.
-18  Isaac    Every cake on the ship? That isn't a plan, Chandra. That's a whole philosophy.
+18  Isaac    Every cake on the ship? That isn't a plan, Chandra. That's a pilgrimage.
 19  story    The evening slips by in a happy blur of unpacking, pizza slices from the poolside counter, and a sunset that nobody manages to photograph properly.
 20  story    It's nearly midnight when you and Sophia wander back down the corridor, giddy and sleepy, the carpet swaying gently under your feet.
 21  Sophia   Day one, done. Everything went exactly to plan, which never happens. I keep waiting for something to go wrong.
@@ -38,7 +38,7 @@ music bgm_possible_tropical
 26  story
       A  She hugs you, quick and tight, and the door clicks shut behind her. Through it you hear her whisper goodnight to a sleepy Lily.
       B  She turns pink from her collar to her ears, fumbles the key card twice, and finally slips inside with a very small, very happy squeak.
-27  story    Back in your own cabin the ship hums softly under your feet. You're tired, but far too wound up to sleep.
+27  story    Back in your cabin the round window has gone black, and your head is still full of sea wind, sunset and pizza.
 28  player   Tiny cabin, huge day, zero chance of sleep. Let's see what this little screen has to offer.
 29  story    You kick off your shoes and climb onto your bed with the remote and the last, slightly cold slice of pizza.
 30  story    [choice] The ship's film channel offers three films tonight, each with a wildly dramatic poster. Which one do you put on?
@@ -59,10 +59,10 @@ music bgm_possible_tropical
 39  Sophia   Sorry. I'm so sorry, I know it's the middle of the night. I had a nightmare, and I didn't want to wake Lily, and I just...
 40  player   Hey. Never apologise for this. Come in, sit down, and breathe with me, okay? In for four, out for four.
 41  Sophia   It was so dark. Black water everywhere, and I couldn't find any of you. Someone kept calling out a name, over and over, and it wasn't mine.
-42  story    She sits on the spare bed, shivering, and feels in her hoodie pocket for the little pill case she always carries. Then the other pocket. Then both again.
+42  story    She perches on the spare bed among your snacks, shivering, and feels in her hoodie pocket for the little pill case she always carries. Then the other pocket. Then both again.
 43  Sophia   My pills. I take one when it gets like this. The case is on the bathroom shelf back in Hadley Hall. I can see it. Right next to my toothbrush.
 44  Sophia   I checked that packing list fifty times. Every single thing on it, except the one that actually matters. Some planner I am.
-45  player   You planned a whole trip for six people and forgot one thing. That isn't failing, that's being human. We'll handle it together.
+45  player   You planned two weeks for seven people and forgot one thing. That isn't failing, that's being human. We'll handle it together.
 46  Sophia   Can I stay here tonight? On the spare bed. And can we leave the little light on? Just until I fall asleep.
 47  story    You clear your snack shelf off the spare bed and leave the light on. Long after she drifts off, slow footsteps stop right outside your door... and then there is only the sea.
 48  end

@@ -4,7 +4,7 @@ chapter 3
 title "A Face in the Crowd"
 music bgm_calm_night
 
-0   story    [backdrop 12] Late afternoon on your first full day at sea. Every outfit you packed is spread across the bed, around a towel the steward folded into a swan.
+0   story    [backdrop 12] Late afternoon, your first full day at sea. Nobody was in the corridor when you looked this morning. Now every outfit you packed lies on the bed, around a towel swan.
 1   Sophia   Dinner's at eight, the dress code says smart casual, and I've been ready since six. I'm not nervous. I just like a buffer.
 2   player   Give me ten minutes. Fifteen. The real problem is that I still have no idea what I'm wearing.
 3   story    [choice] Three candidates lie on the bed, and Sophia is trying very hard to look like she has no opinion. Which one?
@@ -21,7 +21,7 @@ music bgm_calm_night
 7   story    [backdrop 13] You answer by hooking your arm through hers. Up on deck the sun is sliding toward the sea, and the whole ship glows the colour of apricots.
 8   Chris    There they are! Look at you two. I put on a shirt with actual buttons, and I genuinely thought I was winning tonight.
 9   Chandra  You were winning, Chris. For about four seconds. Then they walked up the stairs.
-10  Isaac    Funny, isn't it? We all dress up to eat dinner in the middle of the ocean, as if the fish might be judging us.
+10  Isaac    Think about it. We all dress up to eat dinner in the middle of the ocean, as if the fish might be judging us.
 11  Lily     The fish have seen far worse, Isaac. They've seen Cory's shirt, and they're still swimming.
 12  Cory     This shirt has flamingos on it, Lily. Flamingos are smart casual. I checked with a flamingo.
 13  Sophia   Right. Two restaurants, one decision, forty minutes. {name}, you pick, because if I do it there'll be a spreadsheet.
@@ -40,7 +40,7 @@ music bgm_calm_night
 20  story    Menus arrive, long as novels. Sophia reads hers front to back, then back to front, and then, very quietly, a third time.
 21  Lily     Sophia, it's fish or steak or pasta. It's not a contract. You can't sign your soul away to a lasagne.
 22  Sophia   You don't know that. Nobody has ever read the small print. I'm just being careful with my soul.
-23  Cory     Forget the food, people. The drinks list! They have a whole page just for rum. I've been waiting all day for this page.
+23  Cory     Never mind the food, people. The drinks list! They have a whole page just for rum. I've been waiting all day for this page.
 24  Chris    Cory believes every great drink should be named after a friend. Don't ask him about it. Seriously, don't, we'll be here till dawn.
 25  Cory     It's not a belief, it's a calling. One day I'll run a bar, and every one of you will be on the menu.
 26  story    [choice] The waiter turns to you, pen ready, and six friends lean in to judge your taste. What are you having?
@@ -55,7 +55,7 @@ music bgm_calm_night
 29  Chandra  Mine's on fire. I ordered it because it was on fire. I'm never drinking anything that isn't on fire again.
 30  Isaac    Do you wait for it to go out, or drink it bravely? There's a whole philosophy in that. Patience against courage.
 31  Lily     There's also a philosophy of eyebrows, Isaac, and you're about to lose yours.
-32  story    Dinner goes by in a blur of laughing and swapping plates. Chris steals from everyone, Cory critiques every garnish, and Sophia actually eats.
+32  story    Dinner is loud and long, all laughing and swapping plates. Chris steals from everyone, Cory critiques every garnish, and Sophia actually eats.
 33  Sophia   I didn't think I'd be hungry today. I didn't think I'd get out of bed, honestly. This is nice. You're all very nice.
 34  Chris    We are nice. It's a secret, though. Tell anyone and I'll deny it in writing.
 35  Cory     Lily, you've barely touched that. Is it bad? I can go and have a word with the bartender. A professional word.

@@ -3,7 +3,7 @@ chapter 4
 title " What Was Never Yours"
 music bgm_calm_night
 
-0   story    [backdrop 12] Morning, and the porthole is a bright coin of sunlight. Your feet still ache from the dancing, and your phone has been buzzing since dawn.
+0   story    [backdrop 12] Morning, and the porthole is a bright coin of sunlight. Your feet still ache from the dancing, and your phone has been lighting up since dawn.
 1   player   Okay, phone. What did everyone get up to while I was asleep?
 2   story    Glimpse is full of last night from half the ship: blurry lights, Chandra's flaming drink, and Chris dancing, set by some stranger to circus music.
 3   story    You open your own profile: {followers} followers on Glimpse. Not bad at all for someone who mostly posts ice cream.
@@ -13,12 +13,12 @@ music bgm_calm_night
 7   story    [popularity +3] [followers] You post it. A minute later the Coral Dawn's own Glimpse account shares it, and your phone starts buzzing like a trapped bee.
 8   story    [sound sfx_thud] Someone knocks at your door: two thumps, a pause, then one more, the way only one person on this ship knocks.
 9   Chris    Morning, celebrity! The ship just shared your photo. I'm in it, so technically I'm famous too.
-10  player   You're in it with your eyes shut and your mouth wide open. Very famous.
+10  player   You're in it with a face like a startled fish. Very famous.
 11  Chris    That's my artistic face. I brought coffee as a bribe. Two sugars, because I remembered, because I'm wonderful.
-12  story    He leans in your doorway, hair still damp, holding out a paper cup. He looks like someone who rehearsed a sentence on the way here and then lost it.
+12  story    He leans in your doorway, hair still damp, a paper cup in each hand. He looks like someone who rehearsed a sentence on the way here and then lost it.
 13  Chris    So. Whole day at sea, the others are still at the buffet, and I'm bored of my own company. Any thoughts?
 14  Chris    Fair warning, you're allowed to say go away, Chris. Nobody ever has. But you're allowed.
-15  story    [choice] He holds out the second coffee and waits, and for once in his life Chris doesn't fill the silence. What do you say?
+15  story    [choice] He holds one of the cups out to you and waits, and for once in his life Chris doesn't fill the silence. What do you say?
       A  Let's grab Sophia and explore      => chris_friend +1 "Chris Friend +1"
       B  Come in. Stay a while              => chris_love +1 "Chris Love +1"
 16  reply player
@@ -45,7 +45,7 @@ music bgm_calm_night
 26  story    [backdrop 13] By noon the whole gang has washed up on the upper deck, sprawled across loungers under a sky without a single cloud in it.
 27  Cory     Big news. I've been in talks with the pool bartender. Professional talks. He might let me behind his bar this afternoon.
 28  Lily     Cory, he said maybe and walked away. I was there. I saw him walk away quite fast.
-29  story    You lean on the rail where you stood last night. By day it's just painted boards and a coil of rope, and then her words come back to you, every one of them.
+29  story    You lean on the rail where you stood last night. By day it's just painted boards and a coil of rope, and then words you never heard come back to you, clear as a bell, in her voice.
 30  oldwoman  [backdrop 15] On that island lies the captain's key, child, and it was never yours. Keep what was never yours, and you will pay its price to the last coin.
 31  Chris    [backdrop 13] {name}? Hey, earth to {name}. You've been staring at that rail for a full minute. Blink twice if the sea has got you.
 32  player   Sorry. Miles away. I just remembered something that old woman said to me last night. Something about a key.
@@ -57,13 +57,13 @@ music bgm_calm_night
 38  story    [music bgm_party_tropical] [backdrop 15] Night falls warm and starry, and the Starlight deck fills again, this time for a band with a trumpet, a steel drum and a singer in a white suit.
 39  Chandra  Fringe check! Watch, when I spin it goes everywhere. Isaac says I look like a very happy lampshade.
 40  Sophia   This is so much better than last night. A real band, proper lights, nobody in a shawl. I can actually breathe.
-41  story    The singer slows things down, and couples drift together under the lights. Chandra tows Isaac in, Cory hovers near Lily, and Chris catches your eye across the deck.
+41  story    The singer slows things down, and couples drift together under the lights. Chandra tows Isaac in, Cory hovers near Lily, and Chris bows to Sophia, who laughs too hard to take his hand.
 42  Lily     Cory, if you're going to ask me to dance again, then ask. You've been hovering long enough to count as weather.
 43  Cory     Would you... Yes. Right. Would you like to dance? Again? Please?
-44  Chris    Everybody freeze! Group photo, right now, before Cory ruins the moment by talking. Squeeze in by the railing.
-45  story    [followers] Seven of you, one band, a sky full of stars. You post it to Glimpse, and the hearts roll in before the song has even ended.
+44  Chris    Everybody freeze! Group photo, right now, before Cory ruins the moment by talking. Everyone by the railing.
+45  story    [followers] The trumpet hits its last high note just as the shutter clicks. You post it to Glimpse, and the hearts roll in before the applause has ended.
 46  story    [music bgm_calm_night] [backdrop 12] Past midnight you're back in your cabin, ears ringing, the ship humming softly under your bed like a big sleepy animal.
-47  Sophia   Texting you from bed: land tomorrow, breakfast at eight, and your shawl lady is officially banned from my dreams. Sleep well.
+47  Sophia   Texting you from bed: land tomorrow, breakfast at eight, and your shawl lady is not invited into my dreams. Sleep well.
 48  story    [backdrop 13] Just after dawn you wake for no reason at all and climb up to the empty deck in your hoodie. The sea is pale and smooth as milk.
 49  Chandra  Oh! It's you. Thank goodness. I thought you were Isaac. Or worse, Sophia with a clipboard.
 50  story    She's leaning on the rail with her hoodie sleeves pulled over her hands and a cigarette between two fingers, unlit, as if she's been arguing with it.
@@ -73,10 +73,10 @@ music bgm_calm_night
       A  Sure. Just the one                 => popularity +1 "popularity +1"
       B  I'll pass, thanks
 54  reply story
-      A  You take one. The first drag is pure menthol and regret, and you cough so hard a gull takes off in alarm. Chandra laughs until she has to hold the rail.
-      B  You shake your head. Chandra shrugs, tucks the pack away, and in the end doesn't light hers either. She just turns it over and over in her fingers.
+      A  You take one. She lights yours, then hers. The first drag is pure menthol and regret, and you cough so hard a gull takes off in alarm. Chandra laughs until she has to hold the rail.
+      B  You shake your head. Chandra shrugs, lights hers anyway and turns to blow the smoke out over the sea, away from you, which is oddly polite of her.
 55  Chandra  You know what? You're easy to talk to at six in the morning. That's rare. Most people are only easy to talk to at midnight.
 56  player   [music bgm_possible_tropical] [backdrop 17] Chandra, look. Out there, past the bow, where the haze is lifting. Is that... land?
 57  story    A dark green line lifts out of the haze on the horizon, growing as you watch, and the rising sun catches it like a struck match.
-58  Chandra  Two weeks, one island, and all the trouble we can find. ...Is it weird that it feels like it's been waiting for us?
+58  Chandra  All that green, just sitting out there in the middle of the sea. ...Is it weird that it feels like it's been waiting for us?
 59  end

@@ -15,16 +15,16 @@ music bgm_possible_tropical
 9   Isaac    Makes you wonder who named it first, and what they saw when they did. Red is a strange thing to call a place this green.
 10  story    Above the village the hills climb into thick dark jungle, and on the highest of them grey shapes break through the trees like old teeth.
 11  player   Is that a ruin up there on the hill? Right at the top, past the trees.
-12  Chris    Save the sightseeing for later, detective. The light's perfect and we're all awake at the same time for once. Photo! Everybody squeeze in.
-13  story    [followers] Seven faces, one rail and a whole island over your shoulders. You post it to Glimpse before anyone can ask for a retake.
+12  Chris    Save the sightseeing for later, detective. The light's perfect and we're all awake at the same time for once. Photo! Everybody on the rail, island behind you.
+13  story    [followers] The island fills the frame behind your seven heads, green and shining. You post it to Glimpse before anyone can ask for a retake.
 14  Chandra  I blinked. I always blink. That's the one the entire internet gets of me, isn't it? Me, mid-blink, in paradise.
 15  Sophia   You look mysterious. Now, the schedule! We dock in an hour, and I need everyone packed before the gangway queue turns ugly.
 16  Cory     An hour? My cabin looks like a shipwreck. A fun shipwreck, but still. There are socks in places socks should never be.
 17  Lily     I'll help you pack, Cory. Mostly by standing in the doorway and judging every sock.
-18  Cory     Honestly? That's the best offer I've had all week. Judge away.
-19  story    The ship's horn booms long and low across the water, and the deck empties as everyone hurries below to pack.
+18  Cory     You, in my doorway, judging my socks? I'll take it. Judge away.
+19  story    The engines drop to a lower note as the ship slows, and the deck empties as everyone hurries down to pack.
 20  story    [music bgm_calm_night] [backdrop 12] Your cabin is a small storm of clothes, chargers and sand, which got in somehow without you ever touching a beach.
-21  Sophia   Knock knock. I'm packed, obviously. Want me to sit on your suitcase until it gives up?
+21  Sophia   Knock knock. I actually knocked this time. I'm packed, obviously. Want me to sit on your suitcase until it gives up?
 22  Sophia   Passport, sunscreen, itinerary, snacks... everything except the one thing I needed most. I keep reaching for my pills, and they're still not there.
 23  player   Then we do it the old way. You tell me when it gets loud in your head, and I stay close. Deal?
 24  story    [backdrop 13] Back on deck the queue for the gangway snakes past the pool, slow, sunburnt and full of people holding too many bags.
@@ -37,10 +37,10 @@ music bgm_possible_tropical
 31  Chandra  Parties, plural. And one prank so good this island is still telling stories about it after we've gone home.
 32  Isaac    Those ruins on the hill. Someone carried stone up through a jungle to build them. I'd like to know what they wanted up there that badly.
 33  Cory     A real island bar, a blender, and the greatest drink I've ever invented. I haven't invented it yet, but I'll know it when I taste it.
-34  Sophia   And you? You've been smiling at that hill like it owes you money. The buffet doesn't count as an answer.
-35  player   All of it, really. Two whole weeks with all seven of us, nowhere to be and nothing to worry about.
+34  Sophia   Your turn. You've been smiling at that hill like it owes you money. And sleep still doesn't count.
+35  player   All of it, really. Two weeks with all seven of us, no alarms, and nothing to worry about.
 36  Chandra  Nothing to worry about. Wow. Say it louder, so the island hears you and takes it personally.
-37  story    At the end of the quay leans a wooden sign, its paint blistered by years of sun: WELCOME TO ISLA RUBRA, over a painting of a ship with crimson sails.
+37  story    Where the quay meets the town leans a wooden sign, its paint blistered by years of sun: WELCOME TO ISLA RUBRA, over a painting of a ship with crimson sails.
 38  Lily     There's small print: 'Last anchorage of Robert the Red.' Charming. Nothing says welcome like a dead pirate.
 39  Chandra  Robert the Red? Okay. I need to know everything about this guy, immediately, and I need it to be terrifying.
 40  end

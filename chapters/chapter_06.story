@@ -6,16 +6,16 @@ music bgm_possible_tropical
 0   story    [backdrop 18] Noon on the seafront, and the heat sits on your shoulders like a cat that won't get off. The resort, Sophia promises, is just up the beach.
 1   Cory     She said that twenty minutes ago. My suitcase has lost a wheel and most of its will to live.
 2   Sophia   It is genuinely five minutes. I walked it on the map. Twice. Follow the palm trees and the smell of money.
-3   Chandra  Forget the resort. Every other stall on this quay sells a genuine Robert the Red treasure map. I want all of them.
+3   Chandra  Resort, schmesort. Every other stall on this quay sells a genuine Robert the Red treasure map. I want all of them.
 4   Isaac    Every one of them puts the X somewhere different. Either he buried it all over the island, or nobody knows anything.
 5   Lily     Or the map sellers know exactly one thing: tourists pay five dollars for an X.
 6   story    The path leaves the sand and climbs between painted houses, pink and turquoise and lemon yellow, with washing strung between them like flags.
-7   Chris    Cory, give me the broken one. No arguments. You can buy me a drink later to make up for my sacrifice.
+7   Chris    Cory, swap with me. Mine still has all its wheels. You can buy me a drink later to make up for my sacrifice.
 8   Cory     One drink? For this suitcase? I'll name a whole cocktail after you. Something loud, with an umbrella in it, like your personality.
 9   story    The lane opens onto a white arch under a carved wooden sign, PALMETTO BAY RESORT, and cool air rolls out through the doors to meet you.
-10  story    [backdrop 20] Inside it's all pale tiles and lazy ceiling fans, and beyond the glass wall a pool glitters so blue it almost hurts.
+10  story    [backdrop 20] Inside it's all pale tiles and lazy ceiling fans, and beyond the glass wall a pool glitters, bluer than anything in the brochure.
 11  Chandra  Okay. I forgive the walk. I forgive everything. I'm moving in here forever and none of you can stop me.
-12  story    Behind the long desk an old woman looks up from her ledger, and something in your chest goes very cold.
+12  story    Behind the long desk an old woman looks up from her ledger, a dark shawl around her shoulders in all this heat, and something in your chest goes very cold.
 13  oldwoman  Welcome, welcome. You'll be the party of seven from the mainland. You made good time. The sea was kind to you.
 14  story    That face. The deep lines, the dark, steady eyes, the way she tilts her head. You saw it between the dancers on the ship, just before it was gone.
 15  player   Sophia. That's her. The woman from the ship, on the dance deck. The one who disappeared.
@@ -31,7 +31,7 @@ music bgm_possible_tropical
 25  Chandra  Also! Robert the Red. He's on the sign on the quay. Tell us everything, please, and the scarier the better.
 26  story    The clerk lays down her pen. For a moment the fans seem louder, and the pool beyond the glass goes perfectly still.
 27  oldwoman  Robert the Red. Three hundred years ago he was the terror of these waters, a captain with a red coat and a temper to match it.
-28  Isaac    Is that why it's the red island? I asked this morning on the ship. Nobody had an answer.
+28  Isaac    Is that why it's called the red island? Cory thinks it's just the cliffs. I have a feeling it isn't.
 29  oldwoman  Some say it's the cliffs, some say his coat. The old islanders used to say the island was red before he came, and redder after he left.
 30  oldwoman  He took gold from every ship he caught. And when the navy came for him at last, he hid all of it here, somewhere on this island.
 31  Chandra  Buried treasure. Actual buried treasure. Isaac, babe, cancel everything. We're becoming pirates.
@@ -41,7 +41,7 @@ music bgm_possible_tropical
 35  oldwoman  None of them went home at all. The captain was found at the foot of the hill, staring up at the sky, without a mark on him.
 36  Sophia   Okay. Wonderful. What a lovely story. Is this the part where we get our keys?
 37  oldwoman  The brothers walked into the sea one calm night, side by side. The young man was never found. Only his shovel, standing upright in the sand.
-38  Chris    Come on. That's the kind of thing you tell kids so they'll stay out of the woods after dark.
+38  Chris    Classic. Nobody in these stories ever just trips over a rock. It's always something spooky.
 39  Cory     Either way, I'm naming a drink after him. Dark rum, something red, and it sneaks up on you when you least expect it.
 40  oldwoman  And on still nights, they say, you can hear Robert down on the shore, calling out a name that nobody remembers anymore.
 41  Sophia   If anyone needs me tonight, I'll be under my duvet. With the lights on. Forever.

@@ -7,8 +7,8 @@ music bgm_calm_night
 1   Cory     Dibs on the kitchen. Not to cook in. To build a bar in. This counter was born to hold a blender.
 2   Lily     And the hammock is mine. I've already read two pages in it, which legally counts as moving in.
 3   Chandra  Isaac and I are taking the room with the balcony. Don't fight me on it. I'll win, and then I'll be smug about it for days.
-4   Sophia   Rooms are on my chart, Chandra, and yes, you got the balcony. You're across the hall from me, as always, in case of pirates.
-5   story    [choice] Bags dropped, shoes off, and a whole island afternoon ahead of you. How do you want to spend it?
+4   Sophia   Rooms are on my chart, Chandra, and yes, you got the balcony. {name}, you're across the hall from me, like on the ship. In case of pirates.
+5   story    [choice] Bags dropped, shoes off, and a long island afternoon ahead of you. How do you want to spend it?
       A  Tan on the beach
       B  Swim in the sea
       C  Walk around the resort
@@ -57,7 +57,7 @@ music bgm_calm_night
 37  if B  Chris  Come on, you two! Race you to the buoy. Loser buys the first round at Cory's bar, which is free, so everybody wins.
 38  if B  Sophia  That is not how bars work, or races, or... oh, forget it. Go! Go, go, go!
 39  if B  player  You're both going down! ...Wait, is that buoy further away than it looks?
-40  if B  story  It is. You reach it last, laughing and spluttering, and float there with the other two while the island slowly turns gold around you.
+40  if B  story  It is. You reach it last, laughing and spluttering, and the three of you cling to it, bobbing, while the gulls circle back to see who won.
 33  if C  story  [backdrop 22] Shell paths wind between the holiday homes and up into the village, under bougainvillea so pink it looks switched on.
 34  if C  Chandra  There you are! I escaped the nap. Isaac's asleep and mumbling about Kant. Walk with me before I prank something out of boredom.
 35  if C  player  Deal. Show me everything you've found so far.

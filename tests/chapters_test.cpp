@@ -85,9 +85,10 @@ TEST(Chapters, ChapterSixNamesThePlayerAtFrameEighteen) {
 }
 
 // Every pick string plays from the logo to the last written chapter, and every save names
-// the chapter that follows the one just ended.
+// the chapter that follows the one just ended. (The choices so far offer 3, 2, 3, 3, 2, 3,
+// 2, 2 and 3 options.)
 TEST(Chapters, TheWholeStoryPlaysFromTheTitleOnManyPaths) {
-    for (const char* picks : {"AAAAAAAAAAAA", "BBBBBBBBBBBB", "CCCBCBABCABA", "ABCABCABCABC"}) {
+    for (const char* picks : {"AAAAAAAAA", "BBBBBBBBB", "CBCCBCBBC", "ABCABABAC"}) {
         headless::session s(real_data(), temp_dir("whole") / "savegame.ini", 5, /*house_ads=*/true);
         tools::bot_options options;
         options.picks = picks;

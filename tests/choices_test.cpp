@@ -171,6 +171,8 @@ struct chapter_one {
         for (int i = 0; i < 300 && s.state().current_frame < f; ++i) {
             if (s.world().count("button_confirm_look"))
                 press(s, "button_confirm_look");
+            else if (s.world().count("button_choice_a"))
+                press(s, "button_choice_a", 11);
             else if (auto* box = dynamic_cast<engine::text_input_box*>(s.world().active_modal());
                      box)
                 s.key(engine::keys::enter);

@@ -74,16 +74,31 @@ TEST(Render, TheFourCornersOfAText) {
     list.select_font("font_dialogue");
     list.text("WWWWWWWWWWWWWWWWWWWW", {20, 200}, engine::colours::red, engine::colours::blue);
     r.png.draw(list);
-    // Left end reads red, right end blue, on the same text line near its top.
-    engine::colour left{}, right{};
-    for (double x = 20; x < 60; ++x)
-        if (auto c = r.png.pixel(x, 206); c.r + c.b > left.r + left.b)
-            left = c;
-    for (double x = 200; x < 330; ++x)
-        if (auto c = r.png.pixel(x, 206); c.r + c.b > right.r + right.b)
-            right = c;
-    EXPECT_GT(left.r, left.b);
-    EXPECT_GT(right.b, right.r);
+    ASSERT_TRUE(r.png.write(temp_dir("corners") / "corners.png"));
+    // Along the top of the text the blend runs from red at the left to blue at the right.
+    double min_x = 800, max_x = 0, min_y = 480;
+    for (double y = 200; y < 224; ++y)
+        for (double x = 0; x < 800; ++x)
+            if (auto c = r.png.pixel(x, y); c.r + c.b > 60) {
+                min_x = std::min(min_x, x);
+                max_x = std::max(max_x, x);
+                min_y = std::min(min_y, y);
+            }
+    ASSERT_GT(max_x - min_x, 100);
+    auto sums = [&](double x1, double x2) {
+        std::pair<long, long> rb{0, 0};
+        for (double y = min_y; y < min_y + 3; ++y)
+            for (double x = x1; x <= x2; ++x) {
+                const auto c = r.png.pixel(x, y);
+                rb.first += c.r;
+                rb.second += c.b;
+            }
+        return rb;
+    };
+    const double band = (max_x - min_x) * 0.15;
+    const auto left = sums(min_x, min_x + band), right = sums(max_x - band, max_x);
+    EXPECT_GT(left.first, 2 * left.second);
+    EXPECT_GT(right.second, 2 * right.first);
 }
 
 } // namespace

@@ -23,7 +23,15 @@ bool read_png_size(const std::filesystem::path& file, int& width, int& height) {
     };
     width = be32(16);
     height = be32(20);
-    return width > 0 && height > 0;
+    if (width <= 0 || height <= 0)
+        return false;
+    // A picture cut short loses its closing chunk: the file must end with IEND.
+    static constexpr std::array<unsigned char, 8> iend{0, 0, 0, 0, 'I', 'E', 'N', 'D'};
+    std::array<unsigned char, 12> tail{};
+    in.seekg(-12, std::ios::end);
+    if (!in.read(reinterpret_cast<char*>(tail.data()), tail.size()))
+        return false;
+    return std::equal(iend.begin(), iend.end(), tail.begin());
 }
 
 // Pictures are rendered at twice the logical size, for sharp HiDPI screens.
@@ -60,7 +68,7 @@ void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
                     break;
                 int w = 0, h = 0;
                 if (!read_png_size(png, w, h)) {
-                    errors.push_back(png.string() + ": not a readable PNG picture");
+                    errors.push_back(png.string() + ": not a whole PNG picture (damaged or cut short)");
                     break;
                 }
                 info.frames = k + 1;

@@ -7,6 +7,8 @@
 #include "story/look_picker.hpp"
 #include "story/speakers.hpp"
 
+#include <fstream>
+
 namespace game {
 
 namespace {
@@ -40,6 +42,27 @@ void check_pictures(const std::filesystem::path& sprites_dir,
                              std::to_string(looks->frames));
 }
 
+// Sounds and backdrops are decoded only when first used; a damaged file is caught here, at
+// start, rather than as a silent gap in play.
+void check_media(const std::filesystem::path& data_dir, std::vector<std::string>& errors) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* folder : {"music", "sound"})
+        for (const auto& entry : fs::directory_iterator(data_dir / folder, ec)) {
+            if (entry.path().extension() != ".ogg")
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            char magic[4] = {};
+            if (!in.read(magic, 4) || std::string(magic, 4) != "OggS" || entry.file_size(ec) < 4096)
+                errors.push_back(entry.path().string() + ": not a whole Ogg Vorbis file (damaged or cut short)");
+        }
+    for (const auto& entry : fs::directory_iterator(data_dir / "art" / "backdrops", ec)) {
+        int w = 0, h = 0;
+        if (entry.path().extension() == ".png" && !engine::read_png_size(entry.path(), w, h))
+            errors.push_back(entry.path().string() + ": not a whole PNG picture (damaged or cut short)");
+    }
+}
+
 } // namespace
 
 game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std::string>& errors) {
@@ -47,6 +70,7 @@ game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std:
     data.config = load_settings(data_dir / "settings.ini", errors);
     data.sprites.load(data_dir / "art" / "sprites", errors);
     check_pictures(data_dir / "art" / "sprites", data.sprites, errors);
+    check_media(data_dir, errors);
     auto loaded = story::load_chapters(data_dir / "chapters", names_in(data_dir, data.sprites));
     errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
     data.chapters = std::move(loaded.chapters);

@@ -56,7 +56,6 @@ int option_of(std::string_view letter) {
     return -1;
 }
 
-constexpr const char* letters = "ABC";
 
 // The script of one file being read; collects errors as it goes.
 class parser {

@@ -12,7 +12,9 @@ toward the middle. The look picker and the badges reuse the player's drawing.
 Run from the repository root:  python3 tools/art/characters.py
 """
 
+import math
 import os
+import re
 import sys
 
 INK = "#2B2340"
@@ -165,7 +167,7 @@ class Face:
             bx, fx = 104, 160
         else:
             bx, fx = 108, 156
-        return g("neck",
+        return g("neck_skin",
                  path("M %s 150 C %s 176 %s 196 %s 214 L %s 250 L %s 250 L %s 214 "
                       "C %s 198 %s 184 %s 168 Z" % (bx, bx + 1, bx + 2, bx + 1, bx - 6, fx + 12,
                                                     fx + 6, fx + 2, fx, fx - 1), "url(#neck)"),
@@ -196,7 +198,7 @@ class Face:
         parts = [fill, rim, inner]
         if earring:
             parts.append(earring(88, bot + 1))
-        return g("ear", *parts)
+        return g("ear_shape", *parts)
 
 
 # ---------------------------------------------------------------- features
@@ -494,22 +496,50 @@ class Figure:
 
     def __init__(self, face):
         self.face = face
-        self.defs = [face.defs()]
+        self.build = None
+        self.defs = [face.defs(), lin_grad("form", [
+            (0, "#3A2150", 0.26), (0.22, "#3A2150", 0.07), (0.5, "#3A2150", 0),
+            (0.82, "#3A2150", 0), (1, "#3A2150", 0.14)], x1=0, y1=0, x2=1, y2=0)]
         self.layers = []
 
     def add(self, gid, *parts, **attrs):
+        if gid == "body" and self.build:
+            # the same soft light for everyone, falling from the middle of the screen
+            parts = parts + (path(silhouette(self.build, "C 150 240 120 240 106 196"), "url(#form)"),)
         self.layers.append(g(gid, *parts, **attrs))
 
     def svg_body(self):
         return "\n".join(self.layers)
 
 
+def _paint_names(defs, body):
+    """Gradients are named NAME_fill so that they never share a name with a group."""
+    for gid in re.findall(r'<(?:linear|radial)Gradient id="([^"]+)"', defs):
+        defs = defs.replace('id="%s"' % gid, 'id="%s_fill"' % gid)
+        defs = defs.replace("url(#%s)" % gid, "url(#%s_fill)" % gid)
+        body = body.replace("url(#%s)" % gid, "url(#%s_fill)" % gid)
+    return defs, body
+
+
+def _check_ids(text):
+    ids = re.findall(r' id="([^"]+)"', text)
+    dup = sorted({i for i in ids if ids.count(i) > 1})
+    if dup:
+        raise ValueError("names used twice: " + ", ".join(dup))
+    for ref in set(re.findall(r'url\(#([^)]+)\)', text)):
+        if ref not in ids:
+            raise ValueError("no such paint or clip: " + ref)
+
+
 def document(w, h, comment, defs, body):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+    defs, body = _paint_names(defs, body)
+    text = ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<!-- %s -->\n'
             '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" '
             'viewBox="0 0 %d %d">\n<defs>\n%s\n</defs>\n%s\n</svg>\n' % (
                 comment, w, h, w, h, defs, body))
+    _check_ids(text)
+    return text
 
 
 # ---------------------------------------------------------------- hair helpers
@@ -554,7 +584,7 @@ def player_0():
     shirt open over a white tee."""
     face = Face("#F1C29B", eyes="#6B4A2E", brows="#5A3420", shape="round")
     f = Figure(face)
-    b = BUILDS["m"]
+    b = f.build = BUILDS["m"]
     hair = "#7A4A2A"
     shirt = "#1FA7C9"
     f.defs += [hair_grad("hair", hair),
@@ -606,7 +636,7 @@ def sophia():
     pen tucked behind her ear, magenta blouse with a white collar, bag strap."""
     face = Face("#E9B48C", eyes="#7A5A2A", brows="#4A2C20", shape="soft")
     f = Figure(face)
-    b = BUILDS["f"]
+    b = f.build = BUILDS["f"]
     hair = "#5C3826"
     top = "#D6338A"
     f.defs += [hair_grad("hair", hair),
@@ -665,9 +695,9 @@ def sophia():
 def chris():
     """Chris: golden swept-up quiff, square jaw, a knowing smirk; forest-green
     shirt open at the collar with sunglasses hooked in it."""
-    face = Face("#F3CBA6", eyes="#3E78C2", brows="#9A6A2A", shape="square")
+    face = Face("#F3CBA6", eyes="#3E78C2", brows="#7E5220", shape="square")
     f = Figure(face)
-    b = BUILDS["m"]
+    b = f.build = BUILDS["m"]
     hair = "#D9A441"
     shirt = "#1F7A45"
     f.defs += [hair_grad("hair", hair),
@@ -747,7 +777,7 @@ def lily():
     oatmeal cardigan over a magenta top, holding her paperback."""
     face = Face("#F6D8C2", eyes="#4A3A5A", brows="#2A2233", shape="narrow")
     f = Figure(face)
-    b = BUILDS["f"]
+    b = f.build = BUILDS["f"]
     hair = "#2E2738"
     knit = "#E6D9C3"
     top = "#C2185B"
@@ -813,10 +843,9 @@ def chandra():
     face = Face("#7E4D31", eyes="#4A2A16", brows="#1E1412", shape="round",
                 lips="#9A4452")
     f = Figure(face)
-    b = BUILDS["f"]
+    b = f.build = BUILDS["f"]
     hair = "#2C1D18"
     jacket = "#FFC83D"
-    import math
     pts = []
     n = 22
     for i in range(n):
@@ -848,10 +877,7 @@ def chandra():
           inked("M 104 194 C 96 206 96 222 102 236 L 118 300 L 116 214 Z", dark(jacket, 0.1)),
           inked("M 166 198 C 174 210 176 224 172 236 L 164 300 L 162 214 Z", dark(jacket, 0.1)),
           line("M 118 300 L 118 420", 2.2), line("M 164 300 L 166 420", 2.2),
-          arm_seams(b),
-          # a white stripe down each sleeve
-          line("M 66 236 C 66 280 68 350 68 420", 5, WHITE, opacity=0.9),
-          line("M 202 238 C 200 280 199 350 199 420", 4.5, WHITE, opacity=0.9))
+          arm_seams(b))
     feats = features(face, lashes=2, wink=True,
                      brows=((107, 100, 133, 96, 5), (155, 95, 177, 96, 5)), brow_w=4.0,
                      mouth_kind="grin", mouth_at=(150, 160), mouth_w=1.1,
@@ -886,24 +912,24 @@ def isaac():
     an easy half-lidded smile; loose sage linen shirt and a bead necklace."""
     face = Face("#C68A5E", eyes="#4A2E1A", brows="#2E1E16", shape="square")
     f = Figure(face)
-    b = BUILDS["m"]
+    b = f.build = BUILDS["m"]
     hair = "#3E2A1E"
     shirt = "#8FAE6A"
     f.defs += [hair_grad("hair", hair),
                lin_grad("shirt", [(0, light(shirt, 0.2)), (1, dark(shirt, 0.16))])]
     f.add("hair_back",
-          inked("M 86 118 C 76 150 74 190 64 222 C 72 228 80 222 88 228 C 96 222 106 226 114 218 "
+          inked("M 86 118 C 70 146 82 170 70 196 C 64 208 70 216 60 226 C 70 230 78 224 86 232 "
+                "C 94 224 106 228 114 218 "
                 "C 114 190 112 160 108 140 Z", "url(#hair)"),
           inked("M 104 166 C 80 160 66 136 66 108 C 64 66 92 30 136 28 C 176 28 200 56 200 92 "
                 "L 186 120 Z", "url(#hair)"),
           # the far side falls to the shoulder
-          inked("M 184 96 C 194 130 194 170 208 206 C 202 214 194 210 190 216 C 182 212 176 206 172 200 "
-                "L 168 120 Z", "url(#hair)"),
-          line("M 80 160 C 78 186 74 204 70 218", 1.5, light(hair, 0.25), opacity=0.7),
-          line("M 196 150 C 198 176 200 192 204 204", 1.5, light(hair, 0.25), opacity=0.7))
+          inked("M 184 96 C 200 124 190 150 204 176 C 212 190 206 204 214 214 C 204 218 196 212 192 220 "
+                "C 184 212 180 214 174 204 L 168 120 Z", "url(#hair)"),
+          line("M 84 150 C 78 170 84 186 76 204 C 72 212 74 218 70 224", 1.5, light(hair, 0.25), opacity=0.7),
+          line("M 196 150 C 204 170 198 186 206 204", 1.5, light(hair, 0.25), opacity=0.7))
     f.add("neck", face.neck("m"))
     beads = []
-    import math
     for i in range(15):
         t = i / 14.0
         x = 108 + 58 * t
@@ -938,7 +964,8 @@ def isaac():
     f.add("ear", face.ear())
     f.add("hair_front",
           inked("M 100 128 C 97 116 97 106 100 98 C 112 88 132 74 150 62 "
-                "C 162 72 178 84 188 100 C 192 120 194 150 196 176 C 202 168 205 146 203 118 "
+                "C 162 72 178 84 188 100 C 194 116 188 134 194 150 C 198 162 192 174 196 184 "
+                "C 204 172 210 158 204 142 C 200 130 208 118 203 104 "
                 "C 202 70 180 30 140 28 C 104 28 80 46 76 72 C 74 88 82 98 92 104 "
                 "C 94 112 98 120 100 128 Z", "url(#hair)"),
           line("M 148 64 C 130 60 108 66 92 84", 1.6, dark(hair, 0.4), opacity=0.8),
@@ -953,7 +980,7 @@ def cory():
     a big grin; bright green flower-print shirt and a flower lei."""
     face = Face("#FBE0C8", eyes="#3F8A5A", brows="#A8482A", shape="round")
     f = Figure(face)
-    b = BUILDS["m"]
+    b = f.build = BUILDS["m"]
     hair = "#C4562E"
     shirt = "#3BAA5C"
     f.defs += [rad_grad("hair", [(0, light(hair, 0.2)), (0.7, hair), (1, dark(hair, 0.25))],
@@ -961,7 +988,6 @@ def cory():
                lin_grad("shirt", [(0, light(shirt, 0.12)), (1, dark(shirt, 0.2))]),
                lin_grad("shades", [(0, "#FF9E5E"), (1, "#C44D7A")]),
                '<clipPath id="shirtclip"><path d="%s"/></clipPath>' % silhouette(b)]
-    import math
     back_pts = [(104, 160), (86, 150), (74, 132), (68, 110), (68, 86), (76, 62), (92, 42), (114, 30),
                 (140, 26), (166, 30), (186, 44), (198, 64), (200, 92), (188, 110)]
     f.add("hair_back", inked(scallop(back_pts, 0.72), "url(#hair)"))
@@ -982,11 +1008,44 @@ def cory():
     f.add("body",
           inked(silhouette(b, "C 152 226 120 224 106 196"), "url(#shirt)"),
           g("print", *prints, clip_path="url(#shirtclip)", opacity="0.8"),
-          bare_arms(b, face.skin, 300, 300),
+          bare_arms(b, face.skin, 300, 300, far=False),
+          # the far upper arm, down to the elbow; the forearm comes up with a drink
+          inked("M 230.5 300 L 191 306 L 191 366 C 196 380 224 382 232 368 Z", face.skin, 2.3),
           hem(b, 300, 300, dark(shirt, 0.12)),
           arm_seams(b, 296, 296),
           line("M 148 228 L 150 420", 2.0),
           *lei)
+    f.defs += [lin_grad("drink", [(0, "#FFC85C"), (0.5, "#FF9E5E"), (1, "#FF6F61")]),
+               '<clipPath id="glassclip"><path d="M 171 252 C 169 268 177 282 184 289 L 188 289 '
+               'C 195 282 203 268 201 252 Z"/></clipPath>']
+    f.add("drink",
+          inked("M 197 373 C 189 355 181 337 172 318 L 203 305 C 209 323 217 341 227 359 "
+                "C 232 374 206 386 197 373 Z", face.skin, 2.3),
+          line("M 206 366 C 212 370 220 368 224 362", 1.3, face.skin_deep, opacity=0.6),
+          # the glass: a tall island cooler with a paper umbrella
+          path("M 171 252 C 169 268 177 282 184 289 L 188 289 C 195 282 203 268 201 252 Z",
+               "#E8F7FF", opacity=0.55),
+          '<g clip-path="url(#glassclip)">',
+          path("M 160 262 C 176 258 194 266 212 260 L 212 300 L 160 300 Z", "url(#drink)"),
+          circle(182, 276, 3, WHITE, opacity=0.6), circle(190, 268, 2, WHITE, opacity=0.6),
+          "</g>",
+          line("M 192 276 L 204 232", 2.6, "#E0358C"),
+          inked("M 171 252 C 169 268 177 282 184 289 L 188 289 C 195 282 203 268 201 252 Z",
+                "none", 2.2),
+          ellipse(186, 252, 15, 3.6, "#FFFDF7", stroke=INK, stroke_width=2, fill_opacity="0.7"),
+          line("M 176 264 C 176 272 180 280 184 284", 1.6, WHITE, opacity=0.8),
+          path("M 196 252 A 8 8 0 0 1 212 252 Z", "#9BD86A", INK, 1.6),
+          line("M 198 252 L 210 252 M 204 252 L 204 246", 1, "#3BAA5C"),
+          line("M 174 240 L 182 264", 1.8, "#B9794A"),
+          inked("M 158 246 Q 170 224 192 236 Q 176 236 158 246 Z", "#FFD35C", 1.8),
+          path("M 166 238 Q 172 236 176 236 L 174 232 Q 170 234 166 238 Z", "#E0358C"),
+          path("M 180 234 Q 186 234 190 236 L 184 230 Z", "#E0358C"),
+          # his hand round the stem
+          inked("M 172 300 C 172 292 196 290 201 298 L 203 316 C 200 325 180 327 174 319 Z", face.skin, 2.2),
+          line("M 176 306 C 184 304 192 304 200 306", 1.3, face.skin_deep),
+          line("M 176 313 C 184 311 192 311 200 313", 1.3, face.skin_deep),
+          inked("M 177 299 C 180 292 192 292 195 298 C 190 300 182 300 177 299 Z", face.skin, 1.6),
+          line("M 186 289 L 186 293", 3, "#E8F7FF"))
     freckles = []
     for x, y in [(108, 140), (114, 144), (120, 140), (110, 148), (118, 150), (126, 146),
                  (168, 140), (174, 143), (178, 138), (172, 148)]:
@@ -1016,7 +1075,7 @@ def cory():
             line("M 104 48 C 96 50 88 54 84 60", 2.4),
             line("M 112 48 L 120 45", 2, WHITE, opacity=0.7),
             line("M 162 46 L 170 44", 2, WHITE, opacity=0.7)))
-    return f, "Cory: short copper curls, sunglasses pushed up, freckles, a big grin; bright green flower-print shirt and a lei"
+    return f, "Cory: short copper curls, sunglasses pushed up, freckles, a big grin; bright green flower-print shirt, a lei and a cooler with a paper umbrella"
 
 
 def old_woman():
@@ -1024,7 +1083,7 @@ def old_woman():
     shoulders, a weathered face with a knowing look, gold earring, red beads."""
     face = Face("#C48B62", eyes="#6A4A1A", brows="#9A929E", shape="old", lips="#A0525A")
     f = Figure(face)
-    b = BUILDS["f"]
+    b = f.build = BUILDS["f"]
     shawl = "#A8243A"
     dress = "#4A2E4A"
     silver = "#D6D2DE"
@@ -1043,7 +1102,6 @@ def old_woman():
           line("M 118 196 C 126 200 136 200 142 196", 1.2, face.skin_deep, opacity=0.7),
           line("M 120 206 C 128 210 138 210 146 206", 1.2, face.skin_deep, opacity=0.6))
     beads = []
-    import math
     for i in range(13):
         t = i / 12.0
         beads.append(circle(round(112 + 50 * t, 1), round(206 + 34 * math.sin(math.pi * t), 1),
@@ -1111,7 +1169,7 @@ def crystal():
     velvet choker with a jade cameo, a faint green glow about her."""
     face = Face("#F4E2DA", eyes="#2FA57A", brows="#2A2233", shape="narrow", lips="#B8334A")
     f = Figure(face)
-    b = BUILDS["f"]
+    b = f.build = BUILDS["f"]
     hair = "#221C30"
     gown = "#EDE8F2"
     f.defs += [lin_grad("hair", [(0, "#4B4266"), (0.5, hair), (1, "#120E1C")], x2=0.25),
@@ -1134,7 +1192,6 @@ def crystal():
           line("M 80 36 C 90 20 112 14 130 20", 1.6, "#6A6290", opacity=0.7),
           line("M 70 50 C 74 36 86 28 98 26", 1.6, "#6A6290", opacity=0.6))
     f.add("neck", face.neck("f"))
-    import math
     lace_pts = []
     for i in range(13):
         t = i / 12.0
@@ -1220,7 +1277,7 @@ def player_1():
     open smile; coral tee, gold studs."""
     face = Face("#6B4329", eyes="#3A2214", brows="#1A1210", shape="soft", lips="#8E3E48")
     f = Figure(face)
-    b = BUILDS["f"]
+    b = f.build = BUILDS["f"]
     hair = "#241A1C"
     tee = "#FF7F66"
     f.defs += [hair_grad("hair", hair),
@@ -1276,7 +1333,7 @@ def player_2():
     smile; sky-blue tee and the camera for the group's photos."""
     face = Face("#B97A50", eyes="#3A2416", brows="#1E1412", shape="square")
     f = Figure(face)
-    b = BUILDS["m"]
+    b = f.build = BUILDS["m"]
     hair = "#2E2220"
     tee = "#5EC4EE"
     f.defs += [rad_grad("hair", [(0, light(hair, 0.2)), (0.7, hair), (1, dark(hair, 0.2))],
@@ -1335,7 +1392,7 @@ def player_3():
     denim jacket with enamel pins over a white tee, a silver hoop."""
     face = Face("#F6D3B8", eyes="#5A7A96", brows="#7A5C8C", shape="soft")
     f = Figure(face)
-    b = BUILDS["f"]
+    b = f.build = BUILDS["f"]
     hair = "#B59AD8"
     denim = "#5B7FB8"
     f.defs += [lin_grad("hair", [(0, "#D9C8F0"), (0.5, hair), (1, "#7C62A8")], x2=0.3),
@@ -1404,24 +1461,113 @@ CAST = {
 }
 
 
-def portrait_svg(build, mirror):
-    fig, comment = build()
+def figure_body(fig, mirror):
     body = fig.svg_body()
     if mirror:
         body = '<g id="facing_left" transform="matrix(-1 0 0 1 %d 0)">\n%s\n</g>' % (PORTRAIT_W, body)
-    return document(PORTRAIT_W, PORTRAIT_H, "Portrait, 260 x 420, origin 130 210. " + comment,
+    return body
+
+
+def portrait_svg(build, mirror):
+    fig, comment = build()
+    return document(PORTRAIT_W, PORTRAIT_H,
+                    "Portrait, 260 x 420, origin 130 210 (drawn centred at the speaker's side). " + comment,
+                    "\n".join(fig.defs), figure_body(fig, mirror))
+
+
+# The look picker shows the portrait a little smaller, head to hips.
+CHOOSE_W, CHOOSE_H = 200, 300
+CHOOSE_SCALE = 0.74
+
+
+def choose_svg(build, k):
+    fig, comment = build()
+    dx = (CHOOSE_W - PORTRAIT_W * CHOOSE_SCALE) / 2
+    body = '<g id="portrait" transform="translate(%.2f -2) scale(%s)">\n%s\n</g>' % (
+        dx, CHOOSE_SCALE, figure_body(fig, False))
+    return document(CHOOSE_W, CHOOSE_H,
+                    "Look picker, 200 x 300, origin 100 150: look %d, head to hips. %s" % (k, comment),
                     "\n".join(fig.defs), body)
+
+
+# The menu badge: the head in a soft round frame.
+BADGE = 96
+BADGE_R = 44
+BADGE_SCALE = 0.41
+BADGE_FOCUS = (136, 108)     # the point of the portrait at the badge's centre
+
+
+def badge_svg(build, k):
+    fig, comment = build()
+    c = BADGE / 2
+    fx, fy = BADGE_FOCUS
+    defs = "\n".join(fig.defs + [
+        rad_grad("badge", [(0, "#FFFDF7"), (0.55, "#C9F0FF"), (1, "#7FD3F7")], cx=0.5, cy=0.38, r=0.62),
+        '<clipPath id="badge_clip"><circle cx="%s" cy="%s" r="%s"/></clipPath>' % (c, c, BADGE_R - 1.5),
+    ])
+    body = "\n".join([
+        g("badge_back",
+          circle(c, c + 1.5, BADGE_R + 1, INK, opacity=0.35),
+          circle(c, c, BADGE_R, "url(#badge)"),
+          circle(c, c + 14, 30, WHITE, opacity=0.25)),
+        '<g id="head_in_badge" clip-path="url(#badge_clip)">\n'
+        '<g transform="translate(%.2f %.2f) scale(%s)">\n%s\n</g>\n</g>' % (
+            c - fx * BADGE_SCALE, c - fy * BADGE_SCALE, BADGE_SCALE, figure_body(fig, False)),
+        g("badge_rim",
+          circle(c, c, BADGE_R - 0.5, "none", WHITE, 3, opacity=0.9),
+          circle(c, c, BADGE_R + 1, "none", INK, 2.5)),
+    ])
+    return document(BADGE, BADGE,
+                    "Menu head badge, 96 x 96, origin 48 48: look %d. %s" % (k, comment), defs, body)
+
+
+PLAYER_LOOKS = [player_0, player_1, player_2, player_3]
+
+ORIGINS = [
+    ("spr_npc_player", None, "130 210"),
+    ("spr_npc_sophia", None, "130 210"),
+    ("spr_npc_chris", None, "130 210"),
+    ("spr_npc_lily", None, "130 210"),
+    ("spr_npc_chandra", None, "130 210"),
+    ("spr_npc_isaac", None, "130 210"),
+    ("spr_npc_cory", None, "130 210"),
+    ("spr_npc_oldwoman", None, "130 210"),
+    ("spr_npc_crystal", None, "130 210"),
+    ("player_look_choose", None, "100 150"),
+    ("head_player_menu", None, "48 48"),
+    ("head_player", "head_player_menu", "48 48"),
+]
+
+
+def ini_text():
+    out = ["; Origins of the character sprites (logical units from the picture's top-left).",
+           "; Written by tools/art/characters.py together with the pictures."]
+    for name, source, origin in ORIGINS:
+        out.append("[%s]" % name)
+        if source:
+            out.append("source = %s" % source)
+        out.append("origin = %s" % origin)
+    return "\n".join(out) + "\n"
 
 
 def main(argv):
     root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
     out = os.path.join(root, "assets", "art", "sprites")
-    only = argv[1:] if len(argv) > 1 else None
+    only = set(argv[1:])
+    files = {}
     for name, (build, mirror) in CAST.items():
-        if only and name not in only:
+        files[name + ".svg"] = lambda b=build, m=mirror: portrait_svg(b, m)
+    for k, build in enumerate(PLAYER_LOOKS):
+        files["player_look_choose_%d.svg" % k] = lambda b=build, k=k: choose_svg(b, k)
+        files["head_player_menu_%d.svg" % k] = lambda b=build, k=k: badge_svg(b, k)
+    for fname, make in files.items():
+        if only and fname[:-4] not in only:
             continue
-        with open(os.path.join(out, name + ".svg"), "w", encoding="utf-8") as fh:
-            fh.write(portrait_svg(build, mirror))
+        with open(os.path.join(out, fname), "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(make())
+    if not only:
+        with open(os.path.join(out, "characters.ini"), "w", encoding="utf-8", newline="\n") as fh:
+            fh.write(ini_text())
     return 0
 
 

@@ -198,7 +198,7 @@ def main(argv):
     if not files:
         print('nothing to check')
         return 1
-    failed = 0
+    failed = set()
     music = []
     for f in files:
         loop = f.name.startswith('bgm_')
@@ -213,7 +213,8 @@ def main(argv):
             print('    seam ' + d)
         for p in problems:
             print('    FAIL ' + p)
-        failed += bool(problems)
+        if problems:
+            failed.add(f.name)
     if len(music) > 1:
         levels = sorted(i['lufs'] for i in music)
         median = levels[len(levels) // 2]
@@ -221,10 +222,10 @@ def main(argv):
             if abs(i['lufs'] - median) > LOUDNESS_SPREAD_LU:
                 print(f"FAIL {i['file'].name}: {i['lufs']:.1f} LUFS is more than "
                       f'{LOUDNESS_SPREAD_LU} LU from the other tracks ({median:.1f})')
-                failed += 1
+                failed.add(i['file'].name)
         total = sum(i['bytes'] for i in music)
         print(f'music total {total / 1e6:.2f} MB, loudness {levels[0]:.1f} to {levels[-1]:.1f} LUFS')
-    print(f'{len(files) - failed} passed, {failed} failed')
+    print(f'{len(files) - len(failed)} passed, {len(failed)} failed')
     return 1 if failed else 0
 
 

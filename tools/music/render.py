@@ -28,11 +28,13 @@ import subprocess
 import sys
 import tempfile
 import wave
+import zlib
 from array import array
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+sys.dont_write_bytecode = True     # leave no cache files in the source tree
 
 import check_loops  # noqa: E402
 import scores       # noqa: E402
@@ -73,8 +75,10 @@ def write_wav(path, interleaved_int16, channels=2, rate=RATE):
 
 
 def encode(wav, ogg, title, quality=OGG_QUALITY):
-    subprocess.run(['oggenc', '-Q', '-q', quality, '-t', title, *TAGS, '-o', str(ogg),
-                    str(wav)], check=True)
+    # a fixed stream serial number keeps a re-render byte for byte the same
+    serial = zlib.crc32(ogg.stem.encode()) & 0x7FFFFFFF
+    subprocess.run(['oggenc', '-Q', '-q', quality, '-s', str(serial), '-t', title, *TAGS,
+                    '-o', str(ogg), str(wav)], check=True)
 
 
 def read_raw(path):
@@ -117,7 +121,7 @@ def hall(send, stem, r):
 
 
 def render_song(name, work, soundfont):
-    """Renders one piece; returns a report line and its measurements."""
+    """Renders one piece to assets/music; returns its measurements."""
     song = song_by_name()[name]()
     notes = []
     for m in song.melodies:
@@ -138,7 +142,8 @@ def render_song(name, work, soundfont):
         raise RuntimeError(f'{name}: the render is shorter than two passes')
     loop = x[2 * L:4 * L]                      # the second pass, interleaved stereo
     after = x[4 * L:4 * L + 2 * n_blend]       # how the second pass continues
-    # how alike the passes are: the reverb's slow modulation makes them differ a little
+    # how far the start of the second pass differs from the start of the third:
+    # the loop is only as seamless as the two are alike
     span = min(2 * RATE, L)
     diff = sum((loop[i] - x[4 * L + i]) ** 2 for i in range(0, 2 * span))
     energy = sum(loop[i] ** 2 for i in range(0, 2 * span)) or 1e-30

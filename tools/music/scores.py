@@ -278,7 +278,8 @@ def bgm_calm_night():
     final += melody(rests(20) + 'r:.1 f3:4.9 r:3 |', bpb, vel=58)
     final += melody(rests(20) + 'r:.15 d4:4.85 r:3 |', bpb, vel=56)
     final += melody(rests(20) + 'r:.2 eb4:4.8 r:3 |', bpb, vel=56)
-    left = pattern(chart, 'B:.5 5 9 ^3 ^5 ^3 9 5', low='eb2', vel=52, per='chord',
+    # the left hand rolls under the tune and rings on, as if on the pedal
+    left = pattern(chart, 'B:.5 5 9 ^3 ^R 9 5 9', low='c2', vel=54, per='chord',
                    bars=(1, 20), hold=True)
     # the hands on two channels, so a left-hand note never cuts short the
     # same note in the tune

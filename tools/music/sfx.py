@@ -1,7 +1,7 @@
 """The two sound effects, synthesised sample by sample.
 
 sfx_button  a soft, rounded "pop": a sine that glides up a little, with a
-            tiny woody tap at its start; 0.12 s.
+            tiny woody tap at its start; 0.09 s.
 sfx_thud    a dull knock or fall: a low body whose pitch sinks, a wooden
             knock and a short burst of dark noise; 0.5 s.
 """
@@ -37,16 +37,16 @@ def _normalise(samples, peak_dbfs):
 
 
 def button(rate=RATE):
-    n = int(0.12 * rate)
+    n = int(0.09 * rate)
     rng = random.Random(7)
     tap = _lowpass(_lowpass([rng.uniform(-1, 1) for _ in range(n)], 3000, rate), 3000, rate)
     out = []
     phase = 0.0
     for i in range(n):
         t = i / rate
-        f = 1050 - 450 * math.exp(-t / 0.008)
+        f = 950 - 420 * math.exp(-t / 0.007)
         phase += 2 * math.pi * f / rate
-        env = (1 - math.exp(-t / 0.0012)) * math.exp(-t / 0.026)
+        env = (1 - math.exp(-t / 0.0012)) * math.exp(-t / 0.017)
         tone = 0.85 * math.sin(phase) + 0.12 * math.sin(2 * phase + 0.3)
         click = 0.9 * tap[i] * math.exp(-t / 0.0018)
         out.append(env * tone + click)
@@ -64,11 +64,11 @@ def thud(rate=RATE):
     for i in range(n):
         t = i / rate
         attack = 1 - math.exp(-t / 0.0015)
-        f = 48 + 70 * math.exp(-t / 0.03)
+        f = 58 + 80 * math.exp(-t / 0.03)
         body_phase += 2 * math.pi * f / rate
         knock_phase += 2 * math.pi * 185 / rate
         body = math.sin(body_phase) * math.exp(-t / 0.12)
-        knock = 0.35 * math.sin(knock_phase) * math.exp(-t / 0.035)
+        knock = 0.5 * math.sin(knock_phase) * math.exp(-t / 0.035)
         burst = 3.0 * dark[i] * math.exp(-t / 0.025)
         tail = 4.0 * rumble[i] * math.exp(-t / 0.09)
         out.append(attack * (body + knock + burst + tail))

@@ -71,6 +71,12 @@ int play(const play_options& options) {
         return 1;
     }
 
+    font_set fonts;
+    if (!fonts.load(options.assets.fonts_dir(), 2.0, errors)) {
+        report(errors);
+        return 1;
+    }
+
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -108,11 +114,6 @@ int play(const play_options& options) {
 
     int code = 0;
     {
-        font_set fonts;
-        if (!fonts.load(options.assets.fonts_dir(), 2.0, errors)) {
-            report(errors);
-            code = 1;
-        }
         sdl_audio audio(options.assets);
         game::house_ads ads(data.config.house_ads);
         sdl_links links;
