@@ -38,7 +38,7 @@ music bgm_possible_tropical
 26  story
       A  She hugs you, quick and tight, and the door clicks shut behind her. Through it you hear her whisper goodnight to a sleepy Lily.
       B  She turns pink from her collar to her ears, fumbles the key card twice, and finally slips inside with a very small, very happy squeak.
-27  story    Back in your cabin the round window has gone black, and your head is still full of sea wind, sunset and pizza.
+27  story    In your cabin the round window has gone black, and your head is still full of sea wind, sunset and pizza.
 28  player   Tiny cabin, huge day, zero chance of sleep. Let's see what this little screen has to offer.
 29  story    You kick off your shoes and climb onto your bed with the remote and the last, slightly cold slice of pizza.
 30  story    [choice] The ship's film channel offers three films tonight, each with a wildly dramatic poster. Which one do you put on?

@@ -19,7 +19,7 @@ music bgm_calm_night
 5   player   Your turn. That dress is new, isn't it? You look amazing, Sophia.
 6   Sophia   Thank you. And thank you for last night. I'm okay, mostly, even without my pills. Stay close to me tonight anyway?
 7   story    [backdrop 13] You answer by hooking your arm through hers. Up on deck the sun is sliding toward the sea, and the whole ship glows the colour of apricots.
-8   Chris    There they are! Look at you two. I put on a shirt with actual buttons, and I genuinely thought I was winning tonight.
+8   Chris    Well, well. Look at you two. I put on a shirt with actual buttons, and I genuinely thought I was winning tonight.
 9   Chandra  You were winning, Chris. For about four seconds. Then they walked up the stairs.
 10  Isaac    Think about it. We all dress up to eat dinner in the middle of the ocean, as if the fish might be judging us.
 11  Lily     The fish have seen far worse, Isaac. They've seen Cory's shirt, and they're still swimming.

@@ -23,7 +23,7 @@ music bgm_calm_night
       B  Come in. Stay a while              => chris_love +1 "Chris Love +1"
 16  reply player
       A  Best offer I've had all morning. Let's knock for Sophia and go find every secret corner of this ship.
-      B  I'm not saying go away. Come in, sit down, and tell me why you're really up this early.
+      B  I'm not saying go away. Come in, close the door, and tell me why you're really up this early.
 17  if A  Chris   Exploring! I knew you'd say that. Sophia can even bring a deck map, as long as she promises not to laminate it.
 18  if A  player  Too late. I'd bet my coffee it's laminated already, with the route marked in highlighter.
 19  if A  Chris   Two highlighters. One for the route, one for the emergency exits. That's what makes her Sophia.
@@ -57,7 +57,7 @@ music bgm_calm_night
 38  story    [music bgm_party_tropical] [backdrop 15] Night falls warm and starry, and the Starlight deck fills again, this time for a band with a trumpet, a steel drum and a singer in a white suit.
 39  Chandra  Fringe check! Watch, when I spin it goes everywhere. Isaac says I look like a very happy lampshade.
 40  Sophia   This is so much better than last night. A real band, proper lights, nobody in a shawl. I can actually breathe.
-41  story    The singer slows things down, and couples drift together under the lights. Chandra tows Isaac in, Cory hovers near Lily, and Chris bows to Sophia, who laughs too hard to take his hand.
+41  story    The singer slows things down, and couples drift together under the lights. Chandra tows Isaac in, Cory hovers near Lily, and Chris bows low to nobody in particular, just to make Sophia laugh.
 42  Lily     Cory, if you're going to ask me to dance again, then ask. You've been hovering long enough to count as weather.
 43  Cory     Would you... Yes. Right. Would you like to dance? Again? Please?
 44  Chris    Everybody freeze! Group photo, right now, before Cory ruins the moment by talking. Everyone by the railing.

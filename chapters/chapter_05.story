@@ -16,7 +16,7 @@ music bgm_possible_tropical
 10  story    Above the village the hills climb into thick dark jungle, and on the highest of them grey shapes break through the trees like old teeth.
 11  player   Is that a ruin up there on the hill? Right at the top, past the trees.
 12  Chris    Save the sightseeing for later, detective. The light's perfect and we're all awake at the same time for once. Photo! Everybody on the rail, island behind you.
-13  story    [followers] The island fills the frame behind your seven heads, green and shining. You post it to Glimpse before anyone can ask for a retake.
+13  story    [followers] The island fills the frame behind your seven heads, green and shining. Up it goes on Glimpse before anyone can ask for a retake.
 14  Chandra  I blinked. I always blink. That's the one the entire internet gets of me, isn't it? Me, mid-blink, in paradise.
 15  Sophia   You look mysterious. Now, the schedule! We dock in an hour, and I need everyone packed before the gangway queue turns ugly.
 16  Cory     An hour? My cabin looks like a shipwreck. A fun shipwreck, but still. There are socks in places socks should never be.

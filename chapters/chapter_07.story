@@ -77,8 +77,8 @@ music bgm_calm_night
 49  Isaac    It's the same green as the glass tag on our house key. Has anyone else noticed this island keeps being green at us?
 50  Chris    One sip and he's already doing philosophy. Somebody cut him off.
 51  Sophia   So, how was everybody's afternoon? Full reports, please. I'm keeping notes for the scrapbook.
-52  player   So much better than my nap. No more dreams, no more pirates, just sun.
-53  Chandra  Speaking of pirates, I bought a map on the quay. Don't look at me like that. It was five dollars and it's extremely genuine.
+52  player   Way better than my nap. No more dreams, no more pirates, just sun.
+53  Chandra  Speaking of pirates, I bought a map on the quay. Stop making that face. It was five dollars and it's extremely genuine.
 54  Isaac    It puts the treasure right here, under the pool. Which would be very convenient for us.
 55  Lily     Great. I'll dive for it after dinner. Speaking of which, I'm hungry enough to eat the map.
 56  Sophia   Dinner! Yes. Everyone change and meet on the porch in twenty minutes. I mean twenty, Chris. Not your twenty.

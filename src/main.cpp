@@ -19,6 +19,8 @@ Usage:
                                              play the story headless by tapping
   jadekey --render OUT.png --chapter N --frame F [--ticks T] [--scale 2] [play options]
                                              play headless to a frame and save the screen
+  jadekey --render OUT.png --screen NAME [--ticks T] [--save-dir DIR]
+                                             show a screen (myroom_mainmenu, say) and save it
   jadekey --contact-sheet OUT.png            every picture of the game on one sheet
 
 Options:
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--contact-sheet") {
             mode = "contact";
             options.out = value("a PNG file to write");
+        } else if (arg == "--screen") {
+            options.screen = value("a screen name");
         } else if (arg == "--chapter") {
             options.chapter = static_cast<int>(whole("a chapter number"));
         } else if (arg == "--stop-after") {

@@ -115,8 +115,19 @@ int render_frame(const run_options& o) {
     const auto save = save_file_for(o);
     headless::session s(data, save, o.seed, /*house_ads=*/false);
     player_bot bot(s, o.bot);
+    if (!o.screen.empty()) {
+        if (!s.world().has_screen(o.screen)) {
+            std::cerr << "jadekey: there is no screen named " << o.screen << "\n";
+            return 1;
+        }
+        if (!o.save_dir.empty())
+            s.game().start();
+        s.game().start_at(o.screen);
+        goto shown;
+    }
     if (!begin(o, s, data))
         return 1;
+    {
     auto at_frame = [&] {
         return s.world().screen() == story::chapter_screen_name(o.chapter) &&
                state::whole(s.state().current_frame) == o.frame;
@@ -136,6 +147,7 @@ int render_frame(const run_options& o) {
                         s.tap(790, 470);
                         goto shown;
                     }
+    }
     }
 shown:
     s.step(o.extra_ticks);

@@ -21,6 +21,7 @@ struct run_options {
     bot_options bot;
     // --render
     std::string out;
+    std::string screen; // --render of a screen that is not a chapter
     int frame = 0;
     int extra_ticks = 0;
     int scale = 1;

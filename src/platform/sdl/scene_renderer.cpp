@@ -19,28 +19,15 @@ Uint8 alpha_of(double opacity) {
     return static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
 }
 
-// Points around a rounded rectangle, clockwise from the top-left corner's arc.
-std::vector<SDL_FPoint> rounded_path(const engine::rect& r, float radius) {
-    const float w = static_cast<float>(r.x2 - r.x1), h = static_cast<float>(r.y2 - r.y1);
-    radius = std::max(0.0f, std::min({radius, w / 2, h / 2}));
-    constexpr int steps = 8;
-    const float cx[4] = {static_cast<float>(r.x1) + radius, static_cast<float>(r.x2) - radius,
-                         static_cast<float>(r.x2) - radius, static_cast<float>(r.x1) + radius};
-    const float cy[4] = {static_cast<float>(r.y1) + radius, static_cast<float>(r.y1) + radius,
-                         static_cast<float>(r.y2) - radius, static_cast<float>(r.y2) - radius};
-    std::vector<SDL_FPoint> out;
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = static_cast<float>(M_PI) * (1.0f + 0.5f * corner);
-        for (int i = 0; i <= steps; ++i) {
-            const float a = start + static_cast<float>(M_PI) * 0.5f * i / steps;
-            out.push_back({cx[corner] + radius * std::cos(a), cy[corner] + radius * std::sin(a)});
-        }
-    }
-    return out;
-}
-
-SDL_Vertex vertex(SDL_FPoint p, SDL_Color c) {
-    return SDL_Vertex{p, c, SDL_FPoint{0, 0}};
+// How much of the pixel at (x, y) lies inside a rounded rectangle of w x h with corner
+// radius r (pixel centres, one pixel of smoothing at the edge).
+float inside_rounded(float x, float y, float w, float h, float r) {
+    const float qx = std::max(std::abs(x - w / 2) - (w / 2 - r), 0.0f);
+    const float qy = std::max(std::abs(y - h / 2) - (h / 2 - r), 0.0f);
+    const float outside = std::sqrt(qx * qx + qy * qy) - r; // < 0 inside the shape
+    const float edge = std::min(std::max(std::abs(x - w / 2) - w / 2, std::abs(y - h / 2) - h / 2), 0.0f);
+    const float distance = outside + edge;
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
 } // namespace
@@ -61,6 +48,9 @@ scene_renderer::~scene_renderer() {
     for (auto& [key, entry] : texts_)
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);
+    for (auto& [key, tex] : boxes_)
+        if (tex)
+            SDL_DestroyTexture(tex);
 }
 
 void scene_renderer::render(const engine::display_list& list) {
@@ -152,34 +142,53 @@ void scene_renderer::draw(const engine::draw_sprite& s) {
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void scene_renderer::draw(const engine::draw_round_rect& r) {
-    const SDL_Color c{r.fill.r, r.fill.g, r.fill.b, alpha_of(r.opacity)};
-    const auto outer = rounded_path(r.area, static_cast<float>(r.radius));
-    std::vector<SDL_Vertex> v;
-    if (r.filled) {
-        const SDL_FPoint centre{static_cast<float>((r.area.x1 + r.area.x2) / 2),
-                                static_cast<float>((r.area.y1 + r.area.y2) / 2)};
-        for (std::size_t i = 0; i < outer.size(); ++i) {
-            v.push_back(vertex(centre, c));
-            v.push_back(vertex(outer[i], c));
-            v.push_back(vertex(outer[(i + 1) % outer.size()], c));
+// A rounded box is drawn from a white mask made once for its size and then tinted: the
+// same smooth edges and one even blend on every renderer, with no seams between triangles.
+SDL_Texture* scene_renderer::box_texture(const engine::draw_round_rect& r) {
+    const double scale = fonts_.pixel_scale();
+    const int w = std::max(1, static_cast<int>(std::lround((r.area.x2 - r.area.x1) * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround((r.area.y2 - r.area.y1) * scale)));
+    const int radius = static_cast<int>(std::lround(r.radius * scale));
+    const auto key = std::make_tuple(w, h, radius, r.filled);
+    if (auto it = boxes_.find(key); it != boxes_.end())
+        return it->second;
+    SDL_Surface* mask = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* tex = nullptr;
+    if (mask) {
+        SDL_LockSurface(mask);
+        auto* px = static_cast<Uint32*>(mask->pixels);
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h), fr = static_cast<float>(radius);
+        const float band = static_cast<float>(outline_width * scale);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+                float a = inside_rounded(cx, cy, fw, fh, fr);
+                if (!r.filled)
+                    a -= inside_rounded(cx - band, cy - band, fw - 2 * band, fh - 2 * band, std::max(0.0f, fr - band));
+                const Uint32 alpha = static_cast<Uint32>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
+                px[y * (mask->pitch / 4) + x] = (alpha << 24) | 0xFFFFFF;
+            }
+        SDL_UnlockSurface(mask);
+        tex = SDL_CreateTextureFromSurface(renderer_, mask);
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         }
-    } else {
-        const engine::rect inset{r.area.x1 + outline_width, r.area.y1 + outline_width,
-                                 r.area.x2 - outline_width, r.area.y2 - outline_width};
-        const auto inner =
-            rounded_path(inset, std::max(0.0f, static_cast<float>(r.radius) - outline_width));
-        for (std::size_t i = 0; i < outer.size(); ++i) {
-            const std::size_t j = (i + 1) % outer.size();
-            v.push_back(vertex(outer[i], c));
-            v.push_back(vertex(outer[j], c));
-            v.push_back(vertex(inner[i], c));
-            v.push_back(vertex(inner[i], c));
-            v.push_back(vertex(outer[j], c));
-            v.push_back(vertex(inner[j], c));
-        }
+        SDL_FreeSurface(mask);
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+    boxes_[key] = tex;
+    return tex;
+}
+
+void scene_renderer::draw(const engine::draw_round_rect& r) {
+    SDL_Texture* tex = box_texture(r);
+    if (!tex)
+        return;
+    SDL_SetTextureColorMod(tex, r.fill.r, r.fill.g, r.fill.b);
+    SDL_SetTextureAlphaMod(tex, alpha_of(r.opacity));
+    const SDL_FRect dst{static_cast<float>(r.area.x1), static_cast<float>(r.area.y1),
+                        static_cast<float>(r.area.x2 - r.area.x1), static_cast<float>(r.area.y2 - r.area.y1)};
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 
 scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text& t) {

@@ -13,6 +13,7 @@
 #include <list>
 #include <map>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ class scene_renderer {
     SDL_Texture* backdrop_texture(int number);
     text_entry* text_texture(const engine::draw_text& t);
     void problem(const std::string& message);
+    SDL_Texture* box_texture(const engine::draw_round_rect& r);
 
     SDL_Renderer* renderer_;
     const asset_paths& assets_;
@@ -60,6 +62,7 @@ class scene_renderer {
     std::map<std::string, SDL_Texture*> pictures_;
     std::list<std::pair<int, SDL_Texture*>> backdrops_; // most recent first
     std::map<text_key, text_entry> texts_;
+    std::map<std::tuple<int, int, int, bool>, SDL_Texture*> boxes_; // width, height, radius (px), filled
     std::list<text_key> text_order_; // most recent first
     std::set<std::string> reported_;
     std::vector<std::string> problems_;
