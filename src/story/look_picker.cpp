@@ -73,6 +73,8 @@ void player_head::on_draw(engine::display_list& out) {
         return;
     const engine::sprite_info* info = game_world().sprites().find(sprite);
     const double half_height = info ? info->height / 2 * scale.y : 0;
+    // No menu screen selects a font, so the head brings its own.
+    out.select_font("font_dialogue");
     out.text(ctx_.state.player_name, {pos.x - 28, pos.y + half_height}, engine::colours::magenta,
              engine::colours::silver);
 }
