@@ -15,7 +15,8 @@
 namespace {
 
 struct sample {
-    double ms = 0;
+    double ms = 0;        // to the first line the program writes: its first frame
+    double second_ms = 0; // to the second line, if any (the game: its first picture)
     long peak_kb = 0;
 };
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
         if (into)
             into->push_back(argv[i]);
     }
-    std::vector<double> game_ms, floor_ms, game_kb, floor_kb;
+    std::vector<double> game_ms, game_picture_ms, floor_ms, game_kb, floor_kb;
     for (int i = 0; i < runs; ++i) {
         sample g, f;
         if (!run_once(game, g) || !run_once(floor, f)) {
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         game_ms.push_back(g.ms);
+        game_picture_ms.push_back(g.second_ms);
         floor_ms.push_back(f.ms);
         game_kb.push_back(static_cast<double>(g.peak_kb));
         floor_kb.push_back(static_cast<double>(f.peak_kb));
@@ -89,6 +91,9 @@ int main(int argc, char** argv) {
     const double gm = median(game_ms), fm = median(floor_ms);
     std::printf("first frame: game %.1f ms, bare SDL2 %.1f ms, ratio %.2f (median of %d)\n", gm, fm,
                 gm / fm, runs);
+    if (median(game_picture_ms) > 0)
+        std::printf("first picture: game %.1f ms, ratio %.2f to the bare first frame\n",
+                    median(game_picture_ms), median(game_picture_ms) / fm);
     std::printf("peak memory: game %.1f MB, bare SDL2 %.1f MB, difference %.1f MB\n",
                 median(game_kb) / 1024, median(floor_kb) / 1024,
                 (median(game_kb) - median(floor_kb)) / 1024);

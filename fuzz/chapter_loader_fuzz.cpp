@@ -9,9 +9,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const story::known_names names = [] {
         story::known_names n;
-        n.speakers = {"player", "Sophia", "Chris", "Lily", "Chandra", "Isaac", "Cory", "oldwoman", "Crystal"};
-        n.tracks = {"bgm_menu", "bgm_possible", "bgm_possible_tropical", "bgm_calm_night", "bgm_party_tropical",
-                    "bgm_beautiful_mystery"};
+        n.speakers = {"player", "Sophia", "Chris",    "Lily",   "Chandra",
+                      "Isaac",  "Cory",   "oldwoman", "Crystal"};
+        n.tracks = {"bgm_menu",       "bgm_possible",       "bgm_possible_tropical",
+                    "bgm_calm_night", "bgm_party_tropical", "bgm_beautiful_mystery"};
         n.sounds = {"sfx_button", "sfx_thud"};
         n.backdrops = {0, 1, 2, 3, 4, 9};
         for (int i = 11; i <= 29; ++i)

@@ -102,3 +102,58 @@ TEST(Render, TheFourCornersOfAText) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace testing_support;
+
+// Chapter frames drawn as the game draws them: the title card, a line on each side, and
+// the end frame's backdrop alone.
+TEST(Render, ChapterFramesAsPlayed) {
+    renderer r;
+    headless::session s(real_data(), temp_dir("frames") / "savegame.ini");
+    s.game().start_at("myroom_chapter_06");
+    s.step();
+    r.png.draw(s.world().frame());
+    ASSERT_TRUE(r.png.write(temp_dir("frames") / "title_card.png"));
+    // The label sits at (300, 130): light pixels just right of and below that corner.
+    int light = 0;
+    for (double y = 132; y < 170; ++y)
+        for (double x = 300; x < 460; ++x) {
+            const auto c = r.png.pixel(x, y);
+            light += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+    EXPECT_GT(light, 100);
+    // No box on the title card: the top edge shows the backdrop, not silver.
+    EXPECT_GT(channel_distance(r.png.pixel(400, 1.5), engine::colours::silver), 40);
+
+    const auto& chapter = *s.game().ctx().chapter(6);
+    bool left = false, right = false;
+    for (int i = 0; i < chapter.end_frame && !(left && right); ++i) {
+        s.tap(790, 470);
+        const auto* c = controller(s.world());
+        const bool on_left = c->character == "player",
+                   on_right = c->character != "player" && c->character != "story";
+        if ((on_left && !left) || (on_right && !right)) {
+            r.png.draw(s.world().frame());
+            const engine::vec2 anchor = on_left ? engine::vec2{136, 336} : engine::vec2{664, 336};
+            engine::display_list backdrop_only;
+            backdrop_only.backdrop(s.world().backdrop());
+            const auto with = r.png.pixel(anchor.x, anchor.y);
+            r.png.draw(backdrop_only);
+            EXPECT_GT(channel_distance(with, r.png.pixel(anchor.x, anchor.y)), 30) << c->character;
+            (on_left ? left : right) = true;
+        }
+    }
+    EXPECT_TRUE(left && right);
+    while (s.state().current_frame <= chapter.end_frame)
+        s.tap(790, 470);
+    r.png.draw(s.world().frame());
+    const auto end_pixel = r.png.pixel(700, 60);
+    engine::display_list horizon;
+    horizon.backdrop(4);
+    r.png.draw(horizon);
+    EXPECT_EQ(end_pixel, r.png.pixel(700, 60)) << "the end frame shows backdrop 4 alone";
+}
+
+} // namespace

@@ -195,7 +195,7 @@ TEST(SaveFile, AKilledWriterNeverLeavesAHalfWrittenSave) {
     first.player_name = std::string(20000, 'a'); // a long name makes each write take a while
     ASSERT_TRUE(state::save_game(first, file));
     std::mt19937 random(11);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 200; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -206,7 +206,7 @@ TEST(SaveFile, AKilledWriterNeverLeavesAHalfWrittenSave) {
                 state::save_game(s, file);
             }
         }
-        usleep(static_cast<useconds_t>(200 + random() % 3000));
+        usleep(static_cast<useconds_t>(100 + random() % 1500));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         state::game_state back;

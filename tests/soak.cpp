@@ -1,6 +1,7 @@
 // Soak: the whole game from the logo under a long stream of random taps, keys (all but
-// Escape) and typed names; the two ways to quit (Quit, Back on the title) are left out. It must never crash, never stall in a chapter, and end with about
-// the memory it had after its first chapter.
+// Escape) and typed names; the two ways to quit (Quit, Back on the title) are left out. It must
+// never crash, never stall in a chapter, and end with about the memory it had after its first
+// chapter.
 //
 //   jadekey_soak TICKS [SEED]
 #include "engine/text_input_box.hpp"
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty())
         return 1;
-    const auto dir = std::filesystem::temp_directory_path() / ("jadekey-soak-" + std::to_string(seed));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("jadekey-soak-" + std::to_string(seed));
     std::filesystem::create_directories(dir);
     headless::session s(data, dir / "savegame.ini", seed, /*house_ads=*/true);
     s.game().start();
@@ -104,15 +106,22 @@ int main(int argc, char** argv) {
         }
     }
     const long end_kb = resident_kb();
-    std::printf("%lld ticks, %zu screens visited, longest stay %lld ticks\n", ticks, visits.size(), longest_stay);
+    std::printf("%lld ticks, %zu screens visited, longest stay %lld ticks\n", ticks, visits.size(),
+                longest_stay);
     for (const auto& [name, n] : visits)
         std::printf("  %s: %d\n", name.c_str(), n);
     if (first_chapter_kb > 0) {
-        const double growth = static_cast<double>(end_kb - first_chapter_kb) / static_cast<double>(first_chapter_kb);
-        std::printf("memory after the first chapter %ld kB, at the end %ld kB (%+.1f %%)\n", first_chapter_kb, end_kb,
-                    growth * 100);
+        const double growth =
+            static_cast<double>(end_kb - first_chapter_kb) / static_cast<double>(first_chapter_kb);
+        std::printf("memory after the first chapter %ld kB, at the end %ld kB (%+.1f %%)\n",
+                    first_chapter_kb, end_kb, growth * 100);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed memory back on purpose: the figure says nothing here.
+        (void)growth;
+#else
         if (growth > 0.05)
             return 1;
+#endif
     }
     return 0;
 }

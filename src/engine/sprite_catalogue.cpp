@@ -68,7 +68,8 @@ void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
                     break;
                 int w = 0, h = 0;
                 if (!read_png_size(png, w, h)) {
-                    errors.push_back(png.string() + ": not a whole PNG picture (damaged or cut short)");
+                    errors.push_back(png.string() +
+                                     ": not a whole PNG picture (damaged or cut short)");
                     break;
                 }
                 info.frames = k + 1;

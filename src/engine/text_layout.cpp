@@ -37,6 +37,8 @@ void break_word(std::string_view word, double wrap, const text_measure& width,
     }
 }
 
+// Widths add up word by word (a blank and the next word after the line so far), so a long
+// text costs one measure per word rather than one per word per line.
 void wrap_paragraph(std::string_view para, double wrap, const text_measure& width,
                     std::vector<std::string>& out, std::size_t max_lines) {
     if (wrap <= 0) {
@@ -44,28 +46,32 @@ void wrap_paragraph(std::string_view para, double wrap, const text_measure& widt
         return;
     }
     std::string line;
+    double line_width = 0;
+    bool any = false; // the line holds at least one word (possibly an empty one)
     std::size_t i = 0;
-    bool any = false;
-    while (i <= para.size() && out.size() < max_lines) {
+    while (out.size() < max_lines) {
         const std::size_t blank = para.find(' ', i);
         const std::size_t end = blank == std::string_view::npos ? para.size() : blank;
         const std::string_view word = para.substr(i, end - i);
-        const std::string candidate =
-            line.empty() && !any ? std::string(word) : line + " " + std::string(word);
-        if (width(candidate) <= wrap) {
-            line = candidate;
+        const std::string piece = any ? " " + std::string(word) : std::string(word);
+        const double piece_width = width(piece);
+        if (line_width + piece_width <= wrap) {
+            line += piece;
+            line_width += piece_width;
             any = true;
         } else if (!any) {
             // The first word of a line is wider than the box on its own.
             break_word(word, wrap, width, out, max_lines);
-            if (!out.empty() && out.size() < max_lines) {
-                line = out.back();
-                out.pop_back();
-            }
+            if (out.empty() || out.size() >= max_lines)
+                return;
+            line = out.back();
+            out.pop_back();
+            line_width = width(line);
             any = true;
         } else {
             out.push_back(line);
             line.clear();
+            line_width = 0;
             any = false;
             continue; // the word starts the next line
         }

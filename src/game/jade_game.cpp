@@ -54,12 +54,14 @@ void check_media(const std::filesystem::path& data_dir, std::vector<std::string>
             std::ifstream in(entry.path(), std::ios::binary);
             char magic[4] = {};
             if (!in.read(magic, 4) || std::string(magic, 4) != "OggS" || entry.file_size(ec) < 4096)
-                errors.push_back(entry.path().string() + ": not a whole Ogg Vorbis file (damaged or cut short)");
+                errors.push_back(entry.path().string() +
+                                 ": not a whole Ogg Vorbis file (damaged or cut short)");
         }
     for (const auto& entry : fs::directory_iterator(data_dir / "art" / "backdrops", ec)) {
         int w = 0, h = 0;
         if (entry.path().extension() == ".png" && !engine::read_png_size(entry.path(), w, h))
-            errors.push_back(entry.path().string() + ": not a whole PNG picture (damaged or cut short)");
+            errors.push_back(entry.path().string() +
+                             ": not a whole PNG picture (damaged or cut short)");
     }
 }
 

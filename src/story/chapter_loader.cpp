@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace story {
@@ -55,7 +54,6 @@ int option_of(std::string_view letter) {
         return 2;
     return -1;
 }
-
 
 // The script of one file being read; collects errors as it goes.
 class parser {
@@ -168,6 +166,7 @@ bool parser::header(std::string_view line, int no) {
         return true;
     }
     if (word == "title") {
+        have_title_ = true;
         if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') {
             error(no, "expected the title in double quotes: title \"  The Title\"");
             return false;
@@ -179,6 +178,7 @@ bool parser::header(std::string_view line, int no) {
     }
     if (word == "music") {
         const std::string track(next_word(rest));
+        have_music_ = true; // reported below if unknown, not again as missing
         if (!names_.tracks.count(track)) {
             error(no, "unknown track `" + track +
                           "`; the tracks are bgm_menu, bgm_possible, "
@@ -597,13 +597,14 @@ load_result load_chapters(const std::filesystem::path& dir, const known_names& n
         result.errors.push_back(dir.string() + ": no such folder of chapters");
         return result;
     }
-    static const std::regex pattern(R"(chapter_(\d\d)\.story)");
     std::vector<std::pair<int, fs::path>> files;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        std::smatch m;
+        // chapter_NN.story, NN two digits
         const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, m, pattern))
-            files.emplace_back(std::stoi(m[1].str()), entry.path());
+        if (name.size() == 16 && name.starts_with("chapter_") && name.ends_with(".story") &&
+            std::isdigit(static_cast<unsigned char>(name[8])) &&
+            std::isdigit(static_cast<unsigned char>(name[9])))
+            files.emplace_back((name[8] - '0') * 10 + (name[9] - '0'), entry.path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& [number, path] : files) {

@@ -128,26 +128,26 @@ int render_frame(const run_options& o) {
     if (!begin(o, s, data))
         return 1;
     {
-    auto at_frame = [&] {
-        return s.world().screen() == story::chapter_screen_name(o.chapter) &&
-               state::whole(s.state().current_frame) == o.frame;
-    };
-    if (!bot.play_until(at_frame)) {
-        std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter
-                  << ": " << bot.stuck_reason << "\n";
-        return 1;
-    }
-    // A choice or the look picker waits at its frame: show it with its buttons.
-    if (const story::chapter* c = s.game().ctx().chapter(o.chapter)) {
-        for (const auto& b : c->tap)
-            if (b.frame == o.frame)
-                for (const auto& st : b.steps)
-                    if (std::holds_alternative<story::steps::offer_choices>(st) ||
-                        std::holds_alternative<story::steps::look_picker>(st)) {
-                        s.tap(790, 470);
-                        goto shown;
-                    }
-    }
+        auto at_frame = [&] {
+            return s.world().screen() == story::chapter_screen_name(o.chapter) &&
+                   state::whole(s.state().current_frame) == o.frame;
+        };
+        if (!bot.play_until(at_frame)) {
+            std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter
+                      << ": " << bot.stuck_reason << "\n";
+            return 1;
+        }
+        // A choice or the look picker waits at its frame: show it with its buttons.
+        if (const story::chapter* c = s.game().ctx().chapter(o.chapter)) {
+            for (const auto& b : c->tap)
+                if (b.frame == o.frame)
+                    for (const auto& st : b.steps)
+                        if (std::holds_alternative<story::steps::offer_choices>(st) ||
+                            std::holds_alternative<story::steps::look_picker>(st)) {
+                            s.tap(790, 470);
+                            goto shown;
+                        }
+        }
     }
 shown:
     s.step(o.extra_ticks);

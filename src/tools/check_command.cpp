@@ -5,6 +5,7 @@
 #include "tools/commands.hpp"
 
 #include <iostream>
+#include <unordered_map>
 
 namespace tools {
 
@@ -25,7 +26,14 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir) 
         std::cout << e << "\n";
 
     story::box_fit fit;
-    fit.width = [&fonts](std::string_view s) { return fonts.width("font_dialogue", s); };
+    // Words come back again and again across the chapters: each is measured once.
+    std::unordered_map<std::string, double> widths;
+    fit.width = [&fonts, &widths](std::string_view s) {
+        auto [it, added] = widths.try_emplace(std::string(s), 0.0);
+        if (added)
+            it->second = fonts.width("font_dialogue", s);
+        return it->second;
+    };
     fit.font_height = fonts.line_height("font_dialogue");
     const bool can_measure = fonts.find("font_dialogue") != nullptr;
     for (const auto& c : loaded.chapters) {

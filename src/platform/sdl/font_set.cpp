@@ -3,6 +3,7 @@
 #include "engine/ini_file.hpp"
 
 #include <cmath>
+#include <fstream>
 
 namespace platform {
 
@@ -41,6 +42,27 @@ bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
             continue;
         }
         fonts_[name] = font;
+    }
+    return ok;
+}
+
+bool font_set::verify(const std::filesystem::path& dir, std::vector<std::string>& errors) {
+    engine::ini_file ini;
+    const auto table = dir / "fonts.ini";
+    if (!ini.load(table)) {
+        errors.push_back(table.string() + ": missing or unreadable");
+        return false;
+    }
+    bool ok = true;
+    for (const auto& name : ini.sections()) {
+        const auto path = dir / ini.get(name, "file").value_or("");
+        std::ifstream in(path, std::ios::binary);
+        char magic[4] = {};
+        const std::string head = in.read(magic, 4) ? std::string(magic, 4) : std::string();
+        if (head != std::string("\0\1\0\0", 4) && head != "OTTO" && head != "true") {
+            errors.push_back(path.string() + ": missing, or not a TrueType or OpenType font");
+            ok = false;
+        }
     }
     return ok;
 }

@@ -23,6 +23,10 @@ class font_set {
     bool load(const std::filesystem::path& dir, double pixel_scale,
               std::vector<std::string>& errors);
 
+    // A quick look before any window opens: fonts.ini is readable and names font files that
+    // are there and start like fonts. The full parse comes with load().
+    static bool verify(const std::filesystem::path& dir, std::vector<std::string>& errors);
+
     TTF_Font* find(const std::string& name) const;
     double pixel_scale() const { return scale_; }
     // Width of a single unwrapped line, in logical units (0 for an unknown font).

@@ -25,7 +25,8 @@ float inside_rounded(float x, float y, float w, float h, float r) {
     const float qx = std::max(std::abs(x - w / 2) - (w / 2 - r), 0.0f);
     const float qy = std::max(std::abs(y - h / 2) - (h / 2 - r), 0.0f);
     const float outside = std::sqrt(qx * qx + qy * qy) - r; // < 0 inside the shape
-    const float edge = std::min(std::max(std::abs(x - w / 2) - w / 2, std::abs(y - h / 2) - h / 2), 0.0f);
+    const float edge =
+        std::min(std::max(std::abs(x - w / 2) - w / 2, std::abs(y - h / 2) - h / 2), 0.0f);
     const float distance = outside + edge;
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
@@ -157,15 +158,18 @@ SDL_Texture* scene_renderer::box_texture(const engine::draw_round_rect& r) {
     if (mask) {
         SDL_LockSurface(mask);
         auto* px = static_cast<Uint32*>(mask->pixels);
-        const float fw = static_cast<float>(w), fh = static_cast<float>(h), fr = static_cast<float>(radius);
+        const float fw = static_cast<float>(w), fh = static_cast<float>(h),
+                    fr = static_cast<float>(radius);
         const float band = static_cast<float>(outline_width * scale);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
                 float a = inside_rounded(cx, cy, fw, fh, fr);
                 if (!r.filled)
-                    a -= inside_rounded(cx - band, cy - band, fw - 2 * band, fh - 2 * band, std::max(0.0f, fr - band));
-                const Uint32 alpha = static_cast<Uint32>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
+                    a -= inside_rounded(cx - band, cy - band, fw - 2 * band, fh - 2 * band,
+                                        std::max(0.0f, fr - band));
+                const Uint32 alpha =
+                    static_cast<Uint32>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255));
                 px[y * (mask->pitch / 4) + x] = (alpha << 24) | 0xFFFFFF;
             }
         SDL_UnlockSurface(mask);
@@ -187,7 +191,8 @@ void scene_renderer::draw(const engine::draw_round_rect& r) {
     SDL_SetTextureColorMod(tex, r.fill.r, r.fill.g, r.fill.b);
     SDL_SetTextureAlphaMod(tex, alpha_of(r.opacity));
     const SDL_FRect dst{static_cast<float>(r.area.x1), static_cast<float>(r.area.y1),
-                        static_cast<float>(r.area.x2 - r.area.x1), static_cast<float>(r.area.y2 - r.area.y1)};
+                        static_cast<float>(r.area.x2 - r.area.x1),
+                        static_cast<float>(r.area.y2 - r.area.y1)};
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 

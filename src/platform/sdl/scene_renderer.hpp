@@ -13,8 +13,8 @@
 #include <list>
 #include <map>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -62,7 +62,8 @@ class scene_renderer {
     std::map<std::string, SDL_Texture*> pictures_;
     std::list<std::pair<int, SDL_Texture*>> backdrops_; // most recent first
     std::map<text_key, text_entry> texts_;
-    std::map<std::tuple<int, int, int, bool>, SDL_Texture*> boxes_; // width, height, radius (px), filled
+    std::map<std::tuple<int, int, int, bool>, SDL_Texture*>
+        boxes_;                      // width, height, radius (px), filled
     std::list<text_key> text_order_; // most recent first
     std::set<std::string> reported_;
     std::vector<std::string> problems_;

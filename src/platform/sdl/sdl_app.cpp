@@ -71,8 +71,7 @@ int play(const play_options& options) {
         return 1;
     }
 
-    font_set fonts;
-    if (!fonts.load(options.assets.fonts_dir(), 2.0, errors)) {
+    if (!font_set::verify(options.assets.fonts_dir(), errors)) {
         report(errors);
         return 1;
     }
@@ -110,9 +109,21 @@ int play(const play_options& options) {
     }
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(engine::logical_width),
                              static_cast<int>(engine::logical_height));
+    // The window shows the studio's colour at once; the logo's first picture follows as
+    // soon as it is decoded.
+    SDL_SetRenderDrawColor(renderer, 27, 21, 48, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    if (options.first_frame_only)
+        std::cout << "first frame presented" << std::endl;
     IMG_Init(IMG_INIT_PNG);
 
     int code = 0;
+    font_set fonts;
+    if (!fonts.load(options.assets.fonts_dir(), 2.0, errors)) {
+        report(errors);
+        code = 1;
+    }
     {
         sdl_audio audio(options.assets);
         game::house_ads ads(data.config.house_ads);
@@ -202,7 +213,7 @@ int play(const play_options& options) {
                 must_present = false;
                 report(scene.take_problems());
                 if (options.first_frame_only) {
-                    std::cout << "first frame presented" << std::endl;
+                    std::cout << "first picture presented" << std::endl;
                     break;
                 }
             }

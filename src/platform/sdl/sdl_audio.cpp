@@ -7,13 +7,20 @@
 
 namespace platform {
 
-sdl_audio::sdl_audio(const asset_paths& assets) : assets_(assets) {
+sdl_audio::sdl_audio(const asset_paths& assets) : assets_(assets) {}
+
+void sdl_audio::open() {
+    if (opened_)
+        return;
+    opened_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     Mix_Init(MIX_INIT_OGG);
     device_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
-    if (device_)
+    if (device_) {
         Mix_AllocateChannels(8);
+        set_master_gain(gain_);
+    }
 }
 
 sdl_audio::~sdl_audio() {
@@ -29,7 +36,8 @@ sdl_audio::~sdl_audio() {
             Mix_FreeChunk(c);
     if (device_)
         Mix_CloseAudio();
-    Mix_Quit();
+    if (opened_)
+        Mix_Quit();
 }
 
 Mix_Music* sdl_audio::music(const std::string& name) {
@@ -57,6 +65,7 @@ Mix_Chunk* sdl_audio::chunk(const std::string& name) {
 }
 
 void sdl_audio::play(std::string_view name_view, bool looped) {
+    open();
     const std::string name(name_view);
     const bool is_track = name.rfind("bgm_", 0) == 0;
     if (!device_) {
@@ -92,6 +101,7 @@ bool sdl_audio::is_playing(std::string_view name) const {
 }
 
 void sdl_audio::set_master_gain(double gain) {
+    gain_ = gain;
     if (!device_)
         return;
     const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));

@@ -20,6 +20,8 @@ class sdl_audio final : public engine::audio_port {
     ~sdl_audio() override;
 
     bool has_device() const { return device_; }
+    // The device opens with the first sound, so the first frame need not wait for it.
+    void open();
     void play(std::string_view name, bool looped) override;
     void stop_all() override;
     bool is_playing(std::string_view name) const override;
@@ -32,6 +34,8 @@ class sdl_audio final : public engine::audio_port {
 
     const asset_paths& assets_;
     bool device_ = false;
+    bool opened_ = false;
+    double gain_ = 1;
     std::map<std::string, Mix_Music*> tracks_;
     std::map<std::string, Mix_Chunk*> effects_;
     std::string current_track_;

@@ -1,0 +1,88 @@
+// Damaged or missing game data stops the game before its window opens, with a message that
+// names the file, and never a crash.
+#include "support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+
+struct outcome {
+    int status = 0;
+    std::string output;
+};
+
+outcome run_game(const fs::path& data) {
+    const std::string command =
+        std::string(JADEKEY_BINARY) + " --windowed --first-frame-only --save-dir '" +
+        (data.parent_path() / "save").string() + "' --data '" + data.string() + "' 2>&1";
+    outcome out;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe && fgets(buffer, sizeof buffer, pipe))
+        out.output += buffer;
+    out.status = pipe ? pclose(pipe) : -1;
+    return out;
+}
+
+// A copy of the game's data (hard links, so it is quick) with one file spoiled.
+fs::path spoiled_copy(const std::string& name, const fs::path& file,
+                      const std::function<void(const fs::path&)>& spoil) {
+    const fs::path data = temp_dir(name) / "data";
+    fs::copy(game_data_dir(), data,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    const fs::path target = data / file;
+    std::string content;
+    if (fs::exists(target)) {
+        std::ifstream in(target, std::ios::binary);
+        content.assign(std::istreambuf_iterator<char>(in), {});
+        fs::remove(target); // break the link before changing it
+        std::ofstream(target, std::ios::binary) << content;
+    }
+    spoil(target);
+    return data;
+}
+
+void cut_in_half(const fs::path& file) {
+    const auto size = fs::file_size(file);
+    fs::resize_file(file, size / 2);
+}
+
+struct damage {
+    const char* what;
+    fs::path file;
+    std::function<void(const fs::path&)> spoil;
+};
+
+TEST(DamagedData, EachGivesAClearMessageAndStopsBeforeTheWindow) {
+    const std::vector<damage> cases{
+        {"a picture cut short", "art/sprites/spr_npc_lily_0.png", cut_in_half},
+        {"a backdrop cut short", "art/backdrops/backdrop_13.png", cut_in_half},
+        {"a missing picture", "art/sprites/button_quit_0.png",
+         [](const fs::path& f) { fs::remove(f); }},
+        {"a damaged track", "music/bgm_calm_night.ogg",
+         [](const fs::path& f) { std::ofstream(f, std::ios::binary) << std::string(8000, 'x'); }},
+        {"a missing font", "fonts/Lato-Bold.ttf", [](const fs::path& f) { fs::remove(f); }},
+        {"a chapter of rubbish", "chapters/chapter_03.story",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary) << std::string("\x89\xff\x00\x01garbage\n", 12);
+         }},
+        {"no settings", "settings.ini", [](const fs::path& f) { fs::remove(f); }},
+    };
+    for (const auto& c : cases) {
+        const fs::path data = spoiled_copy("damaged", c.file, c.spoil);
+        const outcome out = run_game(data);
+        EXPECT_NE(out.status, 0) << c.what;
+        EXPECT_NE(out.output.find(c.file.filename().string()), std::string::npos) << c.what << ":\n"
+                                                                                  << out.output;
+        EXPECT_EQ(out.output.find("first frame presented"), std::string::npos)
+            << c.what << ": the window opened";
+    }
+}
+
+} // namespace
