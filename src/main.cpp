@@ -27,6 +27,7 @@ Options:
   --windowed       play in a window instead of full screen (F11 or Alt+Enter switches)
   --save-dir DIR   keep savegame.ini in DIR instead of the user data folder
   --data DIR       the game's data folder (default: data/ beside the program)
+  --start SCREEN   begin at a screen other than the logo (myroom_chapter_07, say), to try it
   --help           this text
 )";
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--contact-sheet") {
             mode = "contact";
             options.out = value("a PNG file to write");
-        } else if (arg == "--screen") {
+        } else if (arg == "--screen" || arg == "--start") {
             options.screen = value("a screen name");
         } else if (arg == "--chapter") {
             options.chapter = static_cast<int>(whole("a chapter number"));
@@ -145,5 +146,6 @@ int main(int argc, char** argv) {
     play.save_dir = options.save_dir;
     play.windowed = windowed;
     play.first_frame_only = first_frame_only;
+    play.start_screen = options.screen;
     return platform::play(play);
 }

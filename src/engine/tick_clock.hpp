@@ -26,6 +26,12 @@ class tick_clock {
         return n;
     }
 
+    // Starts counting afresh from `now`, with one tick due at once (after a deliberate sleep).
+    void resync(double now) {
+        started_ = true;
+        next_ = now;
+    }
+
     double seconds_until_next(double now) const {
         return started_ && next_ > now ? next_ - now : 0.0;
     }

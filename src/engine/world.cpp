@@ -84,6 +84,11 @@ std::vector<object*> world::snapshot() const {
     return out;
 }
 
+bool world::timers_running() const {
+    return std::any_of(objects_.begin(), objects_.end(),
+                       [](const auto& o) { return !o->removed() && o->timer_ > 0; });
+}
+
 void world::open_modal(std::unique_ptr<modal> overlay) {
     modal_ = std::move(overlay);
 }

@@ -65,6 +65,8 @@ class world {
     // Runs one tick (or, while an overlay is open, one tick of the overlay).
     void step();
     long long ticks() const { return ticks_; }
+    // Some object's one-shot timer is counting down.
+    bool timers_running() const;
 
     void open_modal(std::unique_ptr<modal> overlay);
     modal* active_modal() const { return modal_.get(); }

@@ -40,6 +40,10 @@ int key_code(const SDL_Keysym& key) {
     }
 }
 
+constexpr int idle_after_ticks = 10;
+constexpr double idle_wait_seconds = 0.1;
+constexpr double ambient_rate = 30.0;
+
 double seconds_now() {
     using clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(clock::now().time_since_epoch()).count();
@@ -137,18 +141,33 @@ int play(const play_options& options) {
         ads.attach(game.world());
         scene_renderer scene(renderer, options.assets, fonts, data.sprites);
         engine::world& world = game.world();
+        if (code == 0 && !options.start_screen.empty() && !world.has_screen(options.start_screen)) {
+            std::cerr << "jadekey: there is no screen named " << options.start_screen << "\n";
+            code = 2;
+        }
         if (code == 0)
-            game.start();
+            options.start_screen.empty() ? game.start() : game.start_at(options.start_screen);
 
         engine::tick_clock clock;
         engine::display_list shown;
         bool must_present = true;
         bool text_input = false;
+        int unchanged_ticks = 0;
+        double last_present = 0;
+        bool animating = false;
         while (code == 0 && !world.ended()) {
-            const double wait = clock.seconds_until_next(seconds_now());
+            // A screen that has stood still for a while, with no timer running, is waiting
+            // for the player: sleep until they do something (or a tenth of a second), rather
+            // than waking sixty times a second for ticks that change nothing.
+            const bool idle = unchanged_ticks >= idle_after_ticks && !world.timers_running() &&
+                              !world.active_modal();
+            const double wait = idle ? idle_wait_seconds : clock.seconds_until_next(seconds_now());
             SDL_Event e;
+            const bool woken = SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) != 0;
+            if (idle)
+                clock.resync(seconds_now()); // the ticks slept through changed nothing
             // Sleep until the next tick is due, or until the player does something.
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000)) != 0) {
+            if (woken) {
                 do {
                     switch (e.type) {
                     case SDL_QUIT:
@@ -205,8 +224,16 @@ int play(const play_options& options) {
                 text_input = wants_text;
                 wants_text ? SDL_StartTextInput() : SDL_StopTextInput();
             }
-            // Nothing changed on screen: nothing is drawn or presented.
-            if (due > 0 && (must_present || !(world.frame() == shown))) {
+            // Nothing changed on screen: nothing is drawn or presented. A picture that moves
+            // on every tick (a pulsing title) is presented thirty times a second.
+            const bool changed = due > 0 && !(world.frame() == shown);
+            if (due > 0)
+                unchanged_ticks = changed ? 0 : unchanged_ticks + due;
+            const bool too_soon = animating && seconds_now() - last_present < 1.0 / ambient_rate;
+            if (due > 0 && (must_present || (changed && !too_soon))) {
+                animating =
+                    changed && seconds_now() - last_present < 2.0 / engine::tick_clock::rate;
+                last_present = seconds_now();
                 shown = world.frame();
                 scene.render(shown);
                 SDL_RenderPresent(renderer);

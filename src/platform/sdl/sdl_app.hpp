@@ -14,6 +14,7 @@ struct play_options {
     bool windowed = false;
     std::uint64_t seed = 0;        // 0: from the clock
     bool first_frame_only = false; // for the start-up benchmark: quit after the first present
+    std::string start_screen;      // for the studio: begin at this screen instead of the logo
 };
 
 // Runs until the player quits; returns the process exit code. Missing or damaged data is

@@ -20,6 +20,11 @@ void sdl_audio::open() {
     if (device_) {
         Mix_AllocateChannels(8);
         set_master_gain(gain_);
+    } else {
+        // No sound device: play on silently, and let the audio system go (it would keep
+        // looking for devices in the background).
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
@@ -36,7 +41,7 @@ sdl_audio::~sdl_audio() {
             Mix_FreeChunk(c);
     if (device_)
         Mix_CloseAudio();
-    if (opened_)
+    if (device_)
         Mix_Quit();
 }
 
