@@ -36,14 +36,19 @@ bool run_once(std::vector<char*> argv, sample& out) {
     }
     close(pipe_fds[1]);
     char c = 0;
-    bool got = false;
-    while (read(pipe_fds[0], &c, 1) == 1)
-        if (c == '\n' && !got) {
-            out.ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
-            got = true;
-        }
+    int lines = 0;
+    while (read(pipe_fds[0], &c, 1) == 1) {
+        if (c != '\n')
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - start).count();
+        if (lines == 0)
+            out.ms = ms;
+        else if (lines == 1)
+            out.second_ms = ms;
+        ++lines;
+    }
+    const bool got = lines > 0;
     close(pipe_fds[0]);
     int status = 0;
     rusage usage{};

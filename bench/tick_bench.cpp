@@ -2,6 +2,8 @@
 // frame drawn by the software renderer at 800 x 480.
 #include "platform/headless/png_renderer.hpp"
 #include "platform/headless/session.hpp"
+#include "story/chapter_checker.hpp"
+#include "story/chapter_loader.hpp"
 #include "story/choice_buttons.hpp"
 
 #include <benchmark/benchmark.h>
@@ -71,4 +73,28 @@ void BM_render_frame(benchmark::State& state) {
 BENCHMARK_CAPTURE(BM_tick, main_menu, main_menu);
 BENCHMARK_CAPTURE(BM_tick, chapter_with_three_buttons_and_two_notifications, busy_chapter);
 BENCHMARK(BM_render_frame)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// Loading and checking every chapter script, as `jadekey --check` does (the line-fit measure
+// left out: it needs the font, and is measured by the command as a whole).
+void BM_load_and_check_chapters(benchmark::State& state) {
+    std::vector<std::string> errors;
+    engine::sprite_catalogue sprites;
+    sprites.load(std::filesystem::path(JADEKEY_DATA_DIR) / "art" / "sprites", errors);
+    const auto names = game::names_in(JADEKEY_DATA_DIR, sprites);
+    for (auto _ : state) {
+        auto loaded =
+            story::load_chapters(std::filesystem::path(JADEKEY_DATA_DIR) / "chapters", names);
+        std::size_t problems = loaded.errors.size();
+        for (const auto& c : loaded.chapters)
+            problems += story::check_chapter(c, nullptr).size();
+        benchmark::DoNotOptimize(problems);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_load_and_check_chapters)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, play and test, if any are missing.
-# Safe to run again: it installs nothing when everything is there.
+# Installs the Debian packages the game needs to build, play and test, if any are missing,
+# and any further packages named on the command line. Safe to run again: it installs nothing
+# when everything is there.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libsimpleini-dev libgtest-dev googletest libbenchmark-dev
   librsvg2-bin
   fonts-lato fonts-lobstertwo fonts-dancingscript
+  "$@"
 )
 
 missing=()

@@ -100,6 +100,7 @@ int autoplay(const run_options& o) {
                             why.find("no screen named myroom_chapter_") != std::string::npos;
     if (!why.empty())
         std::cout << "stopped: " << why << "\n";
+    std::cout << "played " << s.world().ticks() << " ticks\n";
     if (!normal_end || bot.chapters_ended() == 0) {
         std::cerr << "jadekey: autoplay could not get there: "
                   << (why.empty() ? "no chapter ended" : why) << "\n";

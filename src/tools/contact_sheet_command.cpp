@@ -63,7 +63,8 @@ int contact_sheet(const run_options& o) {
                             {fit, fit});
                 label = t.sprite + " " + std::to_string(t.sub);
             }
-            list.text(label, {x + 4, y + 100}, engine::colours::white, engine::colours::silver);
+            list.text(label, {x + 4, y + 94}, engine::colours::white, engine::colours::silver, 1,
+                      152, 13);
         }
         png.draw(list);
         std::filesystem::path file = out;
