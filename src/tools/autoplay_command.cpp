@@ -109,6 +109,34 @@ int autoplay(const run_options& o) {
     return 0;
 }
 
+namespace {
+
+// Plays to frame `o.frame` of chapter `o.chapter`; a choice or the look picker, which waits at
+// its frame, is shown with its buttons.
+bool play_to_frame(const run_options& o, headless::session& s, player_bot& bot) {
+    auto at_frame = [&] {
+        return s.world().screen() == story::chapter_screen_name(o.chapter) &&
+               state::whole(s.state().current_frame) == o.frame;
+    };
+    if (!bot.play_until(at_frame)) {
+        std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter << ": "
+                  << bot.stuck_reason << "\n";
+        return false;
+    }
+    const story::chapter* c = s.game().ctx().chapter(o.chapter);
+    for (const auto& b : c->tap)
+        if (b.frame == o.frame)
+            for (const auto& st : b.steps)
+                if (std::holds_alternative<story::steps::offer_choices>(st) ||
+                    std::holds_alternative<story::steps::look_picker>(st)) {
+                    s.tap(790, 470);
+                    return true;
+                }
+    return true;
+}
+
+} // namespace
+
 int render_frame(const run_options& o) {
     game::game_data data;
     if (!load(o, data))
@@ -121,36 +149,10 @@ int render_frame(const run_options& o) {
             std::cerr << "jadekey: there is no screen named " << o.screen << "\n";
             return 1;
         }
-        if (!o.save_dir.empty())
-            s.game().start();
         s.game().start_at(o.screen);
-        goto shown;
-    }
-    if (!begin(o, s, data))
+    } else if (!begin(o, s, data) || !play_to_frame(o, s, bot)) {
         return 1;
-    {
-        auto at_frame = [&] {
-            return s.world().screen() == story::chapter_screen_name(o.chapter) &&
-                   state::whole(s.state().current_frame) == o.frame;
-        };
-        if (!bot.play_until(at_frame)) {
-            std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter
-                      << ": " << bot.stuck_reason << "\n";
-            return 1;
-        }
-        // A choice or the look picker waits at its frame: show it with its buttons.
-        if (const story::chapter* c = s.game().ctx().chapter(o.chapter)) {
-            for (const auto& b : c->tap)
-                if (b.frame == o.frame)
-                    for (const auto& st : b.steps)
-                        if (std::holds_alternative<story::steps::offer_choices>(st) ||
-                            std::holds_alternative<story::steps::look_picker>(st)) {
-                            s.tap(790, 470);
-                            goto shown;
-                        }
-        }
     }
-shown:
     s.step(o.extra_ticks);
     s.step(); // make sure the frame on screen is drawn after the last change
     headless::png_renderer png(o.assets, data.sprites, o.scale);
