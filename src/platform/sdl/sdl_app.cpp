@@ -151,6 +151,8 @@ int play(const play_options& options) {
         engine::tick_clock clock;
         engine::display_list shown;
         bool must_present = true;
+        // Text input (and a phone's on-screen keyboard) is on only while a box asks for it.
+        SDL_StopTextInput();
         bool text_input = false;
         int unchanged_ticks = 0;
         double last_present = 0;
