@@ -35,7 +35,7 @@ struct tap_through {
 // Chapters without choices: every tap moves one frame, no button ever shows, and each
 // frame shows its speaker, line and backdrop.
 TEST(Chapters, ChaptersWithoutChoicesTapThroughFrameByFrame) {
-    for (const tap_through t : {tap_through{5, 40}, tap_through{6, 54}}) {
+    for (const tap_through t : {tap_through{5, 40}, tap_through{6, 54}, tap_through{18, 56}}) {
         if (!written(t.chapter))
             continue;
         headless::session s(real_data(), temp_dir("tap-through") / "savegame.ini");
