@@ -12,13 +12,17 @@ font_set::~font_set() {
         TTF_CloseFont(font);
 }
 
-bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
-                    std::vector<std::string>& errors) {
-    scale_ = pixel_scale;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        errors.push_back(std::string("the font library did not start: ") + TTF_GetError());
-        return false;
-    }
+namespace {
+
+struct font_entry {
+    std::string name;
+    std::filesystem::path file;
+    int size = 0; // logical units
+};
+
+// The rows of fonts.ini; false (with the problems in `errors`) when it cannot be used.
+bool read_table(const std::filesystem::path& dir, std::vector<font_entry>& out,
+                std::vector<std::string>& errors) {
     engine::ini_file ini;
     const auto table = dir / "fonts.ini";
     if (!ini.load(table)) {
@@ -29,38 +33,49 @@ bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
     for (const auto& name : ini.sections()) {
         const std::string file = ini.get(name, "file").value_or("");
         const int size = std::atoi(ini.get(name, "size").value_or("0").c_str());
-        const auto path = dir / file;
         if (file.empty() || size <= 0) {
             errors.push_back(table.string() + ": [" + name + "] needs a file and a size");
             ok = false;
             continue;
         }
-        TTF_Font* font = TTF_OpenFont(path.c_str(), static_cast<int>(std::lround(size * scale_)));
+        out.push_back({name, dir / file, size});
+    }
+    return ok;
+}
+
+} // namespace
+
+bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
+                    std::vector<std::string>& errors) {
+    scale_ = pixel_scale;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        errors.push_back(std::string("the font library did not start: ") + TTF_GetError());
+        return false;
+    }
+    std::vector<font_entry> entries;
+    bool ok = read_table(dir, entries, errors);
+    for (const auto& e : entries) {
+        TTF_Font* font =
+            TTF_OpenFont(e.file.c_str(), static_cast<int>(std::lround(e.size * scale_)));
         if (!font) {
-            errors.push_back(path.string() + ": cannot open the font (" + TTF_GetError() + ")");
+            errors.push_back(e.file.string() + ": cannot open the font (" + TTF_GetError() + ")");
             ok = false;
             continue;
         }
-        fonts_[name] = font;
+        fonts_[e.name] = font;
     }
     return ok;
 }
 
 bool font_set::verify(const std::filesystem::path& dir, std::vector<std::string>& errors) {
-    engine::ini_file ini;
-    const auto table = dir / "fonts.ini";
-    if (!ini.load(table)) {
-        errors.push_back(table.string() + ": missing or unreadable");
-        return false;
-    }
-    bool ok = true;
-    for (const auto& name : ini.sections()) {
-        const auto path = dir / ini.get(name, "file").value_or("");
-        std::ifstream in(path, std::ios::binary);
+    std::vector<font_entry> entries;
+    bool ok = read_table(dir, entries, errors);
+    for (const auto& e : entries) {
+        std::ifstream in(e.file, std::ios::binary);
         char magic[4] = {};
         const std::string head = in.read(magic, 4) ? std::string(magic, 4) : std::string();
         if (head != std::string("\0\1\0\0", 4) && head != "OTTO" && head != "true") {
-            errors.push_back(path.string() + ": missing, or not a TrueType or OpenType font");
+            errors.push_back(e.file.string() + ": missing, or not a TrueType or OpenType font");
             ok = false;
         }
     }
