@@ -32,8 +32,18 @@ class walker {
     explicit walker(const chapter& c) : c_(c) {}
 
     std::vector<std::string> run() {
+        // Every case of the love scores the chapter tests (the others change no path).
+        unsigned tested = 0;
+        for (const auto* list : {&c_.tap, &c_.reply})
+            for (const block& b : *list)
+                for (const auto* conditions : {&b.conditions, &b.otherwise_of})
+                    for (const condition& c : *conditions)
+                        for (int i = 0; i < 4; ++i)
+                            if (c.what != condition::kind::option && c.score == love_names[i])
+                                tested |= 1u << i;
         for (unsigned loves = 0; loves < 16; ++loves)
-            walk(position{0, 0, loves, 0, -1, false}, "");
+            if ((loves & ~tested) == 0)
+                walk(position{0, 0, loves, 0, -1, false}, "");
         for (const auto* list : {&c_.tap, &c_.reply})
             for (const block& b : *list)
                 if (!ran_.count(&b))
