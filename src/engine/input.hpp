@@ -12,11 +12,6 @@ inline constexpr int back = 8; // Backspace, and the phone's Back button
 inline constexpr int enter = 13;
 inline constexpr int escape = 27;
 inline constexpr int a = 65;
-inline constexpr int left = 1001;
-inline constexpr int right = 1002;
-inline constexpr int home = 1003;
-inline constexpr int end = 1004;
-inline constexpr int del = 1005;
 } // namespace keys
 
 struct input_event {

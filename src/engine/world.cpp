@@ -63,14 +63,6 @@ object* world::find(const std::string& kind) const {
     return nullptr;
 }
 
-std::vector<object*> world::all(const std::string& kind) const {
-    std::vector<object*> out;
-    for (const auto& o : objects_)
-        if (!o->removed() && o->kind() == kind)
-            out.push_back(o.get());
-    return out;
-}
-
 std::vector<object*> world::live() const {
     return snapshot();
 }

@@ -55,7 +55,6 @@ class world {
     void remove_family(const std::string& family);
     int count(const std::string& kind) const;
     object* find(const std::string& kind) const;
-    std::vector<object*> all(const std::string& kind) const;
     std::vector<object*> live() const;
 
     int backdrop() const { return backdrop_; }

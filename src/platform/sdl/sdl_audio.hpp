@@ -19,7 +19,6 @@ class sdl_audio final : public engine::audio_port {
     explicit sdl_audio(const asset_paths& assets);
     ~sdl_audio() override;
 
-    bool has_device() const { return device_; }
     // The device opens with the first sound, so the first frame need not wait for it.
     void open();
     void play(std::string_view name, bool looped) override;
