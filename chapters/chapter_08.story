@@ -15,7 +15,7 @@ music bgm_calm_night
 9   Chandra  Torches, string lights, bar stools like little red mushrooms, and a man at the bar playing the ukulele to nobody at all. I love this place. I've decided.
 10  story    A waiter with a pencil behind each ear sweeps you to a long table by the rail and hands out menus chalked on little boards of driftwood.
 11  Sophia   Everything on here sounds good, which is a problem, because I can't rank it. Somebody else order first, please. I'll copy whoever looks happiest.
-12  story    [choice] The waiter turns to you first, pencil ready, and six hungry faces wait to see how brave you're feeling. What will it be?
+12  story    [choice] The waiter plucks a pencil from behind one ear and points it at you first, and six hungry faces wait to see how brave you're feeling. What will it be?
       A  Grilled fish, straight off the boat
       B  The biggest burger on the board
       C  Coconut curry, extra spicy
@@ -67,7 +67,7 @@ music bgm_calm_night
 49  player   She's gone to rescue Lily from the cocktail tent. It's just you and me now, Chris, and far too many drinks.
 50  Chris    Just us, then. So, detective, two options. The limbo contest over there, which I'll win, or a walk down by the water, which I'll also win somehow.
 51  story    By the stage a man with a bamboo pole is shouting for limbo champions. Beyond the last torch the sea lies quiet, silver and empty under the moon.
-52  story    [choice] Chris hands you a drink and waits, and for once his grin looks a little less sure of itself. What do you say?
+52  story    [choice] Chris hands you a drink and waits, his grin a little less sure of itself than usual. What do you say?
       A  Limbo. You're going down, Chris  => chris_friend +1 "Chris Friend +1"
       B  Walk with me by the water        => chris_love +1 "Chris love +1"
 53  reply story
@@ -79,6 +79,6 @@ music bgm_calm_night
 55  story    A piercing whistle cuts through the music: Chandra, standing on a cool box by the bonfire, waving both arms like she's landing a plane.
 56  Chandra  Everybody! Bonfire! Right now! Isaac found marshmallows, and I've found an idea, and only one of those is safe.
 57  Chris    I don't like it when she has ideas. Her last idea cost five dollars and put buried treasure under a swimming pool.
-58  Lily     She's got the fork face. The face she had the week every single fork in Hadley Hall went missing.
+58  Lily     She's got the fork face. The face she had the week all the forks in Hadley Hall went missing.
 59  story    You head for the fire together. Past the last torch the woods rise black above the dunes, and under the music, for one breath, you'd swear they are singing.
 60  end

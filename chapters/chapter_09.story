@@ -6,20 +6,20 @@ music bgm_party_tropical
 
 0   story    [backdrop 24] Near midnight the bonfire at the far end of the beach roars twice as tall as Chris, throwing sparks up at the moon while the party thumps on behind you.
 1   Cory     Marshmallow report: Isaac traded a stranger a long talk about free will for a whole bag. I think the stranger just wanted him to stop.
-2   Lily     {name}, photo. You've got the longest arms, and the fire is finally making Cory look mysterious. It won't last.
+2   Lily     {name}, photo. Yours are the only hands not covered in marshmallow, and the fire is finally making Cory look mysterious. It won't last.
 3   player   Everybody squeeze in! Chris, get lower. Chandra, eyes open this time. Cory, your marshmallow is on fire. ...Perfect. Say pirate!
 4   story    Seven faces glowing orange, a wall of sparks behind you, Cory's marshmallow blazing on its stick, and Chandra, of course, caught mid-blink.
-5   story    [followers] You post it to Glimpse with a single flame for a caption, and before the next song starts, the hearts are flickering in faster than the sparks.
+5   story    [followers] You share it on Glimpse with a single flame for a caption, and before the next song starts, the hearts are flickering in faster than the sparks.
 6   Chandra  I blinked. I know I blinked. The fire blinked first, so technically it's the fire's fault.
-7   Chris    Right. The bar tent is doing rum punch in a whole pineapple, and I refuse to miss it. Boys, with me. Isaac, put the philosophy down.
+7   Chris    Right. The cocktail tent is doing rum punch in a whole pineapple, and I refuse to miss it. Boys, with me. Isaac, put the philosophy down.
 8   Isaac    I wasn't doing philosophy. I was looking at the fire. ...Fine, I was wondering whether the fire knows it's beautiful.
-9   story    The three of them lope off toward the bar tent, and the moment their backs are turned, Chandra's face changes completely.
+9   story    The three of them lope off toward the cocktail tent, and the moment their backs are turned, Chandra's face changes completely.
 10  Chandra  Huddle. Quick, before they come back. The boys have been far too smug all day, and I have a plan to fix it.
 11  Sophia   I don't like it already. I like that it isn't about me, but I don't like it.
 12  Chandra  My five-dollar map. I've drawn a brand-new X on it, right past the resort wall, in the woods. We take the boys on a midnight treasure hunt.
 13  Lily     And then what? We dig up a bottle cap and you yell 'treasure' at it?
 14  Chandra  Then this. Green glow sticks, from the stall by the stage. Halfway in, two of us slip behind the trees, crack them and moan for Robert. They'll scream for a week.
-15  player   A green light in the woods... I saw exactly that at sunset, out past the wall. Chandra, tell me that was you, getting in some practice.
+15  player   Green lights in the woods? Like the one I told you about at dinner? Chandra, tell me that was you at sunset, getting in some practice.
 16  Chandra  At sunset I was in the shower, singing. But I love that the island is already setting up my prank for me. That's teamwork.
 17  Sophia   The woods? At midnight? The woods the waiter said nobody from here goes into after dark? That's the plan?
 18  Lily     Sophia. Think of Chris's face. Think of the noise he'll make. ...I'm in. I'm so in.

@@ -23,7 +23,7 @@ music bgm_beautiful_mystery
 16  story    [music bgm_calm_night] Slowly the house settles back around you: the ceiling fans, the hum of the fridge, the sea whispering past the porch as if nothing has happened.
 17  Cory     I left a flip-flop in those woods, and I'm never going back for it. It lives there now. It belongs to her.
 18  Chris    Okay. Chandra. Hands where we can see them. That was the prank, right? You win. I screamed. I'll put it in writing.
-19  Chandra  My prank was two glow sticks and some moaning! They're still in my bag, look. I couldn't make fire come out of my hands if you paid me.
+19  Chandra  My prank was two glow sticks and some moaning! They never even left my bag. I couldn't make fire come out of my hands if you paid me.
 20  Lily     Copper burns green. So does boric acid. I did a whole chemistry project on it at school. She could have had powder in her palms.
 21  Isaac    She could have. Or it was exactly what it looked like. I'm honestly not sure which of those scares me more.
 22  Sophia   She looked right at us. Right at our ferns. And she said 'my woods'. Who owns woods? Who says 'at this hour'?
@@ -74,5 +74,5 @@ music bgm_beautiful_mystery
 53  player   A beach morning, and then a very careful maybe. And I'll stick to you like sunscreen, Sophia, for the whole ten minutes.
 54  Sophia   Deal. And a new rule until lunch: nobody mentions last night. Not the woods, not the singing, not the fire. We are having a normal morning.
 55  Cory     A normal morning. Right. I can do normal. ...Does anyone else keep finding ferns in their socks, or is it just me?
-56  story    Beyond the porch, past the resort wall, the woods stand green and bright in the morning sun, as innocent as if they have never kept a secret in their lives.
+56  story    Beyond the porch and over the wall, the woods stand green and bright in the morning sun, as innocent as woods that have never kept a secret in their lives.
 57  end

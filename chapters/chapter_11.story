@@ -19,7 +19,7 @@ music bgm_possible_tropical
 10  reply story
       A  'Day two on Isla Rubra: one pool, zero alarms, six people I'd follow anywhere.' You post it, and Chris reads it aloud twice, pretending not to be touched.
       B  'Dear Westbrook: the library can keep my seat. I'm not coming back.' You post it, and Sophia gasps as though you've just dropped out by text.
-10  Sophia   [followers] Ooh, good one. Go on, send it! Oh, look, the hearts are rolling in already. Nothing does better on Glimpse than a pool before lunch.
+10  Sophia   [followers] Ooh, good one. Go on, send it! Oh, look, the hearts are pouring in already. Nothing does better on Glimpse than a pool before lunch.
 11  Chandra  Great. Now phones down, everyone, before Isaac asks us what a photo really is.
 12  Isaac    I wasn't going to. ...I was going to a little. Is it still a holiday if you spend it proving you're on one?
 13  story    [backdrop 18] By eleven you've all moved down to the beach, where the sand is warm enough to keep you walking on your heels and the sea lies flat as glass.
@@ -32,12 +32,12 @@ music bgm_possible_tropical
 20  Lily     Three hours uphill in this heat. Fine. I'm in, but I'm carrying my book and nobody else's water.
 21  Cory     I'll carry the water. And a little something for the top. A climb like that deserves a toast.
 22  Sophia   Tomorrow morning, then, before the heat. The trail starts at the top of the village. I'll put the times in the group chat.
-23  Chris    Look at her face. She's already made a spreadsheet, and it has a tab called Temple.
+23  Chris    Too late, everyone. She's already made a spreadsheet, and it has a tab called Temple.
 24  Sophia   Two tabs, actually. 'Temple' and 'Temple, if it rains'. One of us has to think ahead.
 25  Isaac    A temple on a pirate's island. The old islanders were here long before Robert the Red. I wonder what they made of him.
 26  player   Probably what everyone else made of him. Nothing good, and a lot of stories afterwards.
 27  Chandra  Speaking of stories. The woods. This afternoon. We agreed over breakfast, and I'm holding every single one of you to breakfast.
-28  Sophia   We agreed to maybe. I distinctly said maybe. In daylight, for ten minutes, and we turn back the second anything glows.
+28  Sophia   We agreed to maybe. I distinctly said maybe, with conditions. Daylight, ten minutes, and one single glow means we leave.
 29  Lily     That's three conditions, Sophia. You're negotiating with a forest.
 30  Chandra  Ten minutes is all I need. I just want to know if she's real, or if it was a trick. And if it was a trick, I need to know how. For professional reasons.
 31  Cory     Same here. If that green stuff was some kind of liqueur, I want the recipe.
@@ -60,21 +60,21 @@ music bgm_possible_tropical
       A  You win by two points, or lose by one, depending on who's asked. The other team shakes your sandy hands and demands a rematch before you leave the island.
       B  Somewhere between one wave and the next you doze off, and wake to Chris far down the beach, loudly disputing a point he's sure he won.
 40  Chris    We won. Mostly. The score is a matter of opinion, and my opinion is that we won, gloriously.
-41  Lily     Welcome back, champion. You've got sand in both eyebrows, and honestly, it's a look.
+41  Lily     Welcome back, champion Chris. You've got sand in both eyebrows, and honestly, it's a look.
 42  Chandra  I'm starving. Lunch, and then the woods, as agreed. I don't want to hear the word maybe, Sophia. Not once.
 43  Sophia   Lunch first. Then ten minutes in the woods, and I'm setting a timer. That's not a maybe. That's a compromise.
 44  story    Lunch is fat fish sandwiches from a stall on the seafront, eaten in the shade of the palms, with a great deal of arguing about who walks into the trees first.
 45  Cory     One last swim before the haunted forest? Out to that buoy and back. Loser carries the water all afternoon.
 46  story    [backdrop 17] From the buoy the whole island lies spread out before you: the little port, the painted village, the green hills, and far out past the lighthouse, a smudge of grey.
 47  Cory     [backdrop 26] For the record, I lost that race to a crab, and I'm carrying the water under protest. So. These are the woods. By day they're almost pretty.
-48  story    In daylight the jungle is every shade of green at once: ferns taller than Chris, vines hanging like ship's ropes, sunlight slanting through the leaves in long gold shafts.
+48  story    In daylight the jungle is every shade of green at once: ferns taller than Chris, vines hanging like ship's ropes, sunlight slanting down in long gold shafts.
 49  Sophia   Timer's on. Ten minutes. When it beeps, we turn around, glowing or not glowing. Everybody agreed? Good.
 50  player   Stay close to me, Sophia. Two squeezes and we're out of here, no questions asked. I promise.
 51  Chandra  This is it. I know that huge twisted tree. I saw it all night with my eyes shut. The clearing's just past it.
 52  story    Then the birds fall silent. In the hush you hear it, faint and low between the trees: a woman's voice, chanting, the same strange song as last night.
 53  Lily     She's here. In broad daylight. Why is that somehow worse?
-54  story    Through the ferns you see her, alone in the little clearing: a tall woman in a long, old-fashioned dress, dark hair loose down her back, her hands held open before her.
+54  story    Through the ferns you see her, alone in the little clearing: the wine-dark dress from last night, dark hair loose down her back, her hands held open before her.
 55  Crystal  Wind out of the west, carry my word across the water. Sea that keeps what is mine, give it back to me.
 56  story    A cold gust rushes through the clearing and turns every leaf pale side up. Above the treetops the sky has gone the colour of a bruise.
-57  Chris    Uh, guys? Look up. That storm was nowhere this morning. Where did it even come from?
+57  Chris    Uh, everyone? Look up. That storm was nowhere this morning. Where did it even come from?
 58  end

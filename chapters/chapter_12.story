@@ -12,7 +12,7 @@ music bgm_beautiful_mystery
 6   Cory     This way, I saw it, it's just down here, past the big...
 7   story    [sound sfx_thud] Cory's foot finds a root slick with rain. He goes down hard in the mud, and the noise he makes is half a yelp and half a word Sophia won't repeat.
 8   Cory     My ankle. Oh, that's bad. That's really very bad. Nobody look at it. I can feel it looking back at me.
-9   Lily     Cory! Don't move. Let me see. ...It's swelling already. You were running downhill in flip-flops, you absolute idiot.
+9   Lily     Cory! Don't move. Let me see. ...It's swelling already. You lost one flip-flop in these woods last night, and you came back in your spare pair? You absolute idiot.
 10  Chris    I can carry him. Cory, you weigh about the same as the cool box, right? ...Right?
 11  Crystal  Wait. Let me look before anybody lifts anything. Hold still, and trust me a little.
 12  story    She kneels in the mud beside him, quite untroubled by the rain, and takes from her pocket a handful of roots, pale and knotted like old fingers.
@@ -54,10 +54,10 @@ music bgm_beautiful_mystery
 48  Sophia   I'm sorry, it's a beautiful chest. But every story about that man ends with somebody dead at the bottom of a hill.
 49  Crystal  Not every story. Only the ones people like to tell.
 50  Sophia   [music bgm_beautiful_mystery] Is it just me, or did every candle in here just lean toward that chest? All at once? Please tell me it's just me.
-51  story    Nobody answers. The flames stand straight again, the rain rattles the window, and Crystal rises and smooths her skirts as if nothing has happened at all.
+51  story    Nobody answers. The flames stand straight again, the rain rattles the window, and Crystal rises and smooths her skirts, her face giving nothing away at all.
 52  Crystal  You're all chilled to the bone. I'll make tea. My own blend: roots, leaves and a little wild honey.
 53  story    She brings it on a tray of mismatched china. The tea is dark as river water and smells of woodsmoke and something sweet you can't quite name.
-54  Cory     I'll take two. Anything that tastes the way that paste felt, I want inside me.
+54  Cory     I know, Lily, I know: if she offers, we politely say no. But my ankle says yes, and my ankle outranks you. I'll take two.
 55  story    [choice] Crystal holds a cup out to you on its little saucer and waits with a patient smile. Six friends watch to see what you'll do.
       A  Drink it. It smells wonderful
       B  Just hold it and let it cool

@@ -9,19 +9,19 @@ music bgm_possible_tropical
 2   Crystal  Walk gently, or it will be a balloon again. The island's roots are kind, but they aren't patient.
 3   Chandra  Come to the beach with us tonight. Seriously. Sunset, dinner, Cory's drinks, all of us. We're a lot, but we're fun.
 4   Crystal  The beach, among all those people? I haven't done anything like that for longer than I care to count.
-5   Crystal  ...Yes. I would like that more than I can say. I'll come to you before the sun goes down. I know the house with the blue shutters.
+5   Crystal  ...Yes. I would like that more than I can say. I'll come to you before sunset. I know the house with the blue shutters.
 6   story    [backdrop 26] The woods steam in the late sun, every leaf dripping, and the path Crystal showed you brings you back to the resort wall far sooner than it has any right to.
 7   Sophia   Quick question. Did anyone tell her which house was ours? Because I didn't, and I tell everybody everything.
 8   Lily     She fixed Cory's ankle with a root and scared us half to death with a teapot. I think we can let her guess a house.
 9   Isaac    She said she hadn't had company in a long time. She said it like she meant years. Maybe more than years.
 10  Chris    She's a hermit with a nice house and a terrible sense of humour. I like her. I'm still never drinking her tea again.
-11  Cory     I would. Every day. I'm naming a drink after her: green, warm, and it fixes you. The Crystal. Working title.
+11  Cory     I would. Every day. She's getting a drink of her own: green, warm, and it fixes you. The Crystal. Working title.
 12  player   Just promise me nobody says the word 'poisoned' near Sophia again for the rest of this holiday.
-13  story    [music bgm_calm_night] [backdrop 21] Back at number nine the house feels bright and wonderfully ordinary. Muddy shoes pile up on the porch, and somebody is already singing in the shower.
-14  Sophia   She said before sunset, so we've got an hour, maybe two. Showers in order of muddiness, so Cory goes first and Lily's book goes never.
+13  story    [music bgm_calm_night] [backdrop 21] After all that candlelight, number nine feels bright and blessedly normal. Muddy shoes pile up on the porch, and somebody is already singing in the shower.
+14  Sophia   She said before sunset, so we've got an hour, maybe two. Showers in order of muddiness, so Cory goes next and Lily's book goes never.
 15  story    The house scatters: Cory hobbles off to his counter, Lily to her hammock, and Chandra and Isaac vanish upstairs toward the balcony room.
 16  Chris    {name}. Hey. You've got that after-adventure look. I'm far too awake to sit still. Hang out with me for a bit? Cards, juice, terrible jokes?
-17  story    [choice] Chris leans on the counter, shuffling a deck that's missing at least two cards, and upstairs your bed is calling you by name. What do you do?
+17  story    [choice] Chris leans on the counter, shuffling a deck that's missing at least two cards, and the stairs up to your pillow have never looked so inviting. Your call?
       A  Deal me in, Chris            => chris_friend +1 "Chris Friend +1"
       B  I need a nap first
 18  reply player
@@ -38,11 +38,11 @@ music bgm_possible_tropical
 19  if B and chandra_love = 0  Chris    Fair. You fought a storm today, you've earned it. Sleep well. I'll come and get you when there's food, or a crisis.
 20  if B and chandra_love = 0  story    [backdrop 19] Your room is dim and cool behind its shutters, the sea hushing under the window. You're asleep before your head has properly met the pillow.
 21  if B and chandra_love = 0  story    No dreams this time, no red sea, nobody calling. Only the fan, the far hush of the waves, and a long, soft nothing.
-22  if B and chandra_love = 0  Chris    Rise and shine, detective! The sun's going down, Cory's invented a drink, and both of those are emergencies.
+22  if B and chandra_love = 0  Chris    Rise and shine, detective! Crystal's due any minute, Cory's invented a drink, and both of those are emergencies.
 19  if B and chandra_love > 0  story    [sound sfx_thud] [backdrop 19] You've barely lain down on your bed when there's a soft knock, and the door opens before you can answer.
 20  if B and chandra_love > 0  Chandra  Hi. Isaac's asleep, and he sleeps like it's his job. I can't. I keep thinking about last night, by the fire. Can I stay a bit?
 21  if B and chandra_love > 0  player   You're already halfway in, Chandra. Come on, then. Shut the door before somebody sees you.
-22  if B and chandra_love > 0  story    She shuts it with her heel and sits on the edge of your bed, and for once in her life Chandra has nothing loud to say at all.
+22  if B and chandra_love > 0  story    She shuts it with her heel and sits on the edge of your bed, and Chandra, of all people, can't find a single loud thing to say.
 23  story    [backdrop 21] By half past five the whole house has gathered in the living room, showered and sun-dazed, while Cory lines up glasses along his counter.
 24  story    [sound sfx_thud] Three slow knocks on the front door, and every head in the room turns at once.
 25  Sophia   That'll be her. Half past five on the dot. Chris, are you watching? This is what on time looks like.
@@ -63,7 +63,7 @@ music bgm_possible_tropical
 40  Sophia   I've booked the Driftwood for six. Table for eight, and I even spelled your name right, Crystal. Shoes on, everyone!
 41  story    Table for eight. The words tug at something, half a dream from your first afternoon on the island, and then it's gone.
 42  story    [backdrop 23] The Driftwood is busy tonight: string lights swinging over the deck, grill smoke drifting out to sea, and your table waiting by the rail.
-43  Chris    We're back! The waiter definitely remembers us. He's pretending not to, but he remembers.
+43  Chris    We're back! And the waiter with the two pencils definitely remembers us. He's pretending not to, but he remembers.
 44  Crystal  What a noise. Music pouring out of a box, people laughing at each other across the tables... I like it very much.
 45  story    Crystal reads the menu the way Sophia does, front to back and back to front, then asks the waiter, very seriously, what a slider is.
 46  Cory     Fish tacos, everyone, trust me. And something with lime. My ankle and I are celebrating.
@@ -79,14 +79,14 @@ music bgm_possible_tropical
 56  Crystal  Is it? Then I'll keep it a little longer. It was given to me, after all.
 57  story    [backdrop 16] By the time you reach the beach the sun is sinking into the sea, laying a path of gold across the water all the way to your feet.
 58  Sophia   This is it. This is exactly the sunset I wished for on the quay. All of us, and no schedule.
-59  player   All of us, no schedule, and not one pirate. You did it, Sophia. You planned a perfect sunset.
+59  player   And not a single pirate in sight. You did it, Sophia. You planned a perfect sunset.
 60  Isaac    Can you plan a sunset, though? Or can you only plan to be standing in the right place when it happens?
 61  Chandra  Babe. Sunset now, philosophy later. Hold my hand and be quiet and gorgeous.
-62  story    Crystal wanders down to where the foam runs up the sand and stands there with her skirt in one hand, watching the horizon as if she's waiting for a sail.
+62  story    Crystal wanders down to the waterline and stands there with her skirt in one hand, watching the horizon as if she's waiting for a sail.
 63  Sophia   Crystal! Would you take our picture? All seven of us, with the sunset behind? Here, this is my phone.
 64  Crystal  Your little glass. Show me. ...This circle here? I only touch it? How very simple. Closer together, then. Closer still.
 65  Cory     Lily, you're on my good side. The side with the good ankle, I mean. Not that I have a bad side.
-66  story    All seven of you crammed shoulder to shoulder on the sand, the sun a gold coin behind your heads. Crystal touches the circle, and the phone gives its tiny click.
+66  story    The seven of you crammed shoulder to shoulder on the sand, the sun a gold coin behind your heads. Crystal touches the circle, and the phone gives its tiny click.
 67  Sophia   [followers] Posted! Look at that sky. And look at us, we look like a postcard of ourselves. Crystal, you're a natural.
 68  Crystal  Someone I knew loved this hour best of all. He used to say the sea never tells a lie at sunset.
 69  end

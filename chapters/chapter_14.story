@@ -6,7 +6,7 @@ title "  Stay a Little Longer"
 music bgm_possible_tropical
 
 0   story    [backdrop 16] The sun has just slipped into the sea, and the sky over the beach is fading from gold to rose to plum, as if someone is slowly turning down a lamp.
-1   story    [backdrop 24] By the time the first stars are out the beach has become a party: coloured bulbs swinging from palm to palm, speakers thumping on the sand, and a bonfire the size of a garden shed.
+1   story    [backdrop 24] By the time the first stars are out the beach is throwing a party: coloured bulbs swinging from palm to palm, speakers thumping on the sand, and a bonfire the size of a garden shed.
 2   Crystal  Look at all those little lanterns strung between the trees, and not one flame among them. However do you light them?
 3   Chris    Fairy lights, Crystal. They run on batteries and optimism. Mostly batteries.
 4   Cory     The bar at number nine has gone mobile! One cool box, one deckchair, and one ankle up on a pile of towels, exactly as Crystal prescribed.
@@ -24,15 +24,15 @@ music bgm_possible_tropical
       A  Dancing! Everybody up, no excuses. Chris, it's time the whole island saw this legendary dancing of yours.
       B  The fire pits. Somewhere we can actually hear each other, and toast marshmallows without losing an eyebrow.
 14  Lily
-      A  ...Fine. I'm dancing. Don't look at me like that, any of you. I've decided to be surprising this holiday.
+      A  ...Fine. I'm dancing. Stop staring, all of you. I've decided to be surprising this holiday.
       B  [speaker Sophia] Oh, thank goodness. I love a party. I just love it best from twenty metres away, holding a marshmallow.
 15  Cory     Off you go, then, all of you. I'll hold the fort right here: me, my deckchair and my cool box, selling happiness by the cup.
 16  if A  story    [music bgm_party_tropical] You dive into the crowd just as a new song drops, and the bass hits you in the chest like a warm wave.
 17  if A  story    Chris throws himself into it, all elbows and confidence, and the strangers nearest him make room out of respect, or possibly fear.
 18  if A  story    Crystal hangs back at the edge for a moment. Then she lifts her hem and dances something old and stately, all turns and little bows.
 19  if A  Lily     Look at her. She's dancing like it's a ball in some old film, to a song about a nightclub, and she's still better at it than Chris.
-20  if A  story    Lily takes Crystal's hands and copies her, turn for turn and bow for bow, and for one whole song she laughs as if nothing has ever made her sad.
-21  if A  player   Lily! You're actually dancing! Sophia, are you seeing this?
+20  if A  story    Lily takes Crystal's hands and copies her, turn for turn and bow for bow, and for one whole song she laughs like someone who has forgotten how to be sad.
+21  if A  player   Lily! You're actually dancing! Sophia, look, quick!
 22  if A  Sophia   I'm seeing it, I'm filming it, and I'm going to play it at her wedding. Don't stop, Lily, you're doing brilliantly!
 23  if A  story    The song ends. Crystal sweeps a deep curtsy to Lily, then to Chris, then to you, as if the beach were a ballroom and every one of you a duke.
 24  if A  Chris    I've been out-danced by a woman in a long dress and by Lily. I need a drink and a long, quiet think about my whole life.
@@ -40,17 +40,17 @@ music bgm_possible_tropical
 26  if A  story    When you look back at the dancers, Crystal is gone. Far down the shore, past the last string of lights, a lone figure walks toward the dark trees. You follow.
 16  if B  story    The fire pits sit in a ring further down the sand, each a bowl of flame with driftwood logs for benches. Out here the music sounds as if it's coming through a wall.
 17  if B  story    Sophia produces a bag of marshmallows and a bundle of skewers from her beach bag. Of course she does. They were on a list.
-18  if B  story    Crystal sits closest to the fire, turning her marshmallow above the coals with enormous care, as if it were a delicate experiment that might explode.
+18  if B  story    Crystal sits closest to the fire, turning her marshmallow above the coals with enormous care, like a scientist with an experiment that might explode.
 19  if B  Lily     Patience, that's the trick. Slowly, and never too close. My gran did them exactly like that. She said a burnt marshmallow was a crime.
 20  if B  story    Crystal's marshmallow comes out golden all over. She eats it in tiny bites with her eyes shut, like someone tasting a thing she'd forgotten existed.
 21  if B  player   Crystal, that's the most perfect marshmallow I've ever seen. Lily, I'm sorry, but you've been replaced.
-22  if B  Sophia   This is my favourite part of any party. Sitting down, being warm, hearing each other. I'm putting it on every itinerary from now on.
+22  if B  Sophia   This is the best bit of any party. Sitting down, being warm, hearing each other. I'm putting it on every itinerary from now on.
 23  if B  story    Chris drops onto the log beside you, out of breath and glowing, with sand up to his knees and somebody else's flower tucked behind one ear.
 24  if B  Chris    I danced, I conquered, and I was out-danced by a man of about seventy. Budge up. I need a marshmallow and some emotional support.
 25  if B  player   I'll fetch you a drink from Cory's cool box. I could use a walk anyway.
 26  if B  story    You're halfway to the cool box when you see that Crystal's log is empty. Down the beach, beyond the last of the lights, someone in a long dress is walking alone toward the woods. You follow.
 27  story    [music bgm_calm_night] [backdrop 25] Away from the lights the beach turns silver and still. The moon hangs over the sea, and small green lights drift in and out of the bushes at the edge of the woods.
-28  story    Crystal stands where the foam runs out, gazing over the water the way she did at sunset, as if she were watching for a sail.
+28  story    Crystal stands where the last of each wave slides back, gazing out over the water exactly as she did at sunset.
 29  Crystal  You followed me. Most people let a stranger wander off into the dark. I'm glad you aren't most people.
 30  player   You left so suddenly. Are you all right? Parties can be a lot, even for people who go to one every weekend.
 31  Crystal  It was lovely. Too lovely, perhaps. The last time I danced on this sand, I was waiting for somebody, and tonight I forgot for a moment that I still am.
@@ -59,11 +59,11 @@ music bgm_possible_tropical
 34  story    A wave runs up over her bare feet and slides away again. The moonlight is very bright, and the hem of her dress doesn't look wet at all.
 35  Crystal  Sophia tells me you're all climbing to the old temple tomorrow. May I come with you? There's something up there that I lost a long time ago.
 36  player   Of course you can come. What did you lose? ...It isn't a key, by any chance?
-37  Crystal  You have a clever face. Yes. A key. It went up that hill long ago, and never once in all the years since have I been able to bring it down.
+37  Crystal  You have a clever face. Yes. A key. Someone carried it up that hill one night, and never once in all the years since have I been able to bring it down.
 38  story    Out on the dark water something creaks, like timber or rope pulled tight, though there isn't a boat anywhere. Crystal doesn't turn to look. She only smiles.
 39  story    [backdrop 24] Then the music swells back along the beach, and Crystal takes your arm and walks you toward the lights as if nothing in the world were strange.
 40  Chandra  There you two are! We thought the sea had got you. Crystal, come here. I've made up a dance, and I need someone who'll actually learn it.
-41  Crystal  I should be honoured. Show me, and go slowly. My feet learned their dances a very long time ago.
+41  Crystal  I should be honoured. Show me, and go slowly. My feet learned their dances long before yours were born.
 42  story    Chandra's dance turns out to be mostly pointing at the sky and shouting "Hey!" Crystal learns it at once and performs it with such dignity that Chandra has to sit down.
 43  player   Everybody, news: Crystal's coming up to the temple with us tomorrow. She asked, and I said yes.
 44  Sophia   Oh, good! Crystal, do you eat sandwiches? Do you have any... dietary things? I'm adding you to the spreadsheet right now.
@@ -79,8 +79,8 @@ music bgm_possible_tropical
 54  story    You head back with an armful of cold cups. Isaac walks slowly, the way he always does, as if he's listening to something the rest of you can't hear.
 55  Isaac    Can I ask you something? It's a strange question, and this is almost certainly the wrong moment for it.
 56  player   Isaac, when has the wrong moment ever stopped you? Go on.
-57  Isaac    Crystal. She talks about this island as if she's been waiting on it for someone for a very long time. Can a person wait so long they forget how to stop?
-58  story    He isn't quite looking at you when he asks. Then he is, and the firelight catches his face, and he smiles as if he's only just noticed you properly.
+57  Isaac    Crystal. She talks about this island as if she's been waiting on it for someone for years and years. Can a person wait so long they forget how to stop?
+58  story    He isn't quite looking at you when he asks. Then he is, and the firelight catches his face, and he smiles like someone seeing you properly for the first time.
 59  Isaac    Sorry. Chandra says I ask big questions when people only want to carry drinks. She also says you're easy to talk to. She's right, annoyingly.
 60  story    [choice] Isaac waits, two cups sweating in his hands and the sea hushing behind him. How do you answer him?
       A  Tell him what I really think
@@ -97,11 +97,11 @@ music bgm_possible_tropical
 65  story    The party rolls on around you: the bonfire burning down to red, Chris teaching strangers his dancing, Lily and Cory bickering happily about her sea-monster book.
 66  Sophia   Big day tomorrow. Temple, hill, three hours of climbing, sandwiches at the top. I'm saying it out loud so I feel organised. I feel very organised.
 67  Lily     We know, Sophia. You've said it three times. The sandwiches are labelled. We're all going to be fine.
-68  Crystal  Then I'll leave you here, my dears. Sleep well, all of you. I'll find you in the morning, by that great blue pool of yours.
+68  Crystal  Then I'll say goodnight here. Sleep well, all of you. I'll find you in the morning, by that great blue pool of yours.
 69  story    She slips away between the palms toward the dark line of the woods, and by the time anyone thinks to offer to walk her home, she's gone.
 70  Chris    Has anyone actually asked where she lives? We sat out a whole storm in her house, and I still couldn't find it again with a map and a torch.
 71  Chandra  Tomorrow's problem. Tonight's problem is that my feet hurt, and Isaac has to carry me home. Don't you, babe?
-72  story    [backdrop 21] Back at number nine the house is quiet and cool after the fire, and you all stumble in together, sandy, sleepy and smelling of woodsmoke.
+72  story    [backdrop 21] Number nine is quiet and cool after the fire, and you all stumble in together, sandy, sleepy and smelling of woodsmoke.
 73  if chandra_love > 0 and isaac_love > 0  Chandra  Wait. Don't go up yet. Isaac and I have been talking. About you. Honestly, we've been talking about you since last night.
 73  else  Chandra  That's it. I'm officially dead. Bury me in the hammock. No, wait, Lily's got the hammock. Bury me in a bed.
 74  if chandra_love > 0 and isaac_love > 0  player  About me? Good talking or bad talking? You're both being very serious, and it's making me nervous.

@@ -65,7 +65,7 @@ music bgm_beautiful_mystery
 52  if A  Chandra  Okay. That was the door. That was definitely the door. Babe? Chris? Can you hear us?
 53  if A  Chris    We hear you! Isaac's pushing the stone, I'm pushing Isaac, and the stone is winning! Find another way out!
 54  if A  story    At the foot of the stair Crystal waits in her own green light, looking up at the two of you as if she'd known all along that you would follow.
-47  if B  Chandra  Nobody asked me? Good, because I'm coming too. I was the champion hider of my whole family. Dark places are basically home.
+47  if B  Chandra  Don't bother asking me, because I'm coming too. I was the champion hider of my whole family. Dark places are basically home.
 48  if B  story    Crystal goes first, her hand glowing green before her like a lamp. You follow, and Chandra comes right behind you, one hand on your shoulder.
 49  if B  story    Above you Chris and Isaac lean over the opening, their phone torches shrinking to two small stars as the stair turns, and turns again.
 50  if B  Crystal  Mind the last step. Don't put your weight on it, whatever you do. It's the one that...
@@ -74,7 +74,7 @@ music bgm_beautiful_mystery
 53  if B  Crystal  They hear you, but they can't open it from above, and we can't open it from below. There is always another way out of a place like this, though. Listen.
 54  if B  story    In the silence you hear it too: water dripping somewhere ahead, and under it the faintest breath of air moving through the stone.
 55  story    The stair ends in a chamber that could be the twin of the one above: the same pillars, the same torches flaring up as Crystal passes, the same great face with jade eyes.
-56  Chandra  It's the same room. The temple built itself twice, one on top of the other. I'm going to need a very long lie-down after this.
+56  Chandra  It's the same room. The temple built itself twice, one on top of the other. I'd like a very long lie-down after this, please.
 57  Crystal  Not quite the same. Look at the altar. Upstairs it stood empty. This one has been keeping something.
 58  story    On the altar, under the Keeper's gaze, lies a key as long as your hand, carved from green jade, a serpent coiled around its bow. It glows faintly, like a coal someone has breathed on.
 59  player   The captain's key. It's real. The old woman on the ship told me about it before we ever saw the island.
@@ -83,7 +83,7 @@ music bgm_beautiful_mystery
 62  Crystal  I can't. I never could. It won't come to my hand. Will you take it for me? Only carry it. Only bring it out into the light.
 63  story    The old woman's warning rises in you one last time: keep what was never yours, and you will pay its price to the last coin.
 64  player   It was never mine, and I'm not keeping it. I'm only carrying it, for you. ...Okay. Here goes.
-65  story    You lift the key. It's heavier than it looks and cool as river water, and the instant it leaves the altar, the whole temple groans.
+65  story    You lift the key. It's heavier than it looks and cool as a pebble from a stream, and the instant it leaves the altar, the whole temple groans.
 66  Chandra  That was the building. Buildings shouldn't groan! Why is the floor moving? Crystal, why is the floor moving?
 67  story    Along the far wall the floor stones begin to drop away, one after another, into the dark, and the falling edge is racing toward you.
 68  Crystal  This way! Along the serpent stones, the ones with the carvings. Only those. Run!
@@ -93,8 +93,8 @@ music bgm_beautiful_mystery
 72  Chris    You're alive! You came out of the wall! Isaac, they came out of the wall right behind the face!
 73  Isaac    Chandra. Babe. Never do that to me again. ...Is everyone all right? And what's that in your hand?
 74  Lily     [backdrop 28] There you are! An hour and ten minutes. Sophia was about to come in after you with the emergency bag and a torch. Are you all in one piece?
-75  Sophia   You're covered in dust, every one of you. What happened in there? And why is your pocket glowing green?
-76  player   Long story. An arrow, a trapdoor, a floor that fell into the dark... and this. A key, carved out of jade. The captain's key.
+75  Sophia   You're covered in dust, all of you. What happened in there? And why is your pocket glowing green?
+76  player   Long story. An arrow, a trapdoor, a floor that fell away into nothing... and this. A key, carved out of jade.
 77  Lily     A glowing key from a haunted temple, in your pocket. That's how every ghost story I've ever read begins, you know. Never how it ends.
 78  story    Crystal stands a little apart on the old steps, gazing at your pocket the way someone looks at a letter they have waited a whole lifetime to open.
 79  end

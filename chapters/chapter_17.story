@@ -1,16 +1,16 @@
--- Chapter 17: out of the temple with the jade key. Crystal tells whose key it is, Cory waits at the wall, the last evening and its beach party, and a séance at midnight on the shore.
+-- Chapter 17: out of the temple with the jade key. Crystal tells whose key it is, Cory waits at the wall, the wind blows until the last evening, its beach party, and a séance at midnight on the still shore.
 chapter 17
 title " A Name on the Wind"
 music bgm_calm_night
 
-0   story    [backdrop 29] Afternoon sun pours over the temple steps. After the dark inside, daylight feels like a warm bath, and the jade key sits cool and heavy in your pocket.
-1   Chandra  We went into a haunted temple, got shot at by the walls, and walked back out again. Nobody at home is going to believe one word of this.
-2   Chris    Correction: Crystal pulled me out of the way of an arrow. I'd like that on the record, and absolutely nowhere near Glimpse.
-3   Sophia   Then we need proof. One last photo on the steps, everyone. Proof we went in, and proof that every single one of us came out again.
-4   Isaac    Crystal, you too. Stand in with us. You've earned a place in this picture more than any of us.
-5   story    [followers] Six of you on the old stones, dusty, scratched and grinning, and Crystal at the very edge, smiling as if she means to remember it. Posted to Glimpse.
+0   story    [backdrop 29] The sun stands high over the temple steps. After the dark inside, daylight feels like a warm bath, and the jade key sits cool and heavy in your pocket.
+1   Chandra  We went into a haunted temple, got chased by a falling floor, and came out through a wall. Nobody at home is going to believe one word of this.
+2   Chris    And I got shot at. Crystal pulled me out of the way of an arrow, and I'd like that on the record. Absolutely nowhere near Glimpse, though.
+3   Sophia   Then we need proof. One more photo on the steps, everyone. Proof we went in, and proof that all of you came out again.
+4   Isaac    Crystal, you too. Stand in with us this time. You've earned your place in this one.
+5   story    [followers] Six dusty, scratched, grinning faces on the old stones, and this time Crystal stands in at the very edge, smiling as if she means to remember it. Chris posts it without looking.
 6   story    [backdrop 26] The jungle closes around you, green and humming, as Crystal leads the way down the hill, barefoot, never once looking at the path.
-7   Crystal  You are all wondering why I wanted it so badly. The key. You have been too polite to ask, every one of you, and I thank you for that.
+7   Crystal  You are all wondering why I wanted it so badly. The key. You have all been too polite to ask, and I thank you for that.
 8   Lily     I'm not polite, I'm just tired. But yes. Why that key?
 9   Crystal  Because it was his. A captain's key, carved from island jade for a man the islanders called Robert, and the rest of the world called Robert the Red.
 10  Chandra  Robert the Red? The pirate? The one on the sign, with the gold and all the dead treasure hunters? That Robert?
@@ -19,18 +19,18 @@ music bgm_calm_night
 13  story    Crystal only smiles, and for a moment the whole jungle goes so quiet that you can hear your own heart.
 14  Crystal  A thing a soul has loved can call that soul back. With his key, on a still night, by the water, I believe I can reach him. Only once. Once will be enough.
 15  Sophia   Reach him. As in a séance. As in a ghost. On a beach, at night. ...Fine. Wonderful. I'm coming, obviously, but I'm bringing a torch.
-16  player   Then tonight the key is yours, Crystal. I only carried it out of the temple. I was never meant to keep it.
+16  player   Then the key is yours on the first still night, Crystal. I only carried it out of the temple. I was never meant to keep it.
 17  story    Past the last trees the low stone wall comes into view, and sitting on top of it, swinging his legs, is a very familiar flamingo shirt.
-18  Cory     You're alive! All of you! I've been sitting on this wall since lunch, inventing drinks for your funerals. I had six. They were beautiful.
+18  Cory     You're alive! All of you! My ankle and I have been on this wall for hours, inventing drinks for your funerals. I had six. They were beautiful.
 19  Lily     Keep the recipes, Cory. One of us will need them eventually, and my money's on Chris.
-20  story    [backdrop 16] By the time you reach the beach the sun is going down in gold and rose, and the sea lays a glittering road all the way out to it.
-21  Crystal  I must leave you now and make ready. At midnight, where the woods come down to the shore. Bring the key, and bring each other.
-22  story    She walks away along the waterline, and the waves smooth out her footprints behind her. At the bend of the beach she simply isn't there any more.
-23  Chris    Is anyone else slightly terrified, or is it just me? Don't answer that. I once raced a tractor. I can handle a ghost.
+20  story    [backdrop 16] Then the wind gets up off the sea and blows for the rest of the holiday: days of surf and sunburn, the key tucked in your drawer. On your last evening it drops at sunset, all at once, and Crystal is there on the sand.
+21  Crystal  Feel that? The sea has gone still at last. Tonight, at midnight, where the woods meet the shore. Bring the key, and bring each other.
+22  story    She walks away along the waterline, and her bare feet leave no prints in the wet sand. At the bend of the beach she simply isn't there any more.
+23  Chris    Quick poll: who else is slightly terrified? Don't answer that. I once raced a tractor. I can handle a ghost.
 24  Isaac    Terrified of what, though? A kind woman who saved your life wants to talk to someone she lost. Put like that, it's the gentlest thing on this island.
 25  Chandra  Babe, the someone she lost is a pirate who's been dead for three hundred years. Put like that, it's extremely terrifying.
-26  Sophia   Can we talk about the other terrifying thing? We check out tomorrow. This is our last evening on Isla Rubra. How did that even happen?
-27  Cory     Which is exactly why we're not spending it on a wall. There's a party down the beach tonight, the biggest yet: a fire, music, and me behind a table of bottles.
+26  Sophia   Can we talk about the other terrifying thing? We check out tomorrow. This is our last evening on Isla Rubra. Where did the time go?
+27  Cory     Which is exactly why we're spending it at a party. There's one down the beach tonight, the biggest yet: a fire, music, and me behind a table of bottles.
 28  Lily     And at midnight we slip away to watch a séance. A perfectly normal holiday. My gran would have loved every minute of it.
 29  story    She says it lightly, but she's smiling properly, the way she never once smiled on that first morning in the parking lot with her hood up.
 30  Chris    Right. House, showers, party clothes, back here in one hour. A real hour, Sophia, not a Chris hour. See? I've grown as a person.
@@ -39,13 +39,13 @@ music bgm_calm_night
 33  story    The jade is warm from your skin and smooth as sea glass, and holding it feels like holding something that is holding its breath.
 34  player   One more night. Then it goes where it belongs, and maybe that old woman's voice will finally stop following me around.
 35  Sophia   Hey, slowpoke. I came back for you. You were doing the staring-at-the-sea thing again.
-36  player   Just thinking about the woman on the ship. She said the key was never mine. She was right, wasn't she?
+36  player   Just thinking about that old woman's warning. She said the key was never mine. She was right, wasn't she?
 37  Sophia   Then tonight you give it away, and it stops being your problem. One thing at a time: showers, clothes, party, ghost. That's my method.
 38  story    You walk back together as the first stars come out, and ahead of you the windows of number nine light up one by one.
 39  story    An hour later you're all back on the sand in your party clothes. Chris is only eleven minutes late, which Sophia records as a personal best.
 40  story    [music bgm_party_tropical] [backdrop 24] Down the beach the last party is roaring: a bonfire spitting sparks at the stars, fairy lights strung between the palms, and half the island dancing.
-41  Sophia   Come and sit with me for a second, away from the speakers. Can I ask you something? Honestly, how do you feel about going home tomorrow?
-42  story    [choice] Sophia hugs her knees and waits, the firelight bright on her face. How do you feel about leaving Isla Rubra?
+41  Sophia   Come and sit with me a second, where it's quieter. Honest answer, please: how are you feeling about going home tomorrow?
+42  story    [choice] Sophia hugs her knees and waits, the firelight bright on her face. Are you ready to say goodbye to Isla Rubra?
       A  Honestly? I'm not ready to go
       B  Ready. I miss home a little
 43  reply player
@@ -57,18 +57,18 @@ music bgm_calm_night
 47  player   Someone braver than you think. You've been scared half of this trip, and you've come along every single time.
 48  story    She laughs and wipes her eyes with the heel of her hand, then hauls you up off the sand and into the music.
 49  story    Chandra spins in the firelight with Isaac in tow, and Chris dances exactly as badly as he did on the Starlight deck, whether on purpose or not.
-50  Cory     Last night, last drink, so listen up. The Crystal, mark two: dark rum, ginger, a squeeze of lime, and a little something green at the bottom of the glass.
-51  Lily     Dark rum, Cory? That's pirate territory. If the word Robert goes anywhere near that glass, I'm going straight back to water.
+50  Cory     Last night, last drink, so listen up. The Crystal, mark two: dark rum, ginger, a twist of lime, and a little something green at the bottom of the glass.
+51  Lily     Dark rum, Cory? That's pirate territory. If the word Robert goes anywhere near that glass, I'm switching to water.
 52  Cory     Only her name on this one, I swear. ...Dance with me, Lily? Before midnight, before the ghosts. Properly, this time.
 53  story    Lily looks at him for a long moment, then puts down her cup and takes his hand. They dance until the fire burns low, and she doesn't check the time once.
-54  Lily     [music bgm_beautiful_mystery] [backdrop 25] It's midnight. Listen. You can still hear the party behind the dunes, and out here there's nothing at all. Not even the sea.
-55  story    Where the woods come down to the shore the water lies flat and silver under the moon, so still it hardly seems to breathe. A still night.
-56  story    Crystal waits at the water's edge, barefoot in a pale dress, inside a ring of white shells laid out on the sand.
+54  Lily     [music bgm_beautiful_mystery] [backdrop 25] It's midnight. Listen. You can still hear the party behind the dunes, and out here there's no sound at all. Not even the sea.
+55  story    At the end of the beach, where the trees crowd down to the sand, the sea lies flat and silver in the moonlight, so still it hardly seems to breathe. A still night.
+56  story    Crystal waits at the water's edge inside a ring of white shells, barefoot, in a pale dress instead of her wine-dark one.
 57  Crystal  You came, all seven of you. I hoped you would, and I did not dare to be sure of it.
 58  Chris    We nearly didn't. Sophia made a list of reasons not to come. Then she made a list of reasons to come, and it was one line longer.
 59  Sophia   The extra line was you, Crystal. So don't make me regret it. And please don't let anything come out of the sea.
-60  player   Here. I promised you this afternoon, and I meant it. Take it.
-61  story    You lay the jade key in her palm. The moment it touches her skin it begins to glow from inside, soft and green, like a leaf held up to the sun.
+60  player   Here. I promised you on the way down from the temple, and I meant it. Take it.
+61  story    You lay the jade key in her palm. The moment it touches her skin it begins to glow from inside, soft and green, like a leaf with the sun behind it.
 62  Crystal  Thank you. Now stand close, all of you, and hold hands if you wish. Whatever you see tonight, do not step inside the shells.
 63  Chandra  Rules. Of course there are rules. Isaac, hold my hand, and if I scream, hold it harder.
 64  Isaac    I'll hold it exactly as hard as you need. That's the only rule I've ever been sure of.
@@ -78,18 +78,18 @@ music bgm_calm_night
 68  story    Then, in the shallows, a shape gathers out of the moonlight: a tall man in a long coat, red as a coal even in the dark, the sea running from its hem.
 69  Chris    Okay. That's a pirate. That's an actual pirate, standing in the actual sea. Everybody's seeing this, right? Tell me everybody's seeing this.
 70  Lily     We're seeing it, Chris. Cory, you're squeezing my hand hard enough to leave a mark. ...Don't let go.
-71  story    The ghost lifts his head toward the shore, and a voice rolls in with the surf, hoarse and deep, calling the name that nobody remembered. Calling Crystal.
+71  story    The ghost lifts his head toward the shore, and a voice comes to you over the flat water, hoarse and deep, calling the name that nobody remembered. Calling Crystal.
 72  Crystal  I am here, Robert. I'm here, my love. I waited. I waited such a very long time.
 73  Sophia   The name. The clerk said he calls a name nobody remembers any more. It was hers. It's been her all along.
 74  Crystal  You have guessed it, I think. I told you the chest in my house came down from a famous ancestor. It came down to nobody. I watched him lock it with this key.
 75  Crystal  When the navy's sails came over the sea, he climbed to the old temple to hide what he had taken, and swore he would come down to me by morning.
-76  Crystal  He never came down. They took him on the shore at dawn, and the sea took the rest. And I waited at my window all my life, and long after it.
+76  Crystal  He never reached me. They took him on the shore at dawn, and the sea took the rest. And I waited at my window all my life, and long after it.
 77  Chandra  Long after it. Oh, Crystal. The house, the tea, the woods at night... You're not alive, are you? You haven't been for a long time.
 78  Crystal  Not for a very long time, dear heart. But you all treated me as if I were, and I shan't forget it. Not in another three hundred years.
 79  Isaac    And the key. You couldn't take it yourself, could you? It had to be carried out by somebody living. By one of us.
 80  Crystal  You notice a great deal, Isaac. It was his, so it was never mine to take. It needed living hands, and hands willing to let it go again.
 81  story    Out in the shallows Robert holds out his hand. The green fire runs off the key and across the still water, a path of light from her to him.
-82  Crystal  He has waited long enough, and so have I. But I will not go without a goodbye. Come close, all of you. Sophia first.
+82  Crystal  He has waited long enough, and so have I. But I will not go without a goodbye. Come here to me, each of you. Sophia first.
 83  Crystal  Sophia. You stood at the door of a dark temple and waited for your friends to come back to you. Waiting is a brave thing. I should know.
 84  Crystal  Chris. Walk more carefully in old places, for I shan't be there to pull you out of the way. And keep making them laugh. It is a gift.
 85  Crystal  Lily. Grief is only love with nowhere left to go. You have somewhere now. And let that young man ask you to dance as often as he likes.
@@ -99,5 +99,5 @@ music bgm_calm_night
 89  Cory     Less honey. Done. The Crystal goes on every menu I ever make, for as long as I make them. That's a promise.
 90  Crystal  {name}. You carried his key out of the dark, and you gave it back when you might have kept it. That is rarer than gold. Thank you, my dear. Goodbye.
 91  story    She steps into the sea, and the water doesn't ripple. Robert takes her hand, and for one heartbeat you see them as they were: young, laughing, a red coat and a pale dress.
-92  story    Then the green light goes out like a blown candle, and there is only the moon and the quiet sea. Where they stood there is nothing at all, not even the key.
+92  story    Then the green light goes out like a blown candle, and there is only the moon and the quiet sea. Where they stood the water lies empty, and the key has gone with them.
 93  end

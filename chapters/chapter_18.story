@@ -7,7 +7,7 @@ music bgm_beautiful_mystery
 1   story    You search the shore by phone light for longer than anyone will admit, calling her name up and down the sand until it stops sounding like a name.
 2   Chandra  She can't just be gone. People don't just... okay, apparently people do. Ghost people do. I hate that I just said ghost people.
 3   Chris    The key's gone too. I've been over every inch of that circle: shells, sand, one very offended crab, and nothing green at all.
-4   Lily     I don't think she's lost, Chris. I think she's found. We're the ones standing on a dark beach at one in the morning.
+4   Lily     I don't think she's lost, Chris. I think she's found. If anyone's lost, it's us, out here in the dark.
 5   Cory     Lily's right. Come on, everyone, home. She said her goodbyes. She wouldn't want us out here all night, shouting at the sea.
 6   story    [music bgm_calm_night] [backdrop 21] Number nine is dark and warm, and nobody turns on the big light. You all sit in a sandy heap on the sofas, not ready to be apart yet.
 7   Sophia   {name}, you're shivering. Here, have my hoodie. No, don't argue. You gave a pirate's key away tonight. You get the hoodie.
@@ -31,22 +31,22 @@ music bgm_beautiful_mystery
 25  Chris    Most trees are fig trees, if you believe in yourself.
 26  Cory     I'm coming too. The ankle's perfect, thanks to her. I missed the temple, and I'm not missing the end of the story as well.
 27  Lily     Bring water. And snacks. If I'm going to look for a ghost's house, I'm not doing it hungry.
-28  Sophia   Already packed: water, snacks, plasters, bug spray and the good sunscreen. My emergency bag has never had such a meaningful week.
+28  Sophia   Already packed: water, snacks, plasters, bug spray and the good sunscreen. My emergency bag has never had such a meaningful holiday.
 29  story    Over the last of the toast the talk turns, as it was always going to, back to the night before and the woman who isn't there any more.
-30  Chandra  I keep thinking about her house. The tea, the stopped clock, that little chest in its chains. From a famous ancestor, she told us. Sure it was.
+30  Chandra  I keep thinking about her house. That stopped clock, the teapot, the little chest in its chains. From a famous ancestor, she told us. Sure it was.
 31  Isaac    And the lady in red in the portrait. Families keep their faces, she said. I don't think it was family at all. I think it was her, painted for him.
 32  Lily     He wore a red coat, so she wore red for him. ...Sorry. I'm allowed one romantic thought a year, and that was it.
-33  Cory     I wrote the new Crystal down last night, on the back of a receipt. Less honey, like she asked. It's going on every menu I ever have.
+33  Cory     I wrote the new Crystal down last night, on the back of a receipt. Less honey, like she asked. Mark three, and the best one yet.
 34  Lily     Put her story on the back of the menu, too. ...That's two soft thoughts in one morning. I'm done until next year.
-35  Sophia   Shoes, hats, water, everybody. We leave in five minutes. Real minutes, Chris.
+35  Sophia   Shoes, hats, water, everybody. We leave in five. Not artistic minutes, Chris. Real ones.
 36  Chris    [music bgm_possible_tropical] [backdrop 18] Look at me! First one out of the door! Somebody write down the date, because this will never happen again.
 37  story    Outside, the morning is bright and blameless, the sea flat and turquoise, as if last night happened to somebody else entirely.
 38  Sophia   Look how normal it all is. Joggers. People with coffee. A dog with a very large stick. Nobody on this beach saw a pirate last night.
 39  Chandra  Should we tell them? I really want to tell them. Excuse me, sir, lovely dog, but a pirate ghost and his sweetheart would like a word...
 40  story    [backdrop 22] You cut up through the resort lanes, past the painted doors and the bougainvillea, toward the low stone wall where the jungle begins.
-41  Sophia   {name}, wait. Look at the temple photo from yesterday. Look at the edge, where Crystal was standing.
-42  story    You take her phone. Six of you grin on the old stones, dusty and scratched, and at the edge of the frame there is nothing but sunlight on stone.
-43  story    [followers] Then, because Crystal would have liked it, you take one more: all seven of you on the wall at the edge of the woods, arms round each other. Posted to Glimpse.
+41  Sophia   {name}, wait. Look at our photo from the temple steps, the one Chris posted without looking. Look at the edge, where Crystal was standing.
+42  story    You take her phone. Six friends grin out of it, dusty and scratched, and at the edge of the frame, where Crystal stood, there is only sunlight on stone.
+43  story    [followers] Then, because Crystal would have liked it, you take one more: the whole gang in a row along the top of the wall, arms round each other. Posted to Glimpse.
 44  story    [backdrop 26] The jungle swallows the morning. You find the huge twisted tree, then the little clearing where she stood chanting, then the curtain of vines.
 45  Cory     I know this bit. This is where I went over on my ankle, and she knelt in the mud with her roots like it was nothing. The house was just through there.
 46  story    You push through the vines together. On the other side is a clearing full of ferns and sunlight and birdsong. And no house at all.
@@ -55,8 +55,8 @@ music bgm_beautiful_mystery
 49  Isaac    Look at the roots growing through those stones. Nobody has lived here for a very, very long time. Centuries, maybe.
 50  Sophia   We drank tea here. In a storm. I remember the cup; it had a chipped gold rim. I am not imagining a cup.
 51  Lily     Nobody's imagining anything, Sophia. She let us in because she wanted to. She just doesn't need a house any more.
-52  player   She said she'd left something here. Spread out, everyone. Whatever it is, it's waiting for us.
-53  story    You step carefully through the ferns and over the mossy stones: past where the hall was, where the fire burned, where the clock stood not ticking.
+52  player   Crystal left something here for us. Spread out, everyone. Whatever it is, it's waiting.
+53  story    You step carefully through the ferns and over the mossy stones: past where the hall was, where the candles burned, where the clock stood not ticking.
 54  Chris    Here? No. Here? Also no. So far I've got four beetles and a very old spoon. Does a very old spoon count?
-55  Chandra  Guys. Guys! Stop looking at spoons and get over here, right now, all of you. You need to see what I just found.
+55  Chandra  Everyone. Everyone! Stop looking at spoons and get over here, right now, all of you. You need to see what I just found.
 56  end
