@@ -200,9 +200,10 @@ void world::draw() {
     for (object* o : order)
         if (!o->removed())
             o->on_draw(game_frame_);
-    frame_ = game_frame_;
-    if (modal_)
+    if (modal_) {
+        frame_ = game_frame_;
         modal_->draw(frame_);
+    }
 }
 
 void world::finish_tick() {

@@ -78,7 +78,7 @@ class world {
     void start();
 
     // What this tick drew, overlay included.
-    const display_list& frame() const { return frame_; }
+    const display_list& frame() const { return modal_ ? frame_ : game_frame_; }
 
     audio_port& audio() { return audio_; }
     random_source& random() { return random_; }
