@@ -107,7 +107,7 @@ TEST(Consequences, EveryRowOfTheWrittenChaptersDoesWhatItSays) {
                                 "isaac_love", "lily_friend",    "lily_love",    "cory_friend",
                                 "cory_love"};
         for (const char* name : scores) {
-            const double was = *state::score_by_name(const_cast<state::game_state&>(before), name);
+            const double was = *state::score_by_name(before, name);
             const double now = *state::score_by_name(s.state(), name);
             const int expected = r.changes.count(name) ? r.changes.at(name) : 0;
             EXPECT_EQ(now - was, expected) << "chapter " << r.chapter << " frame " << r.frame << " "

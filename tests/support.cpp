@@ -92,10 +92,7 @@ std::filesystem::path temp_dir(const std::string& name) {
 }
 
 story::chapter_controller* controller(engine::world& w) {
-    for (engine::object* o : w.live())
-        if (auto* c = dynamic_cast<story::chapter_controller*>(o))
-            return c;
-    return nullptr;
+    return story::find_controller(w);
 }
 
 void press(headless::session& s, const std::string& kind, int ticks_after) {

@@ -48,6 +48,10 @@ double* score_by_name(game_state& s, std::string_view name) {
     return nullptr;
 }
 
+const double* score_by_name(const game_state& s, std::string_view name) {
+    return score_by_name(const_cast<game_state&>(s), name); // the same table, read only
+}
+
 bool is_love_score(std::string_view name) {
     return name == "sophia_love" || name == "chris_love" || name == "chandra_love" ||
            name == "isaac_love";

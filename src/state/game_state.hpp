@@ -36,6 +36,7 @@ void store_reset(game_state& s);
 // A score of the record by its name ("chris_love", "popularity", ...), for the data files
 // that name them; nullptr for an unknown name.
 double* score_by_name(game_state& s, std::string_view name);
+const double* score_by_name(const game_state& s, std::string_view name);
 bool is_love_score(std::string_view name);
 
 } // namespace state

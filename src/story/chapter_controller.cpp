@@ -7,6 +7,8 @@
 #include "story/look_picker.hpp"
 #include "story/scene_drawing.hpp"
 
+#include "engine/world.hpp"
+
 namespace story {
 
 namespace {
@@ -38,6 +40,14 @@ std::string controller_kind(int number) {
     return name;
 }
 
+chapter_controller* find_controller(const engine::world& w, long long number) {
+    for (engine::object* o : w.live())
+        if (auto* c = dynamic_cast<chapter_controller*>(o);
+            c && (number < 0 || c->chapter_number_value() == number))
+            return c;
+    return nullptr;
+}
+
 chapter_controller::chapter_controller(game::context& ctx, const chapter& data)
     : engine::object(controller_kind(data.number), controller_family), ctx_(ctx), data_(data) {}
 
@@ -65,7 +75,7 @@ void chapter_controller::on_timer() {
 bool chapter_controller::gates_hold_now(const block& b) const {
     const state::game_state& s = ctx_.state;
     auto above_zero = [&s](const std::string& score) {
-        const double* value = state::score_by_name(const_cast<state::game_state&>(s), score);
+        const double* value = state::score_by_name(s, score);
         return value && *value > 0;
     };
     return gates_hold(b, static_cast<int>(state::whole(s.temp_choice)), above_zero);

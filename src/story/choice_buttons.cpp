@@ -59,10 +59,8 @@ void choice_button::on_press() {
                 notify(ctx_, *o.notification);
         }
         // The reply comes from the controller of the chapter in current_chapter.
-        for (engine::object* o : ctx_.world.live())
-            if (auto* ctl = dynamic_cast<chapter_controller*>(o);
-                ctl && ctl->chapter_number_value() == chapter_no)
-                ctl->set_timer(10);
+        if (chapter_controller* ctl = find_controller(ctx_.world, chapter_no))
+            ctl->set_timer(10);
     }
     s.current_frame += 1;
     ctx_.world.remove_family(choice_family);

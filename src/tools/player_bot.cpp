@@ -16,13 +16,6 @@ std::string join(const std::vector<std::string>& parts, const std::string& glue)
         out += (out.empty() ? "" : glue) + p;
     return out.empty() ? "-" : out;
 }
-
-story::chapter_controller* controller_in(engine::world& w) {
-    for (engine::object* o : w.live())
-        if (auto* c = dynamic_cast<story::chapter_controller*>(o))
-            return c;
-    return nullptr;
-}
 } // namespace
 
 std::string transcript_line::format() const {
@@ -47,7 +40,7 @@ void player_bot::record(int chapter, int frame, const std::string& what, const s
     line.frame = frame;
     line.what = what;
     line.backdrop = s_.world().backdrop();
-    if (auto* c = controller_in(s_.world()))
+    if (auto* c = story::find_controller(s_.world()))
         line.speaker = c->character;
     const auto& calls = s_.audio.calls;
     line.sounds = join(
@@ -63,7 +56,7 @@ void player_bot::record(int chapter, int frame, const std::string& what, const s
 }
 
 void player_bot::block_ran(int chapter, int frame, const char* what) {
-    auto* c = controller_in(s_.world());
+    auto* c = story::find_controller(s_.world());
     record(chapter, frame, what, c ? c->dialogue : "");
     last_frame_ = frame;
     if (c && frame == c->data().end_frame) {
