@@ -1,6 +1,6 @@
 // The cost of one tick (updates and the display list) on the busiest screens, and of one
 // frame drawn by the software renderer at 800 x 480.
-#include "platform/headless/png_renderer.hpp"
+#include "platform/sdl/png_renderer.hpp"
 #include "platform/headless/session.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
@@ -62,7 +62,7 @@ void BM_render_frame(benchmark::State& state) {
     headless::session s(data(), save);
     busy_chapter(s);
     platform::asset_paths assets{JADEKEY_DATA_DIR};
-    headless::png_renderer png(assets, data().sprites, 1);
+    platform::png_renderer png(assets, data().sprites, 1);
     png.draw(s.world().frame()); // textures made once, as the game does
     for (auto _ : state)
         png.draw(s.world().frame());

@@ -1,7 +1,7 @@
 // Frames drawn to pictures with no display: the backdrop, the translucent dialogue box,
 // blended text and the portraits land where they must.
-#include "platform/headless/png_renderer.hpp"
-#include "platform/sdl/asset_paths.hpp"
+#include "platform/sdl/png_renderer.hpp"
+#include "platform/asset_paths.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ int channel_distance(engine::colour a, engine::colour b) {
 
 struct renderer {
     platform::asset_paths assets{game_data_dir()};
-    headless::png_renderer png{assets, real_data().sprites, 1};
+    platform::png_renderer png{assets, real_data().sprites, 1};
     renderer() {
         std::vector<std::string> errors;
         EXPECT_TRUE(png.ready(errors)) << (errors.empty() ? "" : errors[0]);

@@ -166,7 +166,7 @@ void jade_game::add_screens() {
           {make([&c] { return std::make_unique<link_button>(c, site::facebook, false); }),
            {510, 420}}}});
     world_.add_screen({closing_screen,
-                       4,
+                       story::end_backdrop,
                        {{make([&c] {
                              return std::make_unique<tap_through_card>(c, "menu_title_staytuned",
                                                                        credits_screen);
@@ -176,7 +176,7 @@ void jade_game::add_screens() {
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen(
             {story::chapter_screen_name(ch.number),
-             4,
+             story::end_backdrop,
              {{make([&c, &ch] { return std::make_unique<story::chapter_controller>(c, ch); }),
                {0, 0}}}});
 }

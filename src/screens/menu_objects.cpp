@@ -12,7 +12,7 @@ constexpr const char* button_sound = "sfx_button";
 
 std::string continue_screen(double current_chapter) {
     const long long n = state::whole(current_chapter);
-    if (n != current_chapter || n < 1 || n > 19)
+    if (n != current_chapter || n < story::first_chapter || n > story::last_chapter)
         return {};
     return story::chapter_screen_name(static_cast<int>(n));
 }

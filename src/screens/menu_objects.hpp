@@ -5,14 +5,15 @@
 
 #include "engine/object.hpp"
 #include "game/context.hpp"
+#include "story/screen_names.hpp"
 
 namespace screens {
 
-inline constexpr const char* logo_screen = "myroom_logo";
-inline constexpr const char* title_screen = "myroom_title";
-inline constexpr const char* main_menu = "myroom_mainmenu";
-inline constexpr const char* credits_screen = "myroom_credits";
-inline constexpr const char* closing_screen = "myroom_staytuned";
+using story::closing_screen;
+using story::credits_screen;
+using story::logo_screen;
+using story::main_menu;
+using story::title_screen;
 
 class morvessa_logo final : public engine::object {
   public:

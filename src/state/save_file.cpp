@@ -1,6 +1,7 @@
 #include "state/save_file.hpp"
 
 #include "engine/ini_file.hpp"
+#include "state/saved_numbers.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -11,51 +12,6 @@
 namespace state {
 
 namespace {
-
-struct number_key {
-    const char* key;
-    double game_state::*field;
-};
-
-// The order in which the numbers are written, after the name.
-constexpr number_key write_order[] = {
-    {"player_look", &game_state::player_look},
-    {"followers", &game_state::followers},
-    {"popularity", &game_state::popularity},
-    {"current_chapter", &game_state::current_chapter},
-    {"sophia_friend", &game_state::sophia_friend},
-    {"sophia_love", &game_state::sophia_love},
-    {"chris_friend", &game_state::chris_friend},
-    {"chris_love", &game_state::chris_love},
-    {"cory_friend", &game_state::cory_friend},
-    {"cory_love", &game_state::cory_love},
-    {"lily_friend", &game_state::lily_friend},
-    {"lily_love", &game_state::lily_love},
-    {"chandra_friend", &game_state::chandra_friend},
-    {"chandra_love", &game_state::chandra_love},
-    {"isaac_friend", &game_state::isaac_friend},
-    {"isaac_love", &game_state::isaac_love},
-};
-
-// The order in which they are read back: Cory's pair comes last.
-constexpr number_key read_order[] = {
-    {"player_look", &game_state::player_look},
-    {"followers", &game_state::followers},
-    {"popularity", &game_state::popularity},
-    {"current_chapter", &game_state::current_chapter},
-    {"sophia_friend", &game_state::sophia_friend},
-    {"sophia_love", &game_state::sophia_love},
-    {"chris_friend", &game_state::chris_friend},
-    {"chris_love", &game_state::chris_love},
-    {"lily_friend", &game_state::lily_friend},
-    {"lily_love", &game_state::lily_love},
-    {"chandra_friend", &game_state::chandra_friend},
-    {"chandra_love", &game_state::chandra_love},
-    {"isaac_friend", &game_state::isaac_friend},
-    {"isaac_love", &game_state::isaac_love},
-    {"cory_friend", &game_state::cory_friend},
-    {"cory_love", &game_state::cory_love},
-};
 
 constexpr double largest_whole = 1e15;
 
@@ -199,9 +155,9 @@ bool save_game(const game_state& s, const std::filesystem::path& file) {
         std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing,
                                    ec);
     }
-    ini.set(save_section, "player_name", escape_value(s.player_name));
-    for (const auto& k : write_order)
-        ini.set(save_section, k.key, format_number(s.*k.field));
+    ini.set(save_section, std::string(name_key), escape_value(s.player_name));
+    for (const saved_number& row : saved_numbers)
+        ini.set(save_section, std::string(row.key), format_number(s.*row.field));
     if (!file.parent_path().empty())
         std::filesystem::create_directories(file.parent_path(), ec);
     return engine::write_file_atomically(file, ini.text());
@@ -211,12 +167,14 @@ void load_game(game_state& s, const std::filesystem::path& file) {
     engine::ini_file ini;
     if (!ini.load(file))
         return;
-    if (auto name = ini.get(save_section, "player_name"))
+    if (auto name = ini.get(save_section, std::string(name_key)))
         s.player_name = unescape_value(*name);
-    for (const auto& k : read_order)
-        if (auto text = ini.get(save_section, k.key))
+    for (int position = 2; position <= saved_key_count; ++position) {
+        const saved_number& row = *saved_number_read_at(position);
+        if (auto text = ini.get(save_section, std::string(row.key)))
             if (auto value = parse_number(*text))
-                s.*k.field = *value;
+                s.*row.field = *value;
+    }
 }
 
 } // namespace state

@@ -34,12 +34,6 @@ std::string fill_in(const std::string& text, const state::game_state& s) {
 
 } // namespace
 
-std::string controller_kind(int number) {
-    char name[16];
-    std::snprintf(name, sizeof name, "chapter_%02d", number);
-    return name;
-}
-
 chapter_controller* find_controller(const engine::world& w, long long number) {
     for (engine::object* o : w.live())
         if (auto* c = dynamic_cast<chapter_controller*>(o);

@@ -133,7 +133,8 @@ std::optional<chapter> parser::run(const std::string& text) {
     }
     finish_block();
     if (!have_number_)
-        error(1, "the file must start with `chapter N` (the chapter's number, 1 to 19)");
+        error(1, "the file must start with `chapter N` (the chapter's number, " +
+                     std::to_string(first_chapter) + " to " + std::to_string(last_chapter) + ")");
     if (!have_title_)
         error(1, "missing `title \"...\"` in the head of the file");
     if (!have_music_)
@@ -156,8 +157,9 @@ bool parser::header(std::string_view line, int no) {
     const std::string_view word = next_word(rest);
     if (word == "chapter") {
         const auto n = to_int(next_word(rest));
-        if (!n || *n < 1 || *n > 19 || !rest.empty()) {
-            error(no, "expected `chapter N` with N from 1 to 19");
+        if (!n || *n < first_chapter || *n > last_chapter || !rest.empty()) {
+            error(no, "expected `chapter N` with N from " + std::to_string(first_chapter) + " to " +
+                          std::to_string(last_chapter));
             return false;
         }
         chapter_.number = *n;
@@ -518,7 +520,7 @@ void parser::finish_block() {
     pending_.reset();
     block& b = p.b;
     if (p.is_end) {
-        b.steps = {steps::advance{}, steps::speaker{"story"}, steps::backdrop{4}, steps::line{""},
+        b.steps = {steps::advance{}, steps::speaker{"story"}, steps::backdrop{end_backdrop}, steps::line{""},
                    steps::end_chapter{}};
         chapter_.tap.push_back(std::move(b));
         return;

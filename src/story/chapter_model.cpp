@@ -1,6 +1,5 @@
 #include "story/chapter_model.hpp"
 
-#include <cstdio>
 
 namespace story {
 
@@ -16,19 +15,7 @@ const std::vector<option>* chapter::choice_at(int frame) const {
 }
 
 std::string chapter::next_screen() const {
-    return number >= 19 ? "myroom_staytuned" : chapter_screen_name(number + 1);
-}
-
-std::string chapter_screen_name(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "myroom_chapter_%02d", number);
-    return name;
-}
-
-std::string chapter_label(int number) {
-    char name[32];
-    std::snprintf(name, sizeof name, "Chapter %02d", number);
-    return name;
+    return screen_after_chapter(number);
 }
 
 } // namespace story

@@ -2,6 +2,8 @@
 // behind gates, in a tap script (run by taps) and a reply script (run by the reply timer).
 #pragma once
 
+#include "story/screen_names.hpp"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -108,7 +110,5 @@ struct chapter {
     std::string next_screen() const;
 };
 
-std::string chapter_screen_name(int number); // "myroom_chapter_07"
-std::string chapter_label(int number);       // "Chapter 07"
 
 } // namespace story

@@ -1,73 +1,33 @@
-#include "game/jade_game.hpp"
-#include "platform/headless/png_renderer.hpp"
 #include "state/save_file.hpp"
+#include "state/saved_numbers.hpp"
 #include "story/chapter_controller.hpp"
-#include "tools/commands.hpp"
+#include "tools/tool_session.hpp"
 
 #include <iostream>
-#include <unistd.h>
 
 namespace tools {
 
 namespace {
 
-std::filesystem::path save_file_for(const run_options& o) {
-    if (!o.save_dir.empty())
-        return std::filesystem::path(o.save_dir) / "savegame.ini";
-    // Never the player's own save: a fresh folder of its own.
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("jadekey-autoplay-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir / "savegame.ini";
-}
-
+// The values a save file holds, the chapter first, then the rest in the order they are read.
 std::string saved_values(const std::filesystem::path& file) {
     state::game_state s;
-    // Read into values no save could hold, so a missing key shows as "-".
     state::load_game(s, file);
-    std::string out = "current_chapter=" + state::format_number(s.current_chapter) +
-                      " player_name=" + state::escape_value(s.player_name) +
-                      " player_look=" + state::format_number(s.player_look) +
-                      " followers=" + state::format_number(s.followers) +
-                      " popularity=" + state::format_number(s.popularity);
-    for (const char* score : {"sophia_friend", "sophia_love", "chris_friend", "chris_love",
-                              "lily_friend", "lily_love", "chandra_friend", "chandra_love",
-                              "isaac_friend", "isaac_love", "cory_friend", "cory_love"})
-        out +=
-            std::string(" ") + score + "=" + state::format_number(*state::score_by_name(s, score));
+    std::string out = "current_chapter=" + state::format_number(s.current_chapter) + " " +
+                      std::string(state::name_key) + "=" + state::escape_value(s.player_name);
+    for (int position = 2; position <= state::saved_key_count; ++position) {
+        const state::saved_number& row = *state::saved_number_read_at(position);
+        if (row.field != &state::game_state::current_chapter)
+            out += " " + std::string(row.key) + "=" + state::format_number(s.*row.field);
+    }
     return out;
-}
-
-bool load(const run_options& o, game::game_data& data) {
-    std::vector<std::string> errors;
-    data = game::load_game_data(o.assets.root, errors);
-    for (const auto& e : errors)
-        std::cerr << "jadekey: " << e << "\n";
-    return errors.empty();
-}
-
-bool begin(const run_options& o, headless::session& s, const game::game_data& data) {
-    if (o.from_title) {
-        s.game().start();
-        return true;
-    }
-    bool found = false;
-    for (const auto& c : data.chapters)
-        found = found || c.number == o.chapter;
-    if (!found) {
-        std::cerr << "jadekey: there is no chapter " << o.chapter << " to play\n";
-        return false;
-    }
-    s.game().start_at(story::chapter_screen_name(o.chapter));
-    return true;
 }
 
 } // namespace
 
 int autoplay(const run_options& o) {
     game::game_data data;
-    if (!load(o, data))
+    if (!load_data(o, data))
         return 1;
     const auto save = save_file_for(o);
     headless::session s(data, save, o.seed, /*house_ads=*/true);
@@ -106,70 +66,6 @@ int autoplay(const run_options& o) {
                   << (why.empty() ? "no chapter ended" : why) << "\n";
         return 1;
     }
-    return 0;
-}
-
-namespace {
-
-// Plays to frame `o.frame` of chapter `o.chapter`; a choice or the look picker, which waits at
-// its frame, is shown with its buttons.
-bool play_to_frame(const run_options& o, headless::session& s, player_bot& bot) {
-    auto at_frame = [&] {
-        return s.world().screen() == story::chapter_screen_name(o.chapter) &&
-               state::whole(s.state().current_frame) == o.frame;
-    };
-    if (!bot.play_until(at_frame)) {
-        std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter << ": "
-                  << bot.stuck_reason << "\n";
-        return false;
-    }
-    const story::chapter* c = s.game().ctx().chapter(o.chapter);
-    for (const auto& b : c->tap)
-        if (b.frame == o.frame)
-            for (const auto& st : b.steps)
-                if (std::holds_alternative<story::steps::offer_choices>(st) ||
-                    std::holds_alternative<story::steps::look_picker>(st)) {
-                    s.tap(790, 470);
-                    return true;
-                }
-    return true;
-}
-
-} // namespace
-
-int render_frame(const run_options& o) {
-    game::game_data data;
-    if (!load(o, data))
-        return 1;
-    const auto save = save_file_for(o);
-    headless::session s(data, save, o.seed, /*house_ads=*/false);
-    player_bot bot(s, o.bot);
-    if (!o.screen.empty()) {
-        if (!s.world().has_screen(o.screen)) {
-            std::cerr << "jadekey: there is no screen named " << o.screen << "\n";
-            return 1;
-        }
-        s.game().start_at(o.screen);
-    } else if (!begin(o, s, data) || !play_to_frame(o, s, bot)) {
-        return 1;
-    }
-    s.step(o.extra_ticks);
-    s.step(); // make sure the frame on screen is drawn after the last change
-    headless::png_renderer png(o.assets, data.sprites, o.scale);
-    std::vector<std::string> errors;
-    if (!png.ready(errors)) {
-        for (const auto& e : errors)
-            std::cerr << "jadekey: " << e << "\n";
-        return 1;
-    }
-    png.draw(s.world().frame());
-    for (const auto& p : png.take_problems())
-        std::cerr << "jadekey: " << p << "\n";
-    if (!png.write(o.out)) {
-        std::cerr << "jadekey: cannot write " << o.out << "\n";
-        return 1;
-    }
-    std::cout << "wrote " << o.out << "\n";
     return 0;
 }
 

@@ -2,7 +2,7 @@
 // rendering frames to pictures.
 #pragma once
 
-#include "platform/sdl/asset_paths.hpp"
+#include "platform/asset_paths.hpp"
 #include "tools/player_bot.hpp"
 
 #include <optional>

@@ -1,5 +1,5 @@
 #include "game/jade_game.hpp"
-#include "platform/headless/png_renderer.hpp"
+#include "platform/sdl/png_renderer.hpp"
 #include "tools/commands.hpp"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ int contact_sheet(const run_options& o) {
 
     // Each page is one 800 x 480 frame; tiles are 160 x 120 (5 x 4 on a page).
     constexpr int per_row = 5, rows = 4;
-    headless::png_renderer png(o.assets, sprites, 2);
+    platform::png_renderer png(o.assets, sprites, 2);
     if (!png.ready(errors)) {
         for (const auto& e : errors)
             std::cerr << "jadekey: " << e << "\n";

@@ -5,7 +5,7 @@
 
 #include "engine/display_list.hpp"
 #include "engine/sprite_catalogue.hpp"
-#include "platform/sdl/asset_paths.hpp"
+#include "platform/asset_paths.hpp"
 #include "platform/sdl/font_set.hpp"
 
 #include <SDL.h>

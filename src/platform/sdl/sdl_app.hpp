@@ -1,7 +1,7 @@
 // Plays the game in a real window: SDL2 video, input, audio and web links.
 #pragma once
 
-#include "platform/sdl/asset_paths.hpp"
+#include "platform/asset_paths.hpp"
 
 #include <filesystem>
 #include <string>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/ports.hpp"
-#include "platform/sdl/asset_paths.hpp"
+#include "platform/asset_paths.hpp"
 
 #include <SDL_mixer.h>
 

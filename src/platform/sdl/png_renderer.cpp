@@ -1,11 +1,11 @@
-#include "platform/headless/png_renderer.hpp"
+#include "platform/sdl/png_renderer.hpp"
 
 #include "platform/sdl/scene_renderer.hpp"
 
 #include <SDL_image.h>
 #include <algorithm>
 
-namespace headless {
+namespace platform {
 
 png_renderer::png_renderer(const platform::asset_paths& assets,
                            const engine::sprite_catalogue& sprites, int scale)
@@ -64,4 +64,4 @@ std::vector<std::string> png_renderer::take_problems() {
     return scene_ ? scene_->take_problems() : std::vector<std::string>{};
 }
 
-} // namespace headless
+} // namespace platform

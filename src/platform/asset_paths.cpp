@@ -1,4 +1,4 @@
-#include "platform/sdl/asset_paths.hpp"
+#include "platform/asset_paths.hpp"
 
 #include <cstdio>
 

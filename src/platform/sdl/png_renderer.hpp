@@ -4,7 +4,7 @@
 
 #include "engine/display_list.hpp"
 #include "engine/sprite_catalogue.hpp"
-#include "platform/sdl/asset_paths.hpp"
+#include "platform/asset_paths.hpp"
 #include "platform/sdl/font_set.hpp"
 
 #include <SDL.h>
@@ -15,10 +15,8 @@
 #include <vector>
 
 namespace platform {
-class scene_renderer;
-}
 
-namespace headless {
+class scene_renderer;
 
 class png_renderer {
   public:
@@ -37,7 +35,7 @@ class png_renderer {
     std::vector<std::string> take_problems();
 
   private:
-    const platform::asset_paths& assets_;
+    const asset_paths& assets_;
     int scale_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -46,4 +44,4 @@ class png_renderer {
     std::vector<std::string> errors_;
 };
 
-} // namespace headless
+} // namespace platform
