@@ -4,7 +4,7 @@
 
 #include "engine/world.hpp"
 #include "game/context.hpp"
-#include "story/chapter_loader.hpp"
+#include "game/game_data.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -12,20 +12,6 @@
 #include <vector>
 
 namespace game {
-
-struct game_data {
-    settings config;
-    std::vector<story::chapter> chapters;
-    engine::sprite_catalogue sprites;
-};
-
-// Reads the settings, the sprite table and every chapter from the data folder; problems are
-// collected in `errors` with the file and line that caused them.
-game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std::string>& errors);
-
-// The names a chapter may use, from the data folder's pictures, tracks and effects.
-story::known_names names_in(const std::filesystem::path& data_dir,
-                            const engine::sprite_catalogue& sprites);
 
 class jade_game {
   public:

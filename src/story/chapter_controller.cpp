@@ -4,35 +4,13 @@
 #include "state/save_file.hpp"
 #include "story/choice_buttons.hpp"
 #include "story/gates.hpp"
+#include "story/line_text.hpp"
 #include "story/look_picker.hpp"
 #include "story/scene_drawing.hpp"
 
 #include "engine/world.hpp"
 
 namespace story {
-
-namespace {
-
-// Puts the player's name and the follower count into a line, in one pass: a name that
-// itself reads "{followers}" is shown as typed.
-std::string fill_in(const std::string& text, const state::game_state& s) {
-    std::string out;
-    out.reserve(text.size() + 16);
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 6, "{name}") == 0) {
-            out += s.player_name;
-            i += 6;
-        } else if (text.compare(i, 11, "{followers}") == 0) {
-            out += state::format_number(s.followers);
-            i += 11;
-        } else {
-            out += text[i++];
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 chapter_controller* find_controller(const engine::world& w, long long number) {
     for (engine::object* o : w.live())
@@ -105,13 +83,14 @@ void chapter_controller::run_steps(const block& b, std::size_t from, const char*
                 } else if constexpr (std::is_same_v<T, steps::speaker>) {
                     character = st.key;
                 } else if constexpr (std::is_same_v<T, steps::line>) {
-                    dialogue = fill_in(st.text, s);
+                    dialogue = fill_in(st.text, s.player_name, state::format_number(s.followers));
                 } else if constexpr (std::is_same_v<T, steps::variants>) {
                     for (const variant& v : st.by_option)
                         if (v.option == state::whole(s.temp_choice)) {
                             if (v.speaker)
                                 character = *v.speaker;
-                            dialogue = fill_in(v.text, s);
+                            dialogue =
+                                fill_in(v.text, s.player_name, state::format_number(s.followers));
                         }
                 } else if constexpr (std::is_same_v<T, steps::backdrop>) {
                     ctx_.world.set_backdrop(st.number);
@@ -133,7 +112,8 @@ void chapter_controller::run_steps(const block& b, std::size_t from, const char*
                     if (ctx_.world.count("player_look_choose") == 0) {
                         ctx_.world.create(std::make_unique<look_picker>(ctx_));
                         ctx_.world.create(std::make_unique<confirm_look_button>(ctx_));
-                        dialogue = fill_in(st.text, s);
+                        dialogue =
+                            fill_in(st.text, s.player_name, state::format_number(s.followers));
                     }
                 } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
                     s.current_chapter += 1;

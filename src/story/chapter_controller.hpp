@@ -37,7 +37,6 @@ class chapter_controller final : public engine::object {
     const chapter& data_;
 };
 
-
 // The controller on screen (of chapter `number`, when given), or nullptr.
 chapter_controller* find_controller(const engine::world& w, long long number = -1);
 

@@ -520,8 +520,8 @@ void parser::finish_block() {
     pending_.reset();
     block& b = p.b;
     if (p.is_end) {
-        b.steps = {steps::advance{}, steps::speaker{"story"}, steps::backdrop{end_backdrop}, steps::line{""},
-                   steps::end_chapter{}};
+        b.steps = {steps::advance{}, steps::speaker{"story"}, steps::backdrop{end_backdrop},
+                   steps::line{""}, steps::end_chapter{}};
         chapter_.tap.push_back(std::move(b));
         return;
     }

@@ -1,6 +1,5 @@
 #include "story/chapter_model.hpp"
 
-
 namespace story {
 
 const std::vector<option>* chapter::choice_at(int frame) const {

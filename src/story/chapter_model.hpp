@@ -110,5 +110,4 @@ struct chapter {
     std::string next_screen() const;
 };
 
-
 } // namespace story

@@ -18,10 +18,11 @@ void draw_chapter_start(const chapter_controller& c, engine::display_list& out) 
 void draw_dialogue(const chapter_controller& c, engine::display_list& out) {
     if (c.dialogue.empty())
         return;
-    out.round_rect(dialogue_box, box_corner_radius, blue, 0.6, true);
-    out.round_rect(dialogue_box, box_corner_radius, silver, 1.0, false);
+    const dialogue_geometry& d = dialogue_layout;
+    out.round_rect(d.box, d.corner_radius, blue, 0.6, true);
+    out.round_rect(d.box, d.corner_radius, silver, 1.0, false);
     out.select_font("font_dialogue");
-    out.text(c.dialogue, {16, 24}, white, silver, 1.0, dialogue_wrap, text_line_height);
+    out.text(c.dialogue, d.text_at, white, silver, 1.0, d.wrap, d.line_spacing);
 }
 
 void draw_character(const chapter_controller& c, const state::game_state& s,

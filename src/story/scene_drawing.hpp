@@ -11,10 +11,16 @@ namespace story {
 
 class chapter_controller;
 
-inline constexpr double dialogue_wrap = 775;
-inline constexpr double text_line_height = 24;
-inline constexpr double box_corner_radius = 12;
-inline constexpr engine::rect dialogue_box{1, 1, 799, 124};
+// Where the dialogue box stands and how its line is laid out; the chapter checker measures
+// every written line against the same numbers.
+struct dialogue_geometry {
+    engine::rect box;
+    double corner_radius;
+    engine::vec2 text_at; // top-left corner of the first text line
+    double wrap;          // width at which the line wraps at blanks
+    double line_spacing;  // from one text line to the next
+};
+inline constexpr dialogue_geometry dialogue_layout{{1, 1, 799, 124}, 12, {16, 24}, 775, 24};
 
 void draw_chapter_start(const chapter_controller& c, engine::display_list& out);
 void draw_dialogue(const chapter_controller& c, engine::display_list& out);

@@ -16,8 +16,8 @@ bool play_to_frame(const run_options& o, headless::session& s, player_bot& bot) 
                state::whole(s.state().current_frame) == o.frame;
     };
     if (!bot.play_until(at_frame)) {
-        std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter << ": "
-                  << bot.stuck_reason << "\n";
+        std::cerr << "jadekey: cannot reach frame " << o.frame << " of chapter " << o.chapter
+                  << ": " << bot.stuck_reason << "\n";
         return false;
     }
     const story::chapter* c = s.game().ctx().chapter(o.chapter);
