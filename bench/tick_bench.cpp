@@ -36,14 +36,15 @@ void main_menu(headless::session& s) {
 void busy_chapter(headless::session& s) {
     s.game().start_at("myroom_chapter_01");
     s.state().current_frame = 20;
+    s.state().notification_message = "Gained Followers +7";
     for (int i = 0; i < 2; ++i)
-        story::notify(s.game().ctx(), "Gained Followers +7");
+        s.world().create(std::make_unique<story::notification>(s.state()));
     s.state().current_frame = 27;
     s.state().choice_a = "Summer anthems, loud";
     s.state().choice_b = "Sophia's indie playlist";
     s.state().choice_c = "Cory's old mixtape";
     for (int k = 0; k < 3; ++k)
-        s.world().create(std::make_unique<story::choice_button>(s.game().ctx(), k));
+        s.world().create(std::make_unique<story::choice_button>(*s.story(), k));
     s.step();
 }
 

@@ -40,7 +40,7 @@ struct run {
     std::filesystem::path save = temp_dir("rules") / "savegame.ini";
     headless::session s{*data, save};
     run() { s.game().start_at("myroom_chapter_02"); }
-    story::chapter_controller& c() { return *controller(s.world()); }
+    const story::runner& c() { return *story_on_screen(s); }
     void taps(int n) {
         for (int i = 0; i < n; ++i)
             s.tap(790, 470);
@@ -52,14 +52,14 @@ TEST(Runner, OpensOnItsTitleCardAndStartsItsMusic) {
     r.s.step();
     EXPECT_EQ(r.s.state().current_chapter, 2);
     EXPECT_EQ(r.s.state().current_frame, 0);
-    EXPECT_EQ(r.c().chapter_number, "Chapter 02");
-    EXPECT_EQ(r.c().chapter_title, " Rules");
+    EXPECT_EQ(r.c().chapter_number(), "Chapter 02");
+    EXPECT_EQ(r.c().chapter_title(), " Rules");
     EXPECT_EQ(r.s.audio.calls,
               (std::vector<std::string>{"stop", "gain:1", "stop", "loop:bgm_possible_tropical"}));
     EXPECT_EQ(r.s.ads.log.calls.back(), "load");
     EXPECT_EQ(texts(r.s.world().frame()), (std::vector<std::string>{"Chapter 02", " Rules"}));
     r.taps(1);
-    EXPECT_EQ(r.c().dialogue, "Narration first.");
+    EXPECT_EQ(r.c().dialogue(), "Narration first.");
     EXPECT_EQ(r.s.world().backdrop(), 13);
     r.taps(1);
     EXPECT_EQ(r.s.audio.calls.back(), "once:sfx_thud");
@@ -78,12 +78,12 @@ TEST(Runner, PressAppliesTheOptionOnceAndTheReplyShowsOnTheTenthTick) {
     EXPECT_EQ(r.s.state().temp_choice, 1);
     EXPECT_EQ(r.s.world().count("notification"), 1);
     EXPECT_EQ(r.s.state().notification_message, "Popularity +2");
-    EXPECT_EQ(r.c().dialogue, "Pick one.") << "the choice's line stays until the reply";
+    EXPECT_EQ(r.c().dialogue(), "Pick one.") << "the choice's line stays until the reply";
     r.s.step(9);
-    EXPECT_EQ(r.c().dialogue, "Pick one.");
+    EXPECT_EQ(r.c().dialogue(), "Pick one.");
     r.s.step(); // the tenth tick after the press
-    EXPECT_EQ(r.c().dialogue, "Chris answers the second.");
-    EXPECT_EQ(r.c().character, "Chris");
+    EXPECT_EQ(r.c().dialogue(), "Chris answers the second.");
+    EXPECT_EQ(r.c().character(), "Chris");
     EXPECT_EQ(r.s.state().current_frame, 4);
 }
 
@@ -92,9 +92,9 @@ TEST(Runner, ATapDuringTheWaitAtADoubleFrameShowsTheTapBlock) {
     r.taps(3);
     press(r.s, "button_choice_a");
     r.taps(1);
-    EXPECT_EQ(r.c().dialogue, "A tap during the wait shows this line instead of the reply.");
+    EXPECT_EQ(r.c().dialogue(), "A tap during the wait shows this line instead of the reply.");
     r.s.step(20);
-    EXPECT_EQ(r.c().dialogue, "A tap during the wait shows this line instead of the reply.")
+    EXPECT_EQ(r.c().dialogue(), "A tap during the wait shows this line instead of the reply.")
         << "the reply is passed over";
     EXPECT_EQ(r.s.state().current_frame, 4);
 }
@@ -117,11 +117,11 @@ TEST(Runner, GatesAndVariantsFollowTheOptionAndTheScores) {
         r.taps(3);
         press(r.s, c.button, 11);
         r.taps(1);
-        EXPECT_EQ(r.c().dialogue, c.frame4) << c.button;
+        EXPECT_EQ(r.c().dialogue(), c.frame4) << c.button;
         r.taps(1);
-        EXPECT_EQ(r.c().dialogue, c.frame5) << c.button;
+        EXPECT_EQ(r.c().dialogue(), c.frame5) << c.button;
         r.taps(1);
-        EXPECT_EQ(r.c().dialogue, "Otherwise.") << c.button;
+        EXPECT_EQ(r.c().dialogue(), "Otherwise.") << c.button;
     }
 }
 
@@ -133,7 +133,7 @@ TEST(Runner, TheCompoundGateNeedsBothScores) {
         r.s.state().chandra_love = 1;
         r.s.state().isaac_love = both;
         r.taps(3);
-        EXPECT_EQ(r.c().dialogue, both ? "Both of us." : "Otherwise.");
+        EXPECT_EQ(r.c().dialogue(), both ? "Both of us." : "Otherwise.");
     }
 }
 
@@ -144,7 +144,7 @@ TEST(Runner, ATapThatFindsNoBlockDoesNothing) {
     r.s.state().temp_choice = 2;
     // The reply has no line for C: the reply frame still advances and leaves the line.
     r.s.step(10);
-    EXPECT_EQ(r.c().dialogue, "Pick one.");
+    EXPECT_EQ(r.c().dialogue(), "Pick one.");
     EXPECT_EQ(r.s.state().current_frame, 4);
     r.s.state().current_frame = 40; // no block anywhere
     r.taps(5);
@@ -160,8 +160,8 @@ TEST(Runner, TheEndFrameSavesAndTheNextTapOpensTheNextChapter) {
     EXPECT_EQ(r.s.audio.calls.back(), "once:bgm_calm_night");
     r.taps(1);
     EXPECT_EQ(r.s.state().current_frame, 9);
-    EXPECT_EQ(r.c().dialogue, "");
-    EXPECT_EQ(r.c().character, "story");
+    EXPECT_EQ(r.c().dialogue(), "");
+    EXPECT_EQ(r.c().character(), "story");
     EXPECT_EQ(r.s.world().backdrop(), 4);
     EXPECT_EQ(r.s.state().current_chapter, 3);
     EXPECT_EQ(r.s.ads.log.calls.back(), "show");

@@ -40,7 +40,7 @@ TEST(Chapters, ChaptersWithoutChoicesTapThroughFrameByFrame) {
             continue;
         headless::session s(real_data(), temp_dir("tap-through") / "savegame.ini");
         s.game().start_at(story::chapter_screen_name(t.chapter));
-        const story::chapter& c = *s.game().ctx().chapter(t.chapter);
+        const story::chapter& c = *s.game().chapter(t.chapter);
         EXPECT_EQ(c.end_frame, t.end_frame);
         int backdrop = 4;
         for (int frame = 0; frame < t.end_frame; ++frame) {
@@ -50,9 +50,9 @@ TEST(Chapters, ChaptersWithoutChoicesTapThroughFrameByFrame) {
             for (const auto& st : b->steps)
                 if (const auto* bd = std::get_if<story::steps::backdrop>(&st))
                     backdrop = bd->number;
-            const auto& ctl = *controller(s.world());
-            EXPECT_EQ(ctl.character, std::get<story::steps::speaker>(b->steps.at(1)).key) << frame;
-            EXPECT_FALSE(ctl.dialogue.empty()) << frame;
+            const auto& ctl = *story_on_screen(s);
+            EXPECT_EQ(ctl.character(), std::get<story::steps::speaker>(b->steps.at(1)).key) << frame;
+            EXPECT_FALSE(ctl.dialogue().empty()) << frame;
             EXPECT_EQ(s.world().backdrop(), backdrop) << frame;
             EXPECT_EQ(s.world().count("button_choice_a"), 0);
             EXPECT_EQ(s.state().current_frame, frame + 1);
@@ -60,9 +60,9 @@ TEST(Chapters, ChaptersWithoutChoicesTapThroughFrameByFrame) {
         s.tap(790, 470); // the end frame
         EXPECT_EQ(s.state().current_chapter, t.chapter + 1);
         EXPECT_EQ(s.world().backdrop(), 4);
-        EXPECT_EQ(controller(s.world())->dialogue, "");
+        EXPECT_EQ(story_on_screen(s)->dialogue(), "");
         state::game_state saved;
-        state::load_game(saved, s.game().ctx().save_file);
+        state::load_game(saved, s.game().save_file());
         EXPECT_EQ(saved.current_chapter, t.chapter + 1);
         s.tap(790, 470);
         const std::string next = story::chapter_screen_name(t.chapter + 1);
@@ -80,8 +80,8 @@ TEST(Chapters, ChapterSixNamesThePlayerAtFrameEighteen) {
     s.state().player_name = "Quinn";
     for (int i = 0; i < 19; ++i)
         s.tap(790, 470);
-    EXPECT_EQ(controller(s.world())->character, "Sophia");
-    EXPECT_NE(controller(s.world())->dialogue.find("Quinn"), std::string::npos);
+    EXPECT_EQ(story_on_screen(s)->character(), "Sophia");
+    EXPECT_NE(story_on_screen(s)->dialogue().find("Quinn"), std::string::npos);
 }
 
 // Every pick string plays from the logo to the last written chapter, and every save names
@@ -99,7 +99,7 @@ TEST(Chapters, TheWholeStoryPlaysFromTheTitleOnManyPaths) {
         bot.on_chapter_end = [&](int chapter) {
             ended.push_back(chapter);
             state::game_state saved;
-            state::load_game(saved, s.game().ctx().save_file);
+            state::load_game(saved, s.game().save_file());
             EXPECT_EQ(saved.current_chapter, chapter + 1);
             EXPECT_EQ(saved.player_name, "Kai");
             EXPECT_EQ(saved.player_look, 1);

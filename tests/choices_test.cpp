@@ -91,7 +91,7 @@ TEST(Consequences, EveryRowOfTheWrittenChaptersDoesWhatItSays) {
         if (!s.world().has_screen(screen))
             continue; // a chapter not written yet
         s.game().start_at(screen);
-        const story::chapter* c = s.game().ctx().chapter(r.chapter);
+        const story::chapter* c = s.game().chapter(r.chapter);
         const auto* options = c->choice_at(r.frame);
         ASSERT_NE(options, nullptr)
             << "chapter " << r.chapter << " has no choice at frame " << r.frame;
@@ -100,7 +100,7 @@ TEST(Consequences, EveryRowOfTheWrittenChaptersDoesWhatItSays) {
         const state::game_state before = s.state();
         s.state().current_frame = r.frame;
         s.state().notification_message.clear();
-        s.world().create(std::make_unique<story::choice_button>(s.game().ctx(), k));
+        s.world().create(std::make_unique<story::choice_button>(*story_on_screen(s), k));
         press(s, std::string("button_choice_") + static_cast<char>('a' + k));
         const char* scores[] = {"popularity", "sophia_friend",  "sophia_love",  "chris_friend",
                                 "chris_love", "chandra_friend", "chandra_love", "isaac_friend",
@@ -139,15 +139,15 @@ TEST(Consequences, EveryChoiceOfTheWrittenChaptersHasItsRow) {
 }
 
 TEST(Followers, AGainIsThreeToEightPlusThePopularity) {
-    auto data = fixture_data({});
-    headless::session s(*data, temp_dir("gain") / "savegame.ini", 2024);
-    s.game().start_at("myroom_logo");
+    headless::session s(real_data(), temp_dir("gain") / "savegame.ini", 2024);
+    s.game().start_at(story::chapter_screen_name(1));
+    story::runner& story = *story_on_screen(s);
     std::map<int, int> seen;
     const int draws = 60000;
     for (int i = 0; i < draws; ++i) {
         s.state().followers = 0;
         s.state().popularity = i % 2 ? 5 : 1;
-        story::gain_random_followers(s.game().ctx());
+        story.gain_random_followers();
         const int gain =
             static_cast<int>(s.state().followers) - static_cast<int>(s.state().popularity);
         ++seen[gain];
@@ -165,7 +165,7 @@ TEST(Followers, AGainIsThreeToEightPlusThePopularity) {
 struct chapter_one {
     headless::session s{real_data(), temp_dir("chapter1") / "savegame.ini", 9};
     chapter_one() { s.game().start_at("myroom_chapter_01"); }
-    story::chapter_controller& c() { return *controller(s.world()); }
+    const story::runner& c() { return *story_on_screen(s); }
     void tap() { s.tap(790, 470); }
     void to_frame(int f) {
         for (int i = 0; i < 300 && s.state().current_frame < f; ++i) {
@@ -173,7 +173,7 @@ struct chapter_one {
                 press(s, "button_confirm_look");
             else if (s.world().count("button_choice_a"))
                 press(s, "button_choice_a", 11);
-            else if (auto* box = dynamic_cast<engine::text_input_box*>(s.world().active_modal());
+            else if (auto* box = s.world().active_modal_as<engine::text_input_box>();
                      box)
                 s.key(engine::keys::enter);
             else
@@ -186,12 +186,12 @@ TEST(ChapterOne, TheLookPickerStartsAtLookZeroAndWrapsAround) {
     chapter_one one;
     one.s.state().player_look = 2;
     one.tap();
-    EXPECT_NE(one.c().dialogue.find("#Tap Anywhere to Continue."), std::string::npos);
+    EXPECT_NE(one.c().dialogue().find("#Tap Anywhere to Continue."), std::string::npos);
     EXPECT_EQ(one.s.world().backdrop(), 9);
     one.tap();
     ASSERT_EQ(one.s.world().count("player_look_choose"), 1);
     EXPECT_EQ(
-        one.c().dialogue,
+        one.c().dialogue(),
         "Choose your look. Tap the character to change the current look. Tap Confirm when done.");
     const engine::sprite_info* picker = real_data().sprites.find("player_look_choose");
     ASSERT_NE(picker, nullptr);
@@ -216,7 +216,7 @@ TEST(ChapterOne, TheNameEnteredGreetsThePlayerAndReturnsAtFrameFortyNine) {
     chapter_one one;
     one.to_frame(3);
     one.tap();
-    auto* box = dynamic_cast<engine::text_input_box*>(one.s.world().active_modal());
+    auto* box = one.s.world().active_modal_as<engine::text_input_box>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), "Player");
     for (int i = 0; i < 6; ++i)
@@ -226,10 +226,10 @@ TEST(ChapterOne, TheNameEnteredGreetsThePlayerAndReturnsAtFrameFortyNine) {
     one.s.key(engine::keys::enter);
     EXPECT_EQ(one.s.state().player_name, "Zoë A");
     EXPECT_EQ(one.s.state().current_chapter, 1);
-    EXPECT_NE(one.c().dialogue.find("Zoë A"), std::string::npos) << one.c().dialogue;
+    EXPECT_NE(one.c().dialogue().find("Zoë A"), std::string::npos) << one.c().dialogue();
     one.to_frame(50);
-    EXPECT_EQ(one.c().character, "Lily");
-    EXPECT_NE(one.c().dialogue.find("Zoë A"), std::string::npos) << one.c().dialogue;
+    EXPECT_EQ(one.c().character(), "Lily");
+    EXPECT_NE(one.c().dialogue().find("Zoë A"), std::string::npos) << one.c().dialogue();
 }
 
 TEST(ChapterOne, OptionAThenThePhotoGainsSixToElevenFollowers) {
@@ -264,7 +264,7 @@ TEST(ChapterOne, OptionBRisesFromTheBottomAndTheReplyFollows) {
     EXPECT_NEAR(note->opacity, 0.995, 1e-9);
     s.step(200);
     EXPECT_EQ(s.world().count("notification"), 0);
-    EXPECT_EQ(controller(s.world())->character, "Sophia");
+    EXPECT_EQ(story_on_screen(s)->character(), "Sophia");
 }
 
 } // namespace

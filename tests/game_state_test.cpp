@@ -71,7 +71,7 @@ TEST(Keys, TheDeveloperKeyJumpsToChapterEighteenAndShowsTheLook) {
     s.state().player_look = 2;
     s.key(65);
     EXPECT_EQ(s.state().current_chapter, 18);
-    auto* box = dynamic_cast<engine::message_box*>(s.world().active_modal());
+    auto* box = s.world().active_modal_as<engine::message_box>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->message(), "2");
     // The box halts the game: taps do nothing until it is closed, then the screen stays.

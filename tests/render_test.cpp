@@ -127,13 +127,13 @@ TEST(Render, ChapterFramesAsPlayed) {
     // No box on the title card: the top edge shows the backdrop, not silver.
     EXPECT_GT(channel_distance(r.png.pixel(400, 1.5), engine::colours::silver), 40);
 
-    const auto& chapter = *s.game().ctx().chapter(6);
+    const auto& chapter = *s.game().chapter(6);
     bool left = false, right = false;
     for (int i = 0; i < chapter.end_frame && !(left && right); ++i) {
         s.tap(790, 470);
-        const auto* c = controller(s.world());
-        const bool on_left = c->character == "player",
-                   on_right = c->character != "player" && c->character != "story";
+        const auto* c = story_on_screen(s);
+        const bool on_left = c->character() == "player",
+                   on_right = c->character() != "player" && c->character() != "story";
         if ((on_left && !left) || (on_right && !right)) {
             r.png.draw(s.world().frame());
             const engine::vec2 anchor = on_left ? engine::vec2{136, 336} : engine::vec2{664, 336};
@@ -141,7 +141,7 @@ TEST(Render, ChapterFramesAsPlayed) {
             backdrop_only.backdrop(s.world().backdrop());
             const auto with = r.png.pixel(anchor.x, anchor.y);
             r.png.draw(backdrop_only);
-            EXPECT_GT(channel_distance(with, r.png.pixel(anchor.x, anchor.y)), 30) << c->character;
+            EXPECT_GT(channel_distance(with, r.png.pixel(anchor.x, anchor.y)), 30) << c->character();
             (on_left ? left : right) = true;
         }
     }

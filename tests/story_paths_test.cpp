@@ -10,8 +10,38 @@ namespace {
 
 using namespace testing_support;
 
+// One journal entry of the path, as the transcript shows it.
+struct line {
+    int chapter = 0;
+    int frame = 0;
+    std::string what, speaker;
+    int backdrop = -1;
+    std::string sounds, notify, text;
+};
+
+std::string joined(const std::vector<std::string>& parts, const char* glue) {
+    std::string out;
+    for (const auto& p : parts)
+        out += (out.empty() ? "" : glue) + p;
+    return out.empty() ? "-" : out;
+}
+
+std::vector<line> lines_of(const tools::player_bot& bot) {
+    std::vector<line> out;
+    for (const story::journal& j : bot.journals())
+        for (std::size_t i = 0; i < j.entries.size(); ++i) {
+            const story::journal_entry& e = j.entries[i];
+            std::vector<std::string> sounds = e.sounds;
+            if (i == 0)
+                sounds.insert(sounds.begin(), j.sounds.begin(), j.sounds.end());
+            out.push_back({j.chapter, e.frame, story::transcript_word(e.what), e.speaker,
+                           e.backdrop, joined(sounds, " "), joined(e.notes, " | "), e.text});
+        }
+    return out;
+}
+
 struct played {
-    std::vector<tools::transcript_line> lines;
+    std::vector<line> lines;
     state::game_state end;
 };
 
@@ -26,10 +56,10 @@ played play(int first, int last, const std::string& picks, bool hurry = false, c
     s.game().start_at(story::chapter_screen_name(first));
     s.state().player_name = name; // as if typed in chapter 1
     EXPECT_TRUE(bot.play_until([&] { return bot.last_ended_chapter() == last; })) << bot.stuck_reason;
-    return {bot.transcript(), s.state()};
+    return {lines_of(bot), s.state()};
 }
 
-const tools::transcript_line* at(const played& p, int chapter, int frame, const std::string& what = "") {
+const line* at(const played& p, int chapter, int frame, const std::string& what = "") {
     for (const auto& l : p.lines)
         if (l.chapter == chapter && l.frame == frame && (what.empty() || l.what == what))
             return &l;
@@ -118,8 +148,8 @@ TEST(Voyage, TheFollowerCountInChapterFourIncludesTheEarlierGains) {
         return s.world().screen() == "myroom_chapter_04" && s.state().current_frame == 4;
     }));
     EXPECT_GT(s.state().followers, 452 + 8) << "two photos have been posted";
-    EXPECT_NE(bot.transcript().back().text.find(state::format_number(s.state().followers)), std::string::npos)
-        << bot.transcript().back().text;
+    EXPECT_NE(lines_of(bot).back().text.find(state::format_number(s.state().followers)), std::string::npos)
+        << lines_of(bot).back().text;
 }
 
 TEST(Arrival, ChapterSevenTakesThePathOfTheAfternoonAndSaysTheNameThreeTimes) {

@@ -91,8 +91,8 @@ std::filesystem::path temp_dir(const std::string& name) {
     return dir;
 }
 
-story::chapter_controller* controller(engine::world& w) {
-    return story::find_controller(w);
+story::runner* story_on_screen(headless::session& s) {
+    return s.story();
 }
 
 void press(headless::session& s, const std::string& kind, int ticks_after) {

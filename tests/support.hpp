@@ -3,7 +3,7 @@
 
 #include "game/jade_game.hpp"
 #include "platform/headless/session.hpp"
-#include "story/chapter_controller.hpp"
+#include "story/runner.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -30,7 +30,8 @@ game::game_data& real_data(); // loaded once
 // A fresh, empty folder for a test's save file.
 std::filesystem::path temp_dir(const std::string& name);
 
-story::chapter_controller* controller(engine::world& w);
+// The runner of the chapter on screen, or nullptr.
+story::runner* story_on_screen(headless::session& s);
 
 // Taps an object in the middle of its hit box.
 void press(headless::session& s, const std::string& kind, int ticks_after = 1);

@@ -26,6 +26,9 @@ class object {
     virtual void on_tap_anywhere() {}
     virtual void on_timer() {}
     virtual void on_key(int /*code*/) {}
+    // Something of this object's own is counting down (beyond its timer): the game must keep
+    // ticking rather than sleep until the player does something.
+    virtual bool waiting() const { return false; }
     // Called when an animated picture has shown its last sub-image and wraps to the first.
     virtual void on_animation_end() {}
     // By default an object draws its picture at its position.
@@ -64,6 +67,7 @@ class object {
     bool removed_ = false;
     int timer_ = 0;
     long long timer_set_on_ = -1;
+    long long created_on_ = -1; // the tick during which it was made
     long long serial_ = 0;
 };
 

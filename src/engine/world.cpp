@@ -33,6 +33,7 @@ object* world::create(std::unique_ptr<object> made, vec2 at, vec2 scale) {
     o->pos = at;
     o->scale = scale;
     o->serial_ = next_serial_++;
+    o->created_on_ = ticks_;
     objects_.push_back(std::move(made));
     o->on_create();
     return o;
@@ -78,7 +79,9 @@ std::vector<object*> world::snapshot() const {
 
 bool world::timers_running() const {
     return std::any_of(objects_.begin(), objects_.end(),
-                       [](const auto& o) { return !o->removed() && o->timer_ > 0; });
+                       [](const auto& o) {
+                           return !o->removed() && (o->timer_ > 0 || o->waiting());
+                       });
 }
 
 void world::open_modal(std::unique_ptr<modal> overlay) {
@@ -145,9 +148,13 @@ void world::run_taps(const std::vector<input_event>& events) {
         for (object* o : snapshot())
             if (!o->removed())
                 o->on_tap_anywhere();
-        // Topmost first: the highest layer, and within a layer the newest.
+        // Topmost first: the highest layer, and within a layer the newest. An object made
+        // during this tick takes no press in it: a tap never presses a button that it has
+        // just made appear.
         std::vector<object*> under;
         for (object* o : snapshot()) {
+            if (o->created_on_ == ticks_)
+                continue;
             const auto box = o->hit_box();
             if (box && box->contains(e.at))
                 under.push_back(o);

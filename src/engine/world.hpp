@@ -3,7 +3,8 @@
 // A tick runs, in this order: key presses; taps (every tap-anywhere handler, then the press
 // handlers of the objects under the point, topmost first); timers; per-tick updates; drawing.
 // A screen change or restart asked for during the tick happens after the drawing. An object
-// removed during a tick handles nothing more in it.
+// removed during a tick handles nothing more in it, and one made during a tick handles no
+// press in it.
 #pragma once
 
 #include "engine/display_list.hpp"
@@ -64,11 +65,13 @@ class world {
     // Runs one tick (or, while an overlay is open, one tick of the overlay).
     void step();
     long long ticks() const { return ticks_; }
-    // Some object's one-shot timer is counting down.
+    // Some object's one-shot timer, or something else it waits for, is counting down.
     bool timers_running() const;
 
     void open_modal(std::unique_ptr<modal> overlay);
     modal* active_modal() const { return modal_.get(); }
+    // The overlay on display if it is of kind T, or nullptr.
+    template <class T> T* active_modal_as() const { return dynamic_cast<T*>(modal_.get()); }
 
     void end_game() { ended_ = true; }
     bool ended() const { return ended_; }

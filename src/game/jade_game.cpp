@@ -11,81 +11,98 @@ namespace game {
 jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_port& ads,
                      engine::link_port& links, engine::random_source& random,
                      std::filesystem::path save_file)
-    : data_(data), world_(audio, random, data.sprites),
-      ctx_{{},     world_, audio, ads, links, data.config, data.chapters, std::move(save_file),
-           nullptr} {
+    : data_(data), world_(audio, random, data.sprites), audio_(audio), ads_(ads), links_(links),
+      save_file_(std::move(save_file)) {
     add_screens();
     world_.set_start_hook([this](engine::world& w) {
         // A fresh start (and every restart) plays with sound on.
-        ctx_.audio.stop_all();
-        ctx_.audio.set_master_gain(1);
-        w.create(std::make_unique<state::store>(ctx_));
-        w.open_screen(first_screen_.empty() ? screens::logo_screen : first_screen_);
+        audio_.stop_all();
+        audio_.set_master_gain(1);
+        w.create(std::make_unique<state::store>(state_, ads_, data_.config.ad_unit));
+        if (first_state_)
+            state_ = *first_state_;
+        w.open_screen(first_screen_.empty() ? story::logo_screen : first_screen_);
     });
 }
 
-void jade_game::start_at(const std::string& screen) {
+const story::chapter* jade_game::chapter(int number) const {
+    for (const auto& c : data_.chapters)
+        if (c.number == number)
+            return &c;
+    return nullptr;
+}
+
+void jade_game::start_at(const std::string& screen, std::optional<state::game_state> from) {
     first_screen_ = screen;
+    first_state_ = std::move(from);
     world_.start();
 }
 
 void jade_game::add_screens() {
     using namespace screens;
-    context& c = ctx_;
     auto make = [](auto fn) { return std::function<std::unique_ptr<engine::object>()>(fn); };
+    const menu_ports menu{state_, audio_, ads_, save_file_};
+    state::game_state& st = state_;
+    engine::audio_port& audio = audio_;
+    engine::link_port& links = links_;
+    const settings& config = data_.config;
 
-    world_.add_screen({logo_screen,
-                       -1,
-                       {{make([&c] { return std::make_unique<morvessa_logo>(c); }), {400, 240}}}});
+    world_.add_screen(
+        {logo_screen, -1, {{make([] { return std::make_unique<morvessa_logo>(); }), {400, 240}}}});
     world_.add_screen(
         {title_screen,
          16,
-         {{make([&c] { return std::make_unique<title>(c); }), {400, 170}, {0.5, 0.5}},
+         {{make([&audio] { return std::make_unique<title>(audio); }), {400, 170}, {0.5, 0.5}},
           {make([] { return std::make_unique<title_sub>(); }), {400, 312}, {1.0, 1.0}}}});
     using role = menu_button::role;
     using site = link_button::site;
+    auto link = [&st, &links, &config](site s, bool on_menu) {
+        const std::string address = s == site::twitter ? config.twitter_url : config.facebook_url;
+        return [&st, &links, address, s, on_menu] {
+            return std::make_unique<link_button>(st, links, address, s, on_menu);
+        };
+    };
     world_.add_screen(
         {main_menu,
          17,
          {
              // The title comes first: it loads the save before the links and the head look at it.
-             {make([&c] { return std::make_unique<menu_title>(c); }), {400, 80}, {0.7, 0.7}},
-             {make([&c] { return std::make_unique<menu_button>(c, role::new_game); }), {400, 200}},
-             {make([&c] { return std::make_unique<menu_button>(c, role::continue_game); }),
+             {make([menu] { return std::make_unique<menu_title>(menu); }), {400, 80}, {0.7, 0.7}},
+             {make([menu] { return std::make_unique<menu_button>(menu, role::new_game); }),
+              {400, 200}},
+             {make([menu] { return std::make_unique<menu_button>(menu, role::continue_game); }),
               {400, 264}},
-             {make([&c] { return std::make_unique<menu_button>(c, role::credits); }), {400, 328}},
-             {make([&c] { return std::make_unique<menu_button>(c, role::quit); }), {400, 392}},
-             {make([&c] { return std::make_unique<link_button>(c, site::twitter, true); }),
-              {672, 300}},
-             {make([&c] { return std::make_unique<link_button>(c, site::facebook, true); }),
-              {672, 364}},
-             {make([&c] { return std::make_unique<sound_toggle>(c); }), {756, 438}},
-             {make([&c] { return std::make_unique<story::player_head>(c, true); }), {90, 372}},
+             {make([menu] { return std::make_unique<menu_button>(menu, role::credits); }),
+              {400, 328}},
+             {make([menu] { return std::make_unique<menu_button>(menu, role::quit); }),
+              {400, 392}},
+             {make(link(site::twitter, true)), {672, 300}},
+             {make(link(site::facebook, true)), {672, 364}},
+             {make([&st, &audio] { return std::make_unique<sound_toggle>(st, audio); }),
+              {756, 438}},
+             {make([&st] { return std::make_unique<story::player_head>(st, true); }), {90, 372}},
          }});
     world_.add_screen(
         {credits_screen,
          25,
-         {{make([&c] {
-               return std::make_unique<tap_through_card>(c, "menu_title_credits", main_menu);
-           }),
+         {{make([] { return std::make_unique<tap_through_card>("menu_title_credits", main_menu); }),
            {400, 200}},
-          {make([&c] { return std::make_unique<link_button>(c, site::twitter, false); }),
-           {290, 420}},
-          {make([&c] { return std::make_unique<link_button>(c, site::facebook, false); }),
-           {510, 420}}}});
+          {make(link(site::twitter, false)), {290, 420}},
+          {make(link(site::facebook, false)), {510, 420}}}});
     world_.add_screen({closing_screen,
                        story::end_backdrop,
-                       {{make([&c] {
-                             return std::make_unique<tap_through_card>(c, "menu_title_staytuned",
+                       {{make([] {
+                             return std::make_unique<tap_through_card>("menu_title_staytuned",
                                                                        credits_screen);
                          }),
                          {400, 240}}}});
 
+    const story::chapter_ports ports{state_, audio_, ads_, save_file_, playing_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen(
             {story::chapter_screen_name(ch.number),
              story::end_backdrop,
-             {{make([&c, &ch] { return std::make_unique<story::chapter_controller>(c, ch); }),
+             {{make([ports, &ch] { return std::make_unique<story::chapter_controller>(ports, ch); }),
                {0, 0}}}});
 }
 

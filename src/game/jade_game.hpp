@@ -3,13 +3,13 @@
 #pragma once
 
 #include "engine/world.hpp"
-#include "game/context.hpp"
 #include "game/game_data.hpp"
+#include "state/game_state.hpp"
+#include "story/now_playing.hpp"
 
 #include <filesystem>
-#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace game {
 
@@ -20,19 +20,32 @@ class jade_game {
               std::filesystem::path save_file);
 
     engine::world& world() { return world_; }
-    context& ctx() { return ctx_; }
+    state::game_state& state() { return state_; }
+    const game_data& data() const { return data_; }
+    // The chapter being played, for the tools and tests that follow the story.
+    story::now_playing& playing() { return playing_; }
+    const story::chapter* chapter(int number) const;
+    const std::filesystem::path& save_file() const { return save_file_; }
+
     // The game's first screen: the studio logo.
     void start() { world_.start(); }
-    // Starts at a given screen instead (the tools begin at a chapter).
-    void start_at(const std::string& screen);
+    // Starts at a given screen instead (the tools begin at a chapter); with `from`, the game
+    // state is that rather than the game-start values (to play a journal again).
+    void start_at(const std::string& screen, std::optional<state::game_state> from = {});
 
   private:
     void add_screens();
 
     game_data& data_;
     engine::world world_;
-    context ctx_;
+    state::game_state state_;
+    engine::audio_port& audio_;
+    engine::ads_port& ads_;
+    engine::link_port& links_;
+    std::filesystem::path save_file_;
+    story::now_playing playing_;
     std::string first_screen_;
+    std::optional<state::game_state> first_state_;
 };
 
 } // namespace game

@@ -1,7 +1,8 @@
 #include "screens/menu_objects.hpp"
 
 #include "state/save_file.hpp"
-#include "story/chapter_model.hpp"
+#include "engine/world.hpp"
+#include "story/screen_names.hpp"
 
 namespace screens {
 
@@ -17,7 +18,7 @@ std::string continue_screen(double current_chapter) {
     return story::chapter_screen_name(static_cast<int>(n));
 }
 
-morvessa_logo::morvessa_logo(game::context& ctx) : engine::object("morvessa_logo"), ctx_(ctx) {
+morvessa_logo::morvessa_logo() : engine::object("morvessa_logo") {
     sprite = "morvessa_logo";
 }
 
@@ -29,11 +30,11 @@ void morvessa_logo::on_create() {
 void morvessa_logo::on_animation_end() {
     image_speed = 0;
     sub_image = 0;
-    ctx_.world.open_screen(title_screen);
+    game_world().open_screen(title_screen);
 }
 
 void morvessa_logo::on_tap_anywhere() {
-    ctx_.world.open_screen(title_screen);
+    game_world().open_screen(title_screen);
 }
 
 pulsing_image::pulsing_image(std::string kind, double low, double high)
@@ -51,41 +52,42 @@ void pulsing_image::on_tick() {
         grow = 0;
 }
 
-title::title(game::context& ctx) : pulsing_image("title", 0.4, 0.6), ctx_(ctx) {}
+title::title(engine::audio_port& audio) : pulsing_image("title", 0.4, 0.6), audio_(audio) {}
 
 void title::on_create() {
-    ctx_.audio.stop_all();
-    ctx_.audio.play(menu_music, true);
+    audio_.stop_all();
+    audio_.play(menu_music, true);
     grow = 0;
 }
 
 void title::on_tap_anywhere() {
-    ctx_.world.open_screen(main_menu);
+    game_world().open_screen(main_menu);
 }
 
 // Back on the title screen ends the game (this wins over the restart the same key asks for).
 void title::on_key(int code) {
     if (code == engine::keys::back)
-        ctx_.world.end_game();
+        game_world().end_game();
 }
 
-menu_title::menu_title(game::context& ctx) : pulsing_image("menu_title", 0.65, 0.75), ctx_(ctx) {}
+menu_title::menu_title(const menu_ports& ports)
+    : pulsing_image("menu_title", 0.65, 0.75), ports_(ports) {}
 
 void menu_title::on_create() {
-    if (!ctx_.audio.is_playing(menu_music)) {
-        ctx_.audio.stop_all();
-        ctx_.audio.play(menu_music, true);
+    if (!ports_.audio.is_playing(menu_music)) {
+        ports_.audio.stop_all();
+        ports_.audio.play(menu_music, true);
     }
     grow = 0;
-    state::load_game(ctx_.state, ctx_.save_file);
+    state::load_game(ports_.state, ports_.save_file);
 }
 
-menu_button::menu_button(game::context& ctx, role r)
+menu_button::menu_button(const menu_ports& ports, role r)
     : engine::object(r == role::new_game        ? "button_newgame"
                      : r == role::continue_game ? "button_continue"
                      : r == role::credits       ? "button_credits"
                                                 : "button_quit"),
-      ctx_(ctx), role_(r) {
+      ports_(ports), role_(r) {
     sprite = kind();
 }
 
@@ -97,78 +99,79 @@ void menu_button::on_tick() {
 void menu_button::on_press() {
     switch (role_) {
     case role::new_game:
-        ctx_.audio.play(button_sound, false);
-        ctx_.ads.remove_banner();
-        state::store_reset(ctx_.state);
-        ctx_.world.open_screen(story::chapter_screen_name(1));
+        ports_.audio.play(button_sound, false);
+        ports_.ads.remove_banner();
+        state::store_reset(ports_.state);
+        game_world().open_screen(story::chapter_screen_name(story::first_chapter));
         break;
     case role::continue_game: {
-        ctx_.audio.play(button_sound, false);
-        state::load_game(ctx_.state, ctx_.save_file);
-        ctx_.ads.remove_banner();
-        const std::string next = continue_screen(ctx_.state.current_chapter);
+        ports_.audio.play(button_sound, false);
+        state::load_game(ports_.state, ports_.save_file);
+        ports_.ads.remove_banner();
+        const std::string next = continue_screen(ports_.state.current_chapter);
         if (!next.empty())
-            ctx_.world.open_screen(next);
+            game_world().open_screen(next);
         break;
     }
     case role::credits:
-        ctx_.audio.play(button_sound, false);
-        ctx_.world.open_screen(credits_screen);
+        ports_.audio.play(button_sound, false);
+        game_world().open_screen(credits_screen);
         break;
     case role::quit:
-        ctx_.world.end_game();
+        game_world().end_game();
         break;
     }
 }
 
-link_button::link_button(game::context& ctx, site s, bool on_main_menu)
+link_button::link_button(const state::game_state& state, engine::link_port& links,
+                         std::string address, site s, bool on_main_menu)
     : engine::object(
           on_main_menu
               ? (s == site::twitter ? "button_main_twitter" : "button_main_facebook")
               : (s == site::twitter ? "button_credits_twitter" : "button_credits_facebook")),
-      ctx_(ctx), site_(s), main_menu_(on_main_menu) {
+      state_(state), links_(links), address_(std::move(address)), main_menu_(on_main_menu) {
     sprite = s == site::twitter ? "button_twitter" : "button_facebook";
 }
 
 void link_button::on_create() {
-    if (main_menu_ && ctx_.state.current_chapter < 15)
+    if (main_menu_ && state_.current_chapter < 15)
         remove();
 }
 
 void link_button::on_press() {
-    ctx_.links.open_url(site_ == site::twitter ? ctx_.config.twitter_url
-                                               : ctx_.config.facebook_url);
+    links_.open_url(address_);
 }
 
-sound_toggle::sound_toggle(game::context& ctx) : engine::object("button_sound"), ctx_(ctx) {
+sound_toggle::sound_toggle(state::game_state& state, engine::audio_port& audio)
+    : engine::object("button_sound"), state_(state), audio_(audio) {
     sprite = "button_sound";
 }
 
 void sound_toggle::on_create() {
-    sub_image = ctx_.state.master_volume == 0 ? 0 : 1;
+    sub_image = state_.master_volume == 0 ? 0 : 1;
 }
 
 void sound_toggle::on_tick() {
-    sub_image = ctx_.state.master_volume == 0 ? 0 : 1;
+    sub_image = state_.master_volume == 0 ? 0 : 1;
 }
 
 void sound_toggle::on_press() {
-    if (ctx_.state.master_volume == 0) {
-        ctx_.state.master_volume = 1;
-        ctx_.audio.set_master_gain(1);
-    } else if (ctx_.state.master_volume == 1) {
-        ctx_.state.master_volume = 0;
-        ctx_.audio.set_master_gain(0);
+    if (state_.master_volume == 0) {
+        state_.master_volume = 1;
+        audio_.set_master_gain(1);
+    } else if (state_.master_volume == 1) {
+        state_.master_volume = 0;
+        audio_.set_master_gain(0);
     }
 }
 
-tap_through_card::tap_through_card(game::context& ctx, std::string kind, std::string next_screen)
-    : engine::object(kind), ctx_(ctx), next_(std::move(next_screen)) {
+tap_through_card::tap_through_card(std::string kind, std::string next_screen)
+    : engine::object(kind), next_(std::move(next_screen)) {
     sprite = this->kind();
 }
 
 void tap_through_card::on_tap_anywhere() {
-    ctx_.world.open_screen(next_);
+    game_world().open_screen(next_);
 }
 
 } // namespace screens

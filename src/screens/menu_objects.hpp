@@ -4,8 +4,12 @@
 #pragma once
 
 #include "engine/object.hpp"
-#include "game/context.hpp"
+#include "engine/ports.hpp"
+#include "state/game_state.hpp"
 #include "story/screen_names.hpp"
+
+#include <filesystem>
+#include <string>
 
 namespace screens {
 
@@ -15,15 +19,20 @@ using story::logo_screen;
 using story::main_menu;
 using story::title_screen;
 
+// What the main menu's objects play with: the game state, sound, adverts and the save file.
+struct menu_ports {
+    state::game_state& state;
+    engine::audio_port& audio;
+    engine::ads_port& ads;
+    std::filesystem::path save_file;
+};
+
 class morvessa_logo final : public engine::object {
   public:
-    explicit morvessa_logo(game::context& ctx);
+    morvessa_logo();
     void on_create() override;
     void on_animation_end() override;
     void on_tap_anywhere() override;
-
-  private:
-    game::context& ctx_;
 };
 
 // A picture that swings its scale between two bounds, 0.001 a tick.
@@ -39,13 +48,13 @@ class pulsing_image : public engine::object {
 
 class title final : public pulsing_image {
   public:
-    explicit title(game::context& ctx);
+    explicit title(engine::audio_port& audio);
     void on_create() override;
     void on_tap_anywhere() override;
     void on_key(int code) override;
 
   private:
-    game::context& ctx_;
+    engine::audio_port& audio_;
 };
 
 class title_sub final : public pulsing_image {
@@ -55,24 +64,24 @@ class title_sub final : public pulsing_image {
 
 class menu_title final : public pulsing_image {
   public:
-    explicit menu_title(game::context& ctx);
+    explicit menu_title(const menu_ports& ports);
     void on_create() override;
 
   private:
-    game::context& ctx_;
+    menu_ports ports_;
 };
 
 // New Game, Continue, Credits and Quit: fade in over 50 ticks, pressable from the start.
 class menu_button final : public engine::object {
   public:
     enum class role { new_game, continue_game, credits, quit };
-    menu_button(game::context& ctx, role r);
+    menu_button(const menu_ports& ports, role r);
     void on_create() override { opacity = 0; }
     void on_tick() override;
     void on_press() override;
 
   private:
-    game::context& ctx_;
+    menu_ports ports_;
     role role_;
 };
 
@@ -80,36 +89,38 @@ class link_button final : public engine::object {
   public:
     enum class site { twitter, facebook };
     // On the main menu a link shows only once the player has reached chapter 15.
-    link_button(game::context& ctx, site s, bool on_main_menu);
+    link_button(const state::game_state& state, engine::link_port& links, std::string address,
+                site s, bool on_main_menu);
     void on_create() override;
     void on_press() override;
 
   private:
-    game::context& ctx_;
-    site site_;
+    const state::game_state& state_;
+    engine::link_port& links_;
+    std::string address_;
     bool main_menu_;
 };
 
 class sound_toggle final : public engine::object {
   public:
-    explicit sound_toggle(game::context& ctx);
+    sound_toggle(state::game_state& state, engine::audio_port& audio);
     void on_create() override;
     void on_tick() override;
     void on_press() override;
 
   private:
-    game::context& ctx_;
+    state::game_state& state_;
+    engine::audio_port& audio_;
 };
 
 // A full-screen card that leads on with a tap anywhere: the credits to the main menu, the
 // closing card to the credits.
 class tap_through_card final : public engine::object {
   public:
-    tap_through_card(game::context& ctx, std::string kind, std::string next_screen);
+    tap_through_card(std::string kind, std::string next_screen);
     void on_tap_anywhere() override;
 
   private:
-    game::context& ctx_;
     std::string next_;
 };
 

@@ -2,32 +2,34 @@
 
 #include "engine/input.hpp"
 #include "engine/message_box.hpp"
+#include "engine/world.hpp"
 #include "state/save_file.hpp"
 
 namespace state {
 
-store::store(game::context& ctx) : engine::object("store"), ctx_(ctx) {
+store::store(game_state& state, engine::ads_port& ads, std::string ad_unit)
+    : engine::object("store"), state_(state), ads_(ads), ad_unit_(std::move(ad_unit)) {
     persistent = true;
 }
 
 void store::on_create() {
-    ctx_.ads.start(ctx_.config.ad_unit);
-    set_game_start_values(ctx_.state);
+    ads_.start(ad_unit_);
+    set_game_start_values(state_);
 }
 
 void store::on_key(int code) {
     switch (code) {
     case engine::keys::a:
         // Jumps the saved progress to chapter 18 and shows the look, for testing late chapters.
-        ctx_.state.current_chapter = 18;
+        state_.current_chapter = developer_chapter;
         game_world().open_modal(
-            std::make_unique<engine::message_box>(format_number(whole(ctx_.state.player_look))));
+            std::make_unique<engine::message_box>(format_number(whole(state_.player_look))));
         break;
     case engine::keys::escape:
         game_world().end_game();
         break;
     case engine::keys::back:
-        ctx_.ads.remove_banner();
+        ads_.remove_banner();
         game_world().restart();
         break;
     default:

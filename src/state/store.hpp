@@ -4,18 +4,26 @@
 #pragma once
 
 #include "engine/object.hpp"
-#include "game/context.hpp"
+#include "engine/ports.hpp"
+#include "state/game_state.hpp"
+
+#include <string>
 
 namespace state {
 
+// The chapter the developer key sets to play next, for trying the last chapters.
+inline constexpr int developer_chapter = 18;
+
 class store final : public engine::object {
   public:
-    explicit store(game::context& ctx);
+    store(game_state& state, engine::ads_port& ads, std::string ad_unit);
     void on_create() override;
     void on_key(int code) override;
 
   private:
-    game::context& ctx_;
+    game_state& state_;
+    engine::ads_port& ads_;
+    std::string ad_unit_;
 };
 
 } // namespace state

@@ -1,144 +1,113 @@
 #include "story/chapter_controller.hpp"
 
 #include "engine/text_input_box.hpp"
+#include "engine/world.hpp"
 #include "state/save_file.hpp"
 #include "story/choice_buttons.hpp"
-#include "story/gates.hpp"
-#include "story/line_text.hpp"
 #include "story/look_picker.hpp"
 #include "story/scene_drawing.hpp"
 
-#include "engine/world.hpp"
-
 namespace story {
 
-chapter_controller* find_controller(const engine::world& w, long long number) {
-    for (engine::object* o : w.live())
-        if (auto* c = dynamic_cast<chapter_controller*>(o);
-            c && (number < 0 || c->chapter_number_value() == number))
-            return c;
-    return nullptr;
+chapter_controller::chapter_controller(const chapter_ports& ports, const chapter& data)
+    : engine::object(controller_kind(data.number), controller_family), ports_(ports),
+      runner_(data, ports.state, *this, ports.playing.listener) {}
+
+chapter_controller::~chapter_controller() {
+    ports_.playing.check_out(runner_);
 }
 
-chapter_controller::chapter_controller(game::context& ctx, const chapter& data)
-    : engine::object(controller_kind(data.number), controller_family), ctx_(ctx), data_(data) {}
-
 void chapter_controller::on_create() {
-    ctx_.audio.stop_all();
-    ctx_.audio.play(data_.music, true);
-    ctx_.ads.load_interstitial();
-    ctx_.state.current_chapter = data_.number;
-    ctx_.state.current_frame = 0;
-    ctx_.state.temp_choice = 0;
-    character.clear();
-    dialogue.clear();
-    chapter_title = data_.title;
-    chapter_number = data_.label;
+    ports_.playing.check_in(runner_);
+    runner_.start();
 }
 
 void chapter_controller::on_tap_anywhere() {
-    run_script(data_.tap, "tap");
+    runner_.tap();
 }
 
-void chapter_controller::on_timer() {
-    run_script(data_.reply, "reply");
-}
-
-bool chapter_controller::gates_hold_now(const block& b) const {
-    const state::game_state& s = ctx_.state;
-    auto above_zero = [&s](const std::string& score) {
-        const double* value = state::score_by_name(s, score);
-        return value && *value > 0;
-    };
-    return gates_hold(b, static_cast<int>(state::whole(s.temp_choice)), above_zero);
-}
-
-void chapter_controller::run_script(const std::vector<block>& script, const char* what) {
-    const long long frame = state::whole(ctx_.state.current_frame);
-    for (const block& b : script)
-        if (b.frame == frame && gates_hold_now(b)) {
-            run_steps(b, 0, what);
-            return; // at most one block per tap or per expiry
-        }
-}
-
-void chapter_controller::run_steps(const block& b, std::size_t from, const char* what) {
-    state::game_state& s = ctx_.state;
-    for (std::size_t i = from; i < b.steps.size(); ++i) {
-        const step& current = b.steps[i];
-        if (std::holds_alternative<steps::ask_name>(current)) {
-            // The box halts the game; the block goes on with the name it returns.
-            ctx_.world.open_modal(std::make_unique<engine::text_input_box>(
-                "Enter your name.", s.player_name, [this, &b, i, what](const std::string& name) {
-                    ctx_.state.player_name = name;
-                    run_steps(b, i + 1, what);
-                }));
-            return;
-        }
-        std::visit(
-            [&](const auto& st) {
-                using T = std::decay_t<decltype(st)>;
-                if constexpr (std::is_same_v<T, steps::advance>) {
-                    s.current_frame += 1;
-                } else if constexpr (std::is_same_v<T, steps::speaker>) {
-                    character = st.key;
-                } else if constexpr (std::is_same_v<T, steps::line>) {
-                    dialogue = fill_in(st.text, s.player_name, state::format_number(s.followers));
-                } else if constexpr (std::is_same_v<T, steps::variants>) {
-                    for (const variant& v : st.by_option)
-                        if (v.option == state::whole(s.temp_choice)) {
-                            if (v.speaker)
-                                character = *v.speaker;
-                            dialogue =
-                                fill_in(v.text, s.player_name, state::format_number(s.followers));
-                        }
-                } else if constexpr (std::is_same_v<T, steps::backdrop>) {
-                    ctx_.world.set_backdrop(st.number);
-                } else if constexpr (std::is_same_v<T, steps::stop_sound>) {
-                    ctx_.audio.stop_all();
-                } else if constexpr (std::is_same_v<T, steps::play>) {
-                    ctx_.audio.play(st.name, st.looped);
-                } else if constexpr (std::is_same_v<T, steps::gain_followers>) {
-                    gain_random_followers(ctx_);
-                } else if constexpr (std::is_same_v<T, steps::add_popularity>) {
-                    s.popularity += st.amount;
-                } else if constexpr (std::is_same_v<T, steps::offer_choices>) {
-                    std::string* labels[] = {&s.choice_a, &s.choice_b, &s.choice_c};
-                    for (const option& o : st.options)
-                        *labels[o.index] = o.label;
-                    for (const option& o : st.options)
-                        ctx_.world.create(std::make_unique<choice_button>(ctx_, o.index));
-                } else if constexpr (std::is_same_v<T, steps::look_picker>) {
-                    if (ctx_.world.count("player_look_choose") == 0) {
-                        ctx_.world.create(std::make_unique<look_picker>(ctx_));
-                        ctx_.world.create(std::make_unique<confirm_look_button>(ctx_));
-                        dialogue =
-                            fill_in(st.text, s.player_name, state::format_number(s.followers));
-                    }
-                } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
-                    s.current_chapter += 1;
-                    state::save_game(s, ctx_.save_file);
-                    ctx_.ads.show_interstitial(); // call_ads
-                } else if constexpr (std::is_same_v<T, steps::open_screen>) {
-                    ctx_.world.open_screen(st.name);
-                } else if constexpr (std::is_same_v<T, steps::ask_name>) {
-                }
-            },
-            current);
-    }
-    if (ctx_.log)
-        ctx_.log->block_ran(data_.number, b.frame, what);
+void chapter_controller::on_tick() {
+    runner_.tick();
 }
 
 void chapter_controller::on_draw(engine::display_list& out) {
-    if (state::whole(ctx_.state.current_frame) == 0) {
-        draw_chapter_start(*this, out);
-        return;
+    const double frame = ports_.state.current_frame;
+    if (state::whole(frame) == 0) {
+        draw_chapter_start(runner_, out);
+    } else if (frame > 0) {
+        draw_dialogue(runner_, out);
+        draw_character(runner_, ports_.state, out);
     }
-    if (ctx_.state.current_frame > 0) {
-        draw_dialogue(*this, out);
-        draw_character(*this, ctx_.state, out);
-    }
+}
+
+void chapter_controller::set_backdrop(int number) {
+    game_world().set_backdrop(number);
+}
+
+int chapter_controller::backdrop() const {
+    return game_world().backdrop();
+}
+
+void chapter_controller::stop_sound() {
+    ports_.audio.stop_all();
+}
+
+void chapter_controller::play(const std::string& name, bool looped) {
+    ports_.audio.play(name, looped);
+}
+
+void chapter_controller::show_choices(int count) {
+    for (int k = 0; k < count; ++k)
+        game_world().create(std::make_unique<choice_button>(runner_, k));
+}
+
+void chapter_controller::clear_choices() {
+    game_world().remove_family(choice_family);
+}
+
+void chapter_controller::show_look_picker() {
+    game_world().create(std::make_unique<look_picker>(runner_));
+    game_world().create(std::make_unique<confirm_look_button>(runner_));
+}
+
+void chapter_controller::clear_look_picker() {
+    game_world().remove_kind(look_picker::kind_name);
+    game_world().remove_family(choice_family);
+}
+
+int chapter_controller::looks() const {
+    const engine::sprite_info* info = game_world().sprites().find(look_picker::kind_name);
+    return info && info->frames > 0 ? info->frames : 1;
+}
+
+void chapter_controller::show_notification() {
+    game_world().create(std::make_unique<notification>(ports_.state));
+}
+
+void chapter_controller::ask_text(const std::string& prompt, const std::string& current,
+                                  std::function<void(const std::string&)> answer) {
+    game_world().open_modal(
+        std::make_unique<engine::text_input_box>(prompt, current, std::move(answer)));
+}
+
+double chapter_controller::draw_uniform(double low, double high) {
+    return game_world().random().uniform(low, high);
+}
+
+void chapter_controller::load_advert() {
+    ports_.ads.load_interstitial();
+}
+
+void chapter_controller::show_advert() {
+    ports_.ads.show_interstitial(); // call_ads: the result is not looked at
+}
+
+void chapter_controller::save_game() {
+    state::save_game(ports_.state, ports_.save_file);
+}
+
+void chapter_controller::open_screen(const std::string& name) {
+    game_world().open_screen(name);
 }
 
 } // namespace story

@@ -1,43 +1,62 @@
-// The one object on a chapter screen: holds the speaker and the line on display, runs the
-// chapter's tap script on every tap and its reply script when the reply timer runs out,
-// and draws the title card or the dialogue box with the speaker.
+// The one object on a chapter screen: it plays the chapter's runner on taps and ticks, gives
+// it the world's pictures, sounds, buttons and boxes, and draws the title card or the
+// dialogue box with the speaker.
 #pragma once
 
 #include "engine/object.hpp"
-#include "game/context.hpp"
-#include "story/chapter_model.hpp"
+#include "engine/ports.hpp"
+#include "story/now_playing.hpp"
+#include "story/runner.hpp"
+
+#include <filesystem>
 
 namespace story {
 
 inline constexpr const char* controller_family = "chapter_controller";
 
-class chapter_controller final : public engine::object {
+// What a chapter screen plays with, beyond the world it stands in.
+struct chapter_ports {
+    state::game_state& state;
+    engine::audio_port& audio;
+    engine::ads_port& ads;
+    std::filesystem::path save_file;
+    now_playing& playing;
+};
+
+class chapter_controller final : public engine::object, private stage {
   public:
-    chapter_controller(game::context& ctx, const chapter& data);
+    chapter_controller(const chapter_ports& ports, const chapter& data);
+    ~chapter_controller() override;
 
     void on_create() override;
     void on_tap_anywhere() override;
-    void on_timer() override;
+    void on_tick() override;
     void on_draw(engine::display_list& out) override;
+    bool waiting() const override { return runner_.reply_pending(); }
 
-    int chapter_number_value() const { return data_.number; }
-    const chapter& data() const { return data_; }
-
-    std::string character;
-    std::string dialogue;
-    std::string chapter_title;
-    std::string chapter_number;
+    const story::runner& runner() const { return runner_; }
 
   private:
-    void run_script(const std::vector<block>& script, const char* what);
-    void run_steps(const block& b, std::size_t from, const char* what);
-    bool gates_hold_now(const block& b) const;
+    void set_backdrop(int number) override;
+    int backdrop() const override;
+    void stop_sound() override;
+    void play(const std::string& name, bool looped) override;
+    void show_choices(int count) override;
+    void clear_choices() override;
+    void show_look_picker() override;
+    void clear_look_picker() override;
+    int looks() const override;
+    void show_notification() override;
+    void ask_text(const std::string& prompt, const std::string& current,
+                  std::function<void(const std::string&)> answer) override;
+    double draw_uniform(double low, double high) override;
+    void load_advert() override;
+    void show_advert() override;
+    void save_game() override;
+    void open_screen(const std::string& name) override;
 
-    game::context& ctx_;
-    const chapter& data_;
+    chapter_ports ports_;
+    story::runner runner_;
 };
-
-// The controller on screen (of chapter `number`, when given), or nullptr.
-chapter_controller* find_controller(const engine::world& w, long long number = -1);
 
 } // namespace story

@@ -1,34 +1,33 @@
 #include "story/look_picker.hpp"
 
+#include "engine/world.hpp"
 #include "state/save_file.hpp"
 #include "story/choice_buttons.hpp"
+#include "story/screen_names.hpp"
 
 namespace story {
 
-look_picker::look_picker(game::context& ctx) : engine::object("player_look_choose"), ctx_(ctx) {
-    sprite = "player_look_choose";
+look_picker::look_picker(runner& story) : engine::object(kind_name), story_(story) {
+    sprite = kind_name;
     layer = button_layer;
 }
 
 void look_picker::on_create() {
     pos = {200, 270};
-    sub_image = 0;
     image_speed = 0;
 }
 
 void look_picker::on_press() {
-    const engine::sprite_info* info = game_world().sprites().find(sprite);
-    const int looks = info && info->frames > 0 ? info->frames : 1;
-    sub_image = sub_image + 1 < looks ? sub_image + 1 : 0;
-    ctx_.state.player_look = sub_image;
-    if (ctx_.log)
-        ctx_.log->pressed(static_cast<int>(state::whole(ctx_.state.current_chapter)),
-                          static_cast<int>(state::whole(ctx_.state.current_frame)),
-                          "look " + state::format_number(sub_image));
+    story_.next_look();
 }
 
-confirm_look_button::confirm_look_button(game::context& ctx)
-    : engine::object("button_confirm_look", choice_family), ctx_(ctx) {
+void look_picker::on_draw(engine::display_list& out) {
+    sub_image = std::max(0, story_.look_shown()); // the runner keeps the look on display
+    engine::object::on_draw(out);
+}
+
+confirm_look_button::confirm_look_button(runner& story)
+    : engine::object("button_confirm_look", choice_family), story_(story) {
     sprite = "button_confirm_look";
     layer = button_layer;
 }
@@ -38,15 +37,7 @@ void confirm_look_button::on_create() {
 }
 
 void confirm_look_button::on_press() {
-    state::game_state& s = ctx_.state;
-    const int frame = static_cast<int>(state::whole(s.current_frame));
-    s.current_frame += 1;
-    if (engine::object* picker = game_world().find("player_look_choose"))
-        s.player_look = picker->sub_image;
-    game_world().remove_kind("player_look_choose");
-    game_world().remove_family(choice_family);
-    if (ctx_.log)
-        ctx_.log->pressed(static_cast<int>(state::whole(s.current_chapter)), frame, "confirm");
+    story_.confirm_look();
 }
 
 void confirm_look_button::on_draw(engine::display_list& out) {
@@ -54,8 +45,8 @@ void confirm_look_button::on_draw(engine::display_list& out) {
     draw_label(out, "Confirm", pos);
 }
 
-player_head::player_head(game::context& ctx, bool takes_look)
-    : engine::object(takes_look ? "head_player_menu" : "head_player"), ctx_(ctx),
+player_head::player_head(const state::game_state& state, bool takes_look)
+    : engine::object(takes_look ? "head_player_menu" : "head_player"), state_(state),
       takes_look_(takes_look) {
     sprite = takes_look ? "head_player_menu" : "head_player";
     layer = 5;
@@ -64,18 +55,18 @@ player_head::player_head(game::context& ctx, bool takes_look)
 void player_head::on_create() {
     image_speed = 0;
     if (takes_look_)
-        sub_image = state::sub_image_index(ctx_.state.player_look);
+        sub_image = state::sub_image_index(state_.player_look);
 }
 
 void player_head::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
-    if (game_world().screen() != "myroom_mainmenu")
+    if (game_world().screen() != main_menu)
         return;
     const engine::sprite_info* info = game_world().sprites().find(sprite);
     const double half_height = info ? info->height / 2 * scale.y : 0;
     // No menu screen selects a font, so the head brings its own.
     out.select_font("font_dialogue");
-    out.text(ctx_.state.player_name, {pos.x - 28, pos.y + half_height}, engine::colours::magenta,
+    out.text(state_.player_name, {pos.x - 28, pos.y + half_height}, engine::colours::magenta,
              engine::colours::silver);
 }
 

@@ -3,41 +3,44 @@
 #pragma once
 
 #include "engine/object.hpp"
-#include "game/context.hpp"
+#include "state/game_state.hpp"
+#include "story/runner.hpp"
 
 namespace story {
 
 class look_picker final : public engine::object {
   public:
-    explicit look_picker(game::context& ctx);
-    void on_create() override;
-    void on_press() override;
-
-  private:
-    game::context& ctx_;
-};
-
-class confirm_look_button final : public engine::object {
-  public:
-    explicit confirm_look_button(game::context& ctx);
+    static constexpr const char* kind_name = "player_look_choose";
+    explicit look_picker(runner& story);
     void on_create() override;
     void on_press() override;
     void on_draw(engine::display_list& out) override;
 
   private:
-    game::context& ctx_;
+    runner& story_;
+};
+
+class confirm_look_button final : public engine::object {
+  public:
+    explicit confirm_look_button(runner& story);
+    void on_create() override;
+    void on_press() override;
+    void on_draw(engine::display_list& out) override;
+
+  private:
+    runner& story_;
 };
 
 // The player's head; `head_player_menu` takes the chosen look when it is made, `head_player`
 // keeps the picture it is placed with. On the main menu it shows the name under it.
 class player_head final : public engine::object {
   public:
-    player_head(game::context& ctx, bool takes_look);
+    player_head(const state::game_state& state, bool takes_look);
     void on_create() override;
     void on_draw(engine::display_list& out) override;
 
   private:
-    game::context& ctx_;
+    const state::game_state& state_;
     bool takes_look_;
 };
 

@@ -1,33 +1,33 @@
 #include "story/scene_drawing.hpp"
 
 #include "state/save_file.hpp"
-#include "story/chapter_controller.hpp"
+#include "story/runner.hpp"
 #include "story/speakers.hpp"
 
 namespace story {
 
 using namespace engine::colours;
 
-void draw_chapter_start(const chapter_controller& c, engine::display_list& out) {
+void draw_chapter_start(const runner& c, engine::display_list& out) {
     out.select_font("font_chapter");
-    out.text(c.chapter_number, {300, 130}, white, silver);
+    out.text(c.chapter_number(), {300, 130}, white, silver);
     out.select_font("font_chapter_title");
-    out.text(c.chapter_title, {270, 230}, white, silver);
+    out.text(c.chapter_title(), {270, 230}, white, silver);
 }
 
-void draw_dialogue(const chapter_controller& c, engine::display_list& out) {
-    if (c.dialogue.empty())
+void draw_dialogue(const runner& c, engine::display_list& out) {
+    if (c.dialogue().empty())
         return;
     const dialogue_geometry& d = dialogue_layout;
     out.round_rect(d.box, d.corner_radius, blue, 0.6, true);
     out.round_rect(d.box, d.corner_radius, silver, 1.0, false);
     out.select_font("font_dialogue");
-    out.text(c.dialogue, d.text_at, white, silver, 1.0, d.wrap, d.line_spacing);
+    out.text(c.dialogue(), d.text_at, white, silver, 1.0, d.wrap, d.line_spacing);
 }
 
-void draw_character(const chapter_controller& c, const state::game_state& s,
+void draw_character(const runner& c, const state::game_state& s,
                     engine::display_list& out) {
-    const speaker_row* row = find_speaker(c.character);
+    const speaker_row* row = find_speaker(c.character());
     if (!row)
         return;
     const bool player = row->shown_name.empty();

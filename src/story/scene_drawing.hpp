@@ -9,7 +9,7 @@
 
 namespace story {
 
-class chapter_controller;
+class runner;
 
 // Where the dialogue box stands and how its line is laid out; the chapter checker measures
 // every written line against the same numbers.
@@ -22,9 +22,9 @@ struct dialogue_geometry {
 };
 inline constexpr dialogue_geometry dialogue_layout{{1, 1, 799, 124}, 12, {16, 24}, 775, 24};
 
-void draw_chapter_start(const chapter_controller& c, engine::display_list& out);
-void draw_dialogue(const chapter_controller& c, engine::display_list& out);
-void draw_character(const chapter_controller& c, const state::game_state& s,
+void draw_chapter_start(const runner& c, engine::display_list& out);
+void draw_dialogue(const runner& c, engine::display_list& out);
+void draw_character(const runner& c, const state::game_state& s,
                     engine::display_list& out);
 
 } // namespace story

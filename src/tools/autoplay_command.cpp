@@ -1,6 +1,5 @@
 #include "state/save_file.hpp"
 #include "state/saved_numbers.hpp"
-#include "story/chapter_controller.hpp"
 #include "tools/tool_session.hpp"
 
 #include <iostream>
@@ -36,11 +35,11 @@ int autoplay(const run_options& o) {
     auto flush = [&] {
         if (o.transcript)
             for (; printed < bot.transcript().size(); ++printed)
-                std::cout << bot.transcript()[printed].format() << "\n";
+                std::cout << bot.transcript()[printed] << "\n";
     };
     bot.on_chapter_end = [&](int chapter) {
         flush();
-        const story::chapter* c = s.game().ctx().chapter(chapter);
+        const story::chapter* c = s.game().chapter(chapter);
         std::cout << "chapter " << chapter << " ended after " << (c ? c->end_frame + 1 : 0)
                   << " frames: saved " << saved_values(save) << "\n";
     };

@@ -2,73 +2,43 @@
 
 #include "engine/message_box.hpp"
 #include "engine/text_input_box.hpp"
-#include "screens/menu_objects.hpp"
-#include "story/chapter_controller.hpp"
+#include "game/house_ads.hpp"
+#include "story/screen_names.hpp"
+
+#include <cctype>
 
 namespace tools {
 
 namespace {
 constexpr engine::vec2 empty_spot{790, 470}; // no button or picture takes a press here
-
-std::string join(const std::vector<std::string>& parts, const std::string& glue) {
-    std::string out;
-    for (const auto& p : parts)
-        out += (out.empty() ? "" : glue) + p;
-    return out.empty() ? "-" : out;
-}
 } // namespace
-
-std::string transcript_line::format() const {
-    return std::to_string(chapter) + "\t" + std::to_string(frame) + "\t" + what + "\t" +
-           (speaker.empty() ? "-" : speaker) + "\t" + std::to_string(backdrop) + "\t" + sounds +
-           "\t" + notify + "\t" + text;
-}
 
 player_bot::player_bot(headless::session& s, bot_options options)
     : s_(s), options_(std::move(options)) {
-    s_.game().ctx().log = this;
+    s_.game().playing().listener = this;
 }
 
 player_bot::~player_bot() {
-    if (s_.game().ctx().log == this)
-        s_.game().ctx().log = nullptr;
+    if (s_.game().playing().listener == this)
+        s_.game().playing().listener = nullptr;
 }
 
-void player_bot::record(int chapter, int frame, const std::string& what, const std::string& text) {
-    transcript_line line;
-    line.chapter = chapter;
-    line.frame = frame;
-    line.what = what;
-    line.backdrop = s_.world().backdrop();
-    if (auto* c = story::find_controller(s_.world()))
-        line.speaker = c->character;
-    const auto& calls = s_.audio.calls;
-    line.sounds = join(
-        std::vector<std::string>(
-            calls.begin() + static_cast<long>(std::min(sound_mark_, calls.size())), calls.end()),
-        " ");
-    sound_mark_ = calls.size();
-    line.notify = join(notes_, " | ");
-    notes_.clear();
-    line.text = text;
-    transcript_.push_back(std::move(line));
-    idle_moves_ = 0;
-}
-
-void player_bot::block_ran(int chapter, int frame, const char* what) {
-    auto* c = story::find_controller(s_.world());
-    record(chapter, frame, what, c ? c->dialogue : "");
-    last_frame_ = frame;
-    if (c && frame == c->data().end_frame) {
-        ++chapters_ended_;
-        last_ended_ = chapter;
-        if (on_chapter_end)
-            on_chapter_end(chapter);
+void player_bot::entry_written(const story::runner& r, const story::journal_entry& entry) {
+    const story::journal& now = r.journal();
+    if (now.entries.size() == 1 || journals_.empty()) {
+        story::journal fresh = now;
+        fresh.entries.clear();
+        journals_.push_back(std::move(fresh));
     }
-}
-
-void player_bot::pressed(int chapter, int frame, const std::string& what) {
-    record(chapter, frame, "press", what);
+    journals_.back().entries.push_back(entry);
+    lines_.push_back(story::transcript_line(journals_.back(), journals_.back().entries.size() - 1));
+    idle_moves_ = 0;
+    if (entry.what == story::journal_entry::kind::tap && entry.frame == r.data().end_frame) {
+        ++chapters_ended_;
+        last_ended_ = r.number();
+        if (on_chapter_end)
+            on_chapter_end(r.number());
+    }
 }
 
 void player_bot::note_screen() {
@@ -85,6 +55,33 @@ bool player_bot::press(const std::string& kind) {
     if (!box)
         return false;
     s_.tap((box->x1 + box->x2) / 2, (box->y1 + box->y2) / 2);
+    return true;
+}
+
+// Answers the overlay on display as a player would: waits for the advert's close control,
+// types the name, confirms a message.
+bool player_bot::answer_overlay() {
+    engine::world& w = s_.world();
+    if (auto* card = w.active_modal_as<game::house_card>()) {
+        if (!card->can_close())
+            s_.step();
+        else
+            s_.tap(765, 35);
+    } else if (auto* box = w.active_modal_as<engine::text_input_box>()) {
+        if (options_.name) {
+            std::string current = box->text();
+            while (!current.empty()) {
+                engine::erase_last_character(current);
+                s_.key(engine::keys::back, 0);
+            }
+            s_.type(*options_.name, 0);
+        }
+        s_.key(engine::keys::enter);
+    } else if (w.active_modal_as<engine::message_box>()) {
+        s_.key(engine::keys::enter);
+    } else {
+        s_.key(engine::keys::escape);
+    }
     return true;
 }
 
@@ -105,39 +102,18 @@ bool player_bot::move() {
                        std::to_string(static_cast<long long>(s_.state().current_frame));
         return false;
     }
-    if (engine::modal* m = w.active_modal()) {
-        if (auto* card = dynamic_cast<game::house_card*>(m)) {
-            if (!card->can_close())
-                s_.step();
-            else
-                s_.tap(765, 35);
-        } else if (auto* box = dynamic_cast<engine::text_input_box*>(m)) {
-            if (options_.name) {
-                std::string current = box->text();
-                while (!current.empty()) {
-                    engine::erase_last_character(current);
-                    s_.key(engine::keys::back, 0);
-                }
-                s_.type(*options_.name, 0);
-            }
-            s_.key(engine::keys::enter);
-        } else if (dynamic_cast<engine::message_box*>(m)) {
-            s_.key(engine::keys::enter);
-        } else {
-            s_.key(engine::keys::escape);
-        }
-        return true;
-    }
+    if (w.active_modal())
+        return answer_overlay();
     const std::string& screen = w.screen();
-    if (screen == screens::logo_screen || screen == screens::title_screen) {
+    if (screen == story::logo_screen || screen == story::title_screen) {
         s_.tap(400, 240);
         return true;
     }
-    if (screen == screens::main_menu) {
+    if (screen == story::main_menu) {
         if (options_.continue_game) {
             press("button_continue");
             s_.step();
-            if (w.screen() == screens::main_menu) {
+            if (w.screen() == story::main_menu) {
                 stuck_reason = "Continue found no chapter to play; staying on the main menu";
                 return false;
             }
@@ -146,11 +122,12 @@ bool player_bot::move() {
         }
         return true;
     }
-    if (screen == screens::closing_screen || screen == screens::credits_screen) {
+    if (screen == story::closing_screen || screen == story::credits_screen) {
         stuck_reason = "the story is over";
         return false;
     }
-    if (w.count("player_look_choose") > 0) {
+    const story::runner* story = s_.story();
+    if (story && story->look_picker_shown()) {
         if (looks_tapped_ < options_.look) {
             ++looks_tapped_;
             press("player_look_choose");
@@ -160,20 +137,20 @@ bool player_bot::move() {
         }
         return true;
     }
-    if (w.count("button_choice_a") > 0) {
+    if (story && !story->options().empty()) {
         const char letter = next_pick_ < options_.picks.size() ? options_.picks[next_pick_] : 'A';
         ++next_pick_;
         const std::string kind =
             std::string("button_choice_") + static_cast<char>(std::tolower(letter));
-        if (!press(kind)) {
+        if (static_cast<std::size_t>(letter - 'A') >= story->options().size() || !press(kind)) {
             stuck_reason = std::string("pick ") + letter + " is not offered at frame " +
-                           std::to_string(static_cast<long long>(s_.state().current_frame));
+                           std::to_string(story->frame());
             return false;
         }
         if (options_.hurry)
             s_.tap(empty_spot.x, empty_spot.y);
         else
-            s_.step(10);
+            s_.step(story::runner::reply_wait_ticks);
         return true;
     }
     s_.tap(empty_spot.x, empty_spot.y);

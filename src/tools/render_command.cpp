@@ -20,15 +20,16 @@ bool play_to_frame(const run_options& o, headless::session& s, player_bot& bot) 
                   << ": " << bot.stuck_reason << "\n";
         return false;
     }
-    const story::chapter* c = s.game().ctx().chapter(o.chapter);
-    for (const auto& b : c->tap)
-        if (b.frame == o.frame)
-            for (const auto& st : b.steps)
-                if (std::holds_alternative<story::steps::offer_choices>(st) ||
-                    std::holds_alternative<story::steps::look_picker>(st)) {
-                    s.tap(790, 470);
-                    return true;
-                }
+    // A choice or the look picker waits at its frame: one more tap puts up its buttons.
+    const story::runner* story = s.story();
+    const story::block* next = story ? story->block_for_tap() : nullptr;
+    if (next && story->options().empty() && !story->look_picker_shown())
+        for (const auto& st : next->steps)
+            if (std::holds_alternative<story::steps::offer_choices>(st) ||
+                std::holds_alternative<story::steps::look_picker>(st)) {
+                s.tap(790, 470);
+                break;
+            }
     return true;
 }
 

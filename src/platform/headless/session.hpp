@@ -47,7 +47,9 @@ class session {
 
     game::jade_game& game() { return game_; }
     engine::world& world() { return game_.world(); }
-    state::game_state& state() { return game_.ctx().state; }
+    state::game_state& state() { return game_.state(); }
+    // The chapter on screen, or nullptr.
+    story::runner* story() { return game_.playing().on_screen(); }
 
     void tap(double x, double y, int ticks_after = 1);
     void key(int code, int ticks_after = 1);

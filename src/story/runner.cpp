@@ -1,0 +1,283 @@
+#include "story/runner.hpp"
+
+#include "state/save_file.hpp"
+#include "story/gates.hpp"
+#include "story/line_text.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace story {
+
+runner::runner(const chapter& data, state::game_state& state, stage& on,
+               journal_listener* listener)
+    : data_(data), state_(state), stage_(on), listener_(listener) {}
+
+void runner::start() {
+    stop_sound();
+    play(data_.music, true);
+    stage_.load_advert();
+    state_.current_chapter = data_.number;
+    state_.current_frame = 0;
+    state_.temp_choice = 0;
+    character_.clear();
+    dialogue_.clear();
+    chapter_title_ = data_.title;
+    chapter_number_ = data_.label;
+    journal_.chapter = data_.number;
+    journal_.start = state_;
+}
+
+int runner::frame() const {
+    return static_cast<int>(std::clamp(state::whole(state_.current_frame), -1LL, 1LL << 30));
+}
+
+const std::string& runner::label(int k) const {
+    return k == 0 ? state_.choice_a : k == 1 ? state_.choice_b : state_.choice_c;
+}
+
+const block* runner::first_holding(const std::vector<block>& script) const {
+    const long long now = state::whole(state_.current_frame);
+    auto above_zero = [this](const std::string& score) {
+        const double* value = state::score_by_name(state_, score);
+        return value && *value > 0;
+    };
+    const int option = static_cast<int>(std::clamp(state::whole(state_.temp_choice), -1LL, 3LL));
+    for (const block& b : script)
+        if (b.frame == now && gates_hold(b, option, above_zero))
+            return &b;
+    return nullptr;
+}
+
+const block* runner::block_for_tap() const {
+    return first_holding(data_.tap);
+}
+
+bool runner::tap() {
+    const block* b = first_holding(data_.tap);
+    if (!b)
+        return false; // nothing to do at this frame: the tap is ignored
+    run(*b, journal_entry::kind::tap);
+    return true;
+}
+
+void runner::tick() {
+    // A wait started during this tick counts from the next one, so the reply shows on the
+    // tenth tick after the press.
+    if (reply_wait_ > 0 && reply_set_at_ != ticks_ && --reply_wait_ == 0)
+        if (const block* b = first_holding(data_.reply))
+            run(*b, journal_entry::kind::reply);
+    ++ticks_;
+}
+
+void runner::choose(int k) {
+    const int at = frame();
+    open_ = begin_entry(journal_entry::kind::choose, at);
+    open_->option = k;
+    open_->text = std::string(1, static_cast<char>('A' + k)) + " " + label(k);
+    // The chapter on screen answers the press, whatever chapter the save would open next.
+    const std::vector<option>* row = data_.choice_at(at);
+    if (row && k >= 0 && k < static_cast<int>(row->size())) {
+        const option& o = (*row)[static_cast<std::size_t>(k)];
+        state_.temp_choice = k;
+        for (const score_change& change : o.changes)
+            if (double* score = state::score_by_name(state_, change.score))
+                *score += change.amount;
+        if (o.notification)
+            notify(*o.notification);
+    }
+    reply_wait_ = reply_wait_ticks;
+    reply_set_at_ = ticks_;
+    state_.current_frame += 1;
+    offered_.clear();
+    stage_.clear_choices();
+    write_entry();
+}
+
+void runner::next_look() {
+    const int looks = std::max(1, stage_.looks());
+    look_shown_ = look_shown_ + 1 < looks ? look_shown_ + 1 : 0;
+    state_.player_look = look_shown_;
+    open_ = begin_entry(journal_entry::kind::look, frame());
+    open_->option = look_shown_;
+    open_->text = "look " + std::to_string(look_shown_);
+    write_entry();
+}
+
+void runner::confirm_look() {
+    open_ = begin_entry(journal_entry::kind::confirm, frame());
+    open_->text = "confirm";
+    state_.current_frame += 1;
+    if (look_picker_shown())
+        state_.player_look = look_shown_;
+    look_shown_ = -1;
+    offered_.clear();
+    stage_.clear_look_picker();
+    write_entry();
+}
+
+void runner::replay(const journal_entry& entry) {
+    replaying_ = &entry;
+    next_draw_ = 0;
+    switch (entry.what) {
+    case journal_entry::kind::tap:
+        tap();
+        break;
+    case journal_entry::kind::choose:
+        choose(entry.option);
+        break;
+    case journal_entry::kind::look:
+        next_look();
+        break;
+    case journal_entry::kind::confirm:
+        confirm_look();
+        break;
+    case journal_entry::kind::reply:
+        break; // it comes by itself, on its tick
+    }
+    replaying_ = nullptr;
+}
+
+journal_entry runner::begin_entry(journal_entry::kind what, int at_frame) {
+    journal_entry e;
+    e.what = what;
+    e.at = ticks_;
+    e.frame = at_frame;
+    return e;
+}
+
+void runner::write_entry() {
+    journal_entry e = std::move(*open_);
+    open_.reset();
+    e.speaker = character_;
+    if (e.what == journal_entry::kind::tap || e.what == journal_entry::kind::reply)
+        e.text = dialogue_;
+    e.backdrop = stage_.backdrop();
+    journal_.entries.push_back(std::move(e));
+    if (listener_)
+        listener_->entry_written(*this, journal_.entries.back());
+}
+
+void runner::run(const block& b, journal_entry::kind what) {
+    open_ = begin_entry(what, b.frame);
+    run_steps(b, 0);
+}
+
+void runner::run_steps(const block& b, std::size_t from) {
+    for (std::size_t i = from; i < b.steps.size(); ++i) {
+        if (std::holds_alternative<steps::ask_name>(b.steps[i])) {
+            ask_name(b, i + 1);
+            return; // the block goes on when the box returns
+        }
+        run_step(b.steps[i]);
+    }
+    write_entry();
+}
+
+void runner::ask_name(const block& b, std::size_t next) {
+    auto answer = [this, &b, next](const std::string& name) {
+        state_.player_name = name;
+        open_->name = name;
+        run_steps(b, next);
+    };
+    if (replaying_ && replaying_->name) {
+        answer(*replaying_->name);
+        return;
+    }
+    stage_.ask_text("Enter your name.", state_.player_name, answer);
+}
+
+std::string runner::filled(const std::string& text) const {
+    return fill_in(text, state_.player_name, state::format_number(state_.followers));
+}
+
+void runner::run_step(const step& current) {
+    std::visit(
+        [this](const auto& st) {
+            using T = std::decay_t<decltype(st)>;
+            state::game_state& s = state_;
+            if constexpr (std::is_same_v<T, steps::advance>) {
+                s.current_frame += 1;
+            } else if constexpr (std::is_same_v<T, steps::speaker>) {
+                character_ = st.key;
+            } else if constexpr (std::is_same_v<T, steps::line>) {
+                dialogue_ = filled(st.text);
+            } else if constexpr (std::is_same_v<T, steps::variants>) {
+                // No variant for the option leaves the line that was on display.
+                for (const variant& v : st.by_option)
+                    if (v.option == state::whole(s.temp_choice)) {
+                        if (v.speaker)
+                            character_ = *v.speaker;
+                        dialogue_ = filled(v.text);
+                    }
+            } else if constexpr (std::is_same_v<T, steps::backdrop>) {
+                stage_.set_backdrop(st.number);
+            } else if constexpr (std::is_same_v<T, steps::stop_sound>) {
+                stop_sound();
+            } else if constexpr (std::is_same_v<T, steps::play>) {
+                play(st.name, st.looped);
+            } else if constexpr (std::is_same_v<T, steps::gain_followers>) {
+                gain_random_followers();
+            } else if constexpr (std::is_same_v<T, steps::add_popularity>) {
+                s.popularity += st.amount;
+            } else if constexpr (std::is_same_v<T, steps::offer_choices>) {
+                std::string* labels[] = {&s.choice_a, &s.choice_b, &s.choice_c};
+                for (const option& o : st.options)
+                    *labels[o.index] = o.label;
+                offered_ = st.options;
+                stage_.show_choices(static_cast<int>(st.options.size()));
+            } else if constexpr (std::is_same_v<T, steps::look_picker>) {
+                if (!look_picker_shown()) {
+                    look_shown_ = 0;
+                    stage_.show_look_picker();
+                    dialogue_ = filled(st.text);
+                }
+            } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
+                s.current_chapter += 1;
+                stage_.save_game();
+                stage_.show_advert();
+            } else if constexpr (std::is_same_v<T, steps::open_screen>) {
+                stage_.open_screen(st.name);
+            } else if constexpr (std::is_same_v<T, steps::ask_name>) {
+                // handled by run_steps: the block waits for the box
+            }
+        },
+        current);
+}
+
+void runner::notify(const std::string& text) {
+    state_.notification_message = text;
+    stage_.show_notification();
+    if (open_)
+        open_->notes.push_back(text);
+}
+
+void runner::gain_random_followers() {
+    // 3 to 8 new followers (a uniform draw, rounded to the nearest whole number, halves away
+    // from zero) plus the popularity.
+    const double drawn = std::round(draw(3, 8));
+    const double gain = drawn + state_.popularity;
+    state_.followers += gain;
+    notify("Gained Followers +" + state::format_number(gain));
+}
+
+double runner::draw(double low, double high) {
+    const double value = replaying_ && next_draw_ < replaying_->draws.size()
+                             ? replaying_->draws[next_draw_++]
+                             : stage_.draw_uniform(low, high);
+    if (open_)
+        open_->draws.push_back(value);
+    return value;
+}
+
+void runner::stop_sound() {
+    stage_.stop_sound();
+    (open_ ? open_->sounds : journal_.sounds).push_back("stop");
+}
+
+void runner::play(const std::string& name, bool looped) {
+    stage_.play(name, looped);
+    (open_ ? open_->sounds : journal_.sounds).push_back((looped ? "loop:" : "once:") + name);
+}
+
+} // namespace story

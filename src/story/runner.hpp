@@ -1,0 +1,109 @@
+// Plays one chapter: the frame on display, the option picked, the options on offer, the
+// reply on its way. Views and tools ask it for the line and the options and answer with
+// taps, choices and looks; it knows nothing of screens and objects, only the stage it is
+// given. Everything it does is written to its journal.
+#pragma once
+
+#include "state/game_state.hpp"
+#include "story/chapter_model.hpp"
+#include "story/journal.hpp"
+#include "story/stage.hpp"
+
+#include <span>
+#include <string>
+
+namespace story {
+
+class runner;
+
+// Hears of each journal entry as it is written (for transcripts as the story plays).
+class journal_listener {
+  public:
+    virtual ~journal_listener() = default;
+    virtual void entry_written(const runner& r, const journal_entry& entry) = 0;
+};
+
+class runner {
+  public:
+    // The reply shows this many ticks after the press.
+    static constexpr int reply_wait_ticks = 10;
+
+    runner(const chapter& data, state::game_state& state, stage& on, journal_listener* listener);
+
+    // The chapter opens: sound stops and its track starts, an advert is loaded, the story
+    // stands at the title card.
+    void start();
+    // A tap anywhere: runs the first block of the tap script that holds now. True if one ran.
+    bool tap();
+    // One tick of the game: the reply comes when its wait runs out.
+    void tick();
+    // The player presses option k (0 A, 1 B, 2 C) of the choice on display.
+    void choose(int k);
+    // The player taps the look picker: the next look shows, and is kept.
+    void next_look();
+    // The player presses Confirm under the look picker.
+    void confirm_look();
+
+    // A posted photo: 3 to 8 new followers plus the popularity, and a notification that
+    // says how many. The chapters' follower steps call it.
+    void gain_random_followers();
+
+    // Plays a journal entry again: the same action, with the draws and the name it recorded.
+    // Replies are not played: they come by themselves when their wait runs out.
+    void replay(const journal_entry& entry);
+
+    const chapter& data() const { return data_; }
+    int number() const { return data_.number; }
+    int frame() const;
+    const std::string& character() const { return character_; } // the speaker's key
+    const std::string& dialogue() const { return dialogue_; }   // the line, filled in
+    const std::string& chapter_title() const { return chapter_title_; }
+    const std::string& chapter_number() const { return chapter_number_; } // "Chapter 07"
+    const state::game_state& state() const { return state_; }
+
+    // The options of the choice on display (none when no choice waits).
+    std::span<const option> options() const { return offered_; }
+    const std::string& label(int k) const; // the label of button k, from the game state
+    bool reply_pending() const { return reply_wait_ > 0; }
+    bool look_picker_shown() const { return look_shown_ >= 0; }
+    int look_shown() const { return look_shown_; }
+    // The block a tap would run now, or nullptr.
+    const block* block_for_tap() const;
+    bool ended() const { return frame() > data_.end_frame; }
+
+    long long ticks() const { return ticks_; }
+    const story::journal& journal() const { return journal_; }
+
+  private:
+    const block* first_holding(const std::vector<block>& script) const;
+    void run(const block& b, journal_entry::kind what);
+    void run_steps(const block& b, std::size_t from);
+    void run_step(const step& s);
+    void ask_name(const block& b, std::size_t next);
+    void notify(const std::string& text);
+    double draw(double low, double high);
+    void stop_sound();
+    void play(const std::string& name, bool looped);
+    journal_entry begin_entry(journal_entry::kind what, int frame);
+    void write_entry();
+    std::string filled(const std::string& text) const;
+
+    const chapter& data_;
+    state::game_state& state_;
+    stage& stage_;
+    journal_listener* listener_;
+
+    std::string character_, dialogue_, chapter_title_, chapter_number_;
+    std::vector<option> offered_;
+    int look_shown_ = -1; // the look the picker shows, -1 while there is no picker
+    int reply_wait_ = 0;
+    long long reply_set_at_ = -1;
+    long long ticks_ = 0;
+
+    story::journal journal_;
+    std::optional<journal_entry> open_; // the entry being written
+    const journal_entry* replaying_ = nullptr;
+    std::size_t next_draw_ = 0;
+};
+
+} // namespace story
