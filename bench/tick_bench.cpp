@@ -1,7 +1,7 @@
 // The cost of one tick (updates and the display list) on the busiest screens, and of one
 // frame drawn by the software renderer at 800 x 480.
-#include "platform/sdl/png_renderer.hpp"
 #include "platform/headless/session.hpp"
+#include "platform/sdl/png_renderer.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
 #include "story/choice_buttons.hpp"

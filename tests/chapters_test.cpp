@@ -51,7 +51,8 @@ TEST(Chapters, ChaptersWithoutChoicesTapThroughFrameByFrame) {
                 if (const auto* bd = std::get_if<story::steps::backdrop>(&st))
                     backdrop = bd->number;
             const auto& ctl = *story_on_screen(s);
-            EXPECT_EQ(ctl.character(), std::get<story::steps::speaker>(b->steps.at(1)).key) << frame;
+            EXPECT_EQ(ctl.character(), std::get<story::steps::speaker>(b->steps.at(1)).key)
+                << frame;
             EXPECT_FALSE(ctl.dialogue().empty()) << frame;
             EXPECT_EQ(s.world().backdrop(), backdrop) << frame;
             EXPECT_EQ(s.world().count("button_choice_a"), 0);

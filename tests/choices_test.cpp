@@ -173,8 +173,7 @@ struct chapter_one {
                 press(s, "button_confirm_look");
             else if (s.world().count("button_choice_a"))
                 press(s, "button_choice_a", 11);
-            else if (auto* box = s.world().active_modal_as<engine::text_input_box>();
-                     box)
+            else if (auto* box = s.world().active_modal_as<engine::text_input_box>(); box)
                 s.key(engine::keys::enter);
             else
                 tap();
@@ -210,6 +209,62 @@ TEST(ChapterOne, TheLookPickerStartsAtLookZeroAndWrapsAround) {
     EXPECT_EQ(
         one.s.world().count("player_look_choose") + one.s.world().count("button_confirm_look"), 0);
     EXPECT_EQ(one.s.state().current_frame, 2);
+}
+
+// The middle of where a picture stands when placed at `at`.
+engine::vec2 middle_of(const std::string& sprite, engine::vec2 at) {
+    const engine::sprite_info* info = real_data().sprites.find(sprite);
+    EXPECT_NE(info, nullptr) << sprite;
+    if (!info)
+        return at;
+    return {at.x - info->origin.x + info->width / 2, at.y - info->origin.y + info->height / 2};
+}
+
+// A tap that makes buttons appear presses none of them, though they appear under it: the
+// player picks only what they have seen.
+TEST(ChapterOne, ATapThatPutsUpButtonsPressesNoneOfThem) {
+    chapter_one one;
+    one.tap();
+    ASSERT_EQ(one.s.state().current_frame, 1);
+    const engine::vec2 confirm = middle_of("button_confirm_look", {390, 200});
+    one.s.tap(confirm.x, confirm.y);
+    EXPECT_EQ(one.s.state().current_frame, 1) << "Confirm was pressed before it was seen";
+    EXPECT_EQ(one.s.world().count("button_confirm_look"), 1);
+    EXPECT_TRUE(one.c().look_picker_shown());
+
+    one.to_frame(27);
+    ASSERT_EQ(one.s.world().count("button_choice_a"), 0);
+    const double popularity = one.s.state().popularity;
+    const engine::vec2 a = middle_of("button_choice_a", {370, 200});
+    one.s.tap(a.x, a.y);
+    EXPECT_EQ(one.s.state().current_frame, 27) << "option A was picked before it was seen";
+    EXPECT_EQ(one.s.state().popularity, popularity);
+    EXPECT_EQ(one.s.world().count("button_choice_a"), 1);
+    EXPECT_EQ(one.c().options().size(), 3u);
+    // The next tap there is a press on the button on display.
+    one.s.tap(a.x, a.y, 11);
+    EXPECT_EQ(one.s.state().popularity, popularity + 2);
+    EXPECT_EQ(one.s.state().current_frame, 29);
+}
+
+// The developer key sets the chapter a Continue would open; the choice on screen still
+// answers the press: its option counts and its reply comes.
+TEST(Keys, AChoiceAfterTheDeveloperKeyStillBringsItsReply) {
+    chapter_one one;
+    one.to_frame(27);
+    one.tap();
+    ASSERT_EQ(one.s.world().count("button_choice_b"), 1);
+    one.s.key(engine::keys::a);
+    ASSERT_NE(one.s.world().active_modal(), nullptr);
+    one.s.key(engine::keys::enter);
+    EXPECT_EQ(one.s.state().current_chapter, 18);
+    const double popularity = one.s.state().popularity;
+    press(one.s, "button_choice_b", 11);
+    EXPECT_EQ(one.s.state().temp_choice, 1);
+    EXPECT_EQ(one.s.state().popularity, popularity + 1);
+    EXPECT_EQ(one.s.state().notification_message, "Popularity +1");
+    EXPECT_EQ(one.s.state().current_frame, 29) << "the reply never came";
+    EXPECT_EQ(one.s.state().current_chapter, 18);
 }
 
 TEST(ChapterOne, TheNameEnteredGreetsThePlayerAndReturnsAtFrameFortyNine) {

@@ -1,7 +1,7 @@
 // Frames drawn to pictures with no display: the backdrop, the translucent dialogue box,
 // blended text and the portraits land where they must.
-#include "platform/sdl/png_renderer.hpp"
 #include "platform/asset_paths.hpp"
+#include "platform/sdl/png_renderer.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -141,7 +141,8 @@ TEST(Render, ChapterFramesAsPlayed) {
             backdrop_only.backdrop(s.world().backdrop());
             const auto with = r.png.pixel(anchor.x, anchor.y);
             r.png.draw(backdrop_only);
-            EXPECT_GT(channel_distance(with, r.png.pixel(anchor.x, anchor.y)), 30) << c->character();
+            EXPECT_GT(channel_distance(with, r.png.pixel(anchor.x, anchor.y)), 30)
+                << c->character();
             (on_left ? left : right) = true;
         }
     }

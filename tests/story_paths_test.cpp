@@ -46,7 +46,8 @@ struct played {
 };
 
 // Plays from chapter `first` to the end of chapter `last` with the given picks.
-played play(int first, int last, const std::string& picks, bool hurry = false, const std::string& name = "Player") {
+played play(int first, int last, const std::string& picks, bool hurry = false,
+            const std::string& name = "Player") {
     headless::session s(real_data(), temp_dir("paths") / "savegame.ini", 4);
     tools::bot_options options;
     options.picks = picks;
@@ -55,7 +56,8 @@ played play(int first, int last, const std::string& picks, bool hurry = false, c
     tools::player_bot bot(s, options);
     s.game().start_at(story::chapter_screen_name(first));
     s.state().player_name = name; // as if typed in chapter 1
-    EXPECT_TRUE(bot.play_until([&] { return bot.last_ended_chapter() == last; })) << bot.stuck_reason;
+    EXPECT_TRUE(bot.play_until([&] { return bot.last_ended_chapter() == last; }))
+        << bot.stuck_reason;
     return {lines_of(bot), s.state()};
 }
 
@@ -68,8 +70,9 @@ const line* at(const played& p, int chapter, int frame, const std::string& what 
 
 // The line of option `k` written under the block at `frame` (tap or reply script).
 std::string variant_text(int chapter, int frame, int k, bool reply) {
-    const story::chapter& c = *std::find_if(real_data().chapters.begin(), real_data().chapters.end(),
-                                            [&](const auto& ch) { return ch.number == chapter; });
+    const story::chapter& c =
+        *std::find_if(real_data().chapters.begin(), real_data().chapters.end(),
+                      [&](const auto& ch) { return ch.number == chapter; });
     for (const auto& b : reply ? c.reply : c.tap)
         if (b.frame == frame)
             for (const auto& st : b.steps)
@@ -98,7 +101,8 @@ TEST(Voyage, ChapterTwoFollowsTheOptionsPickedAndPlaysItsNightTrackOnce) {
     EXPECT_EQ(at(p, 2, 37)->sounds, "once:sfx_thud");
     for (const auto& l : p.lines)
         if (l.chapter == 2 && l.frame > 12) {
-            EXPECT_EQ(l.sounds.find("bgm_calm_night"), std::string::npos) << "restarted at frame " << l.frame;
+            EXPECT_EQ(l.sounds.find("bgm_calm_night"), std::string::npos)
+                << "restarted at frame " << l.frame;
         }
     EXPECT_EQ(p.end.sophia_love, 1);
 }
@@ -144,11 +148,11 @@ TEST(Voyage, TheFollowerCountInChapterFourIncludesTheEarlierGains) {
     options.picks = "AAABAB";
     tools::player_bot bot(s, options);
     s.game().start_at("myroom_chapter_01");
-    ASSERT_TRUE(bot.play_until([&] {
-        return s.world().screen() == "myroom_chapter_04" && s.state().current_frame == 4;
-    }));
+    ASSERT_TRUE(bot.play_until(
+        [&] { return s.world().screen() == "myroom_chapter_04" && s.state().current_frame == 4; }));
     EXPECT_GT(s.state().followers, 452 + 8) << "two photos have been posted";
-    EXPECT_NE(lines_of(bot).back().text.find(state::format_number(s.state().followers)), std::string::npos)
+    EXPECT_NE(lines_of(bot).back().text.find(state::format_number(s.state().followers)),
+              std::string::npos)
         << lines_of(bot).back().text;
 }
 

@@ -36,6 +36,14 @@ story::runner* story_on_screen(headless::session& s);
 // Taps an object in the middle of its hit box.
 void press(headless::session& s, const std::string& kind, int ticks_after = 1);
 
+// Runs the game's program with these arguments (no shell between) and returns what it
+// printed on standard output, and its exit code.
+struct program_run {
+    int exit_code = -1;
+    std::string output;
+};
+program_run run_game_program(const std::vector<std::string>& args);
+
 // The texts drawn this tick, in order.
 std::vector<std::string> texts(const engine::display_list& frame);
 

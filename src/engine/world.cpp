@@ -78,10 +78,9 @@ std::vector<object*> world::snapshot() const {
 }
 
 bool world::timers_running() const {
-    return std::any_of(objects_.begin(), objects_.end(),
-                       [](const auto& o) {
-                           return !o->removed() && (o->timer_ > 0 || o->waiting());
-                       });
+    return std::any_of(objects_.begin(), objects_.end(), [](const auto& o) {
+        return !o->removed() && (o->timer_ > 0 || o->waiting());
+    });
 }
 
 void world::open_modal(std::unique_ptr<modal> overlay) {

@@ -74,8 +74,7 @@ void jade_game::add_screens() {
               {400, 264}},
              {make([menu] { return std::make_unique<menu_button>(menu, role::credits); }),
               {400, 328}},
-             {make([menu] { return std::make_unique<menu_button>(menu, role::quit); }),
-              {400, 392}},
+             {make([menu] { return std::make_unique<menu_button>(menu, role::quit); }), {400, 392}},
              {make(link(site::twitter, true)), {672, 300}},
              {make(link(site::facebook, true)), {672, 364}},
              {make([&st, &audio] { return std::make_unique<sound_toggle>(st, audio); }),
@@ -99,11 +98,12 @@ void jade_game::add_screens() {
 
     const story::chapter_ports ports{state_, audio_, ads_, save_file_, playing_};
     for (const story::chapter& ch : data_.chapters)
-        world_.add_screen(
-            {story::chapter_screen_name(ch.number),
-             story::end_backdrop,
-             {{make([ports, &ch] { return std::make_unique<story::chapter_controller>(ports, ch); }),
-               {0, 0}}}});
+        world_.add_screen({story::chapter_screen_name(ch.number),
+                           story::end_backdrop,
+                           {{make([ports, &ch] {
+                                 return std::make_unique<story::chapter_controller>(ports, ch);
+                             }),
+                             {0, 0}}}});
 }
 
 } // namespace game

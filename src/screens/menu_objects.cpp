@@ -1,7 +1,7 @@
 #include "screens/menu_objects.hpp"
 
-#include "state/save_file.hpp"
 #include "engine/world.hpp"
+#include "state/save_file.hpp"
 #include "story/screen_names.hpp"
 
 namespace screens {

@@ -25,6 +25,8 @@ struct game_state {
     double followers = 452;
     double popularity = 1;
     double current_chapter = 1;
+
+    friend bool operator==(const game_state&, const game_state&) = default;
 };
 
 // The values a run of the game starts with (also after a restart).

@@ -1,6 +1,5 @@
 #include "story/choice_buttons.hpp"
 
-
 namespace story {
 
 using namespace engine::colours;

@@ -29,8 +29,8 @@ std::string transcript_line(const journal& j, std::size_t index) {
         sounds.insert(sounds.begin(), j.sounds.begin(), j.sounds.end());
     return std::to_string(j.chapter) + "\t" + std::to_string(e.frame) + "\t" +
            transcript_word(e.what) + "\t" + (e.speaker.empty() ? "-" : e.speaker) + "\t" +
-           std::to_string(e.backdrop) + "\t" + joined(sounds, " ") + "\t" +
-           joined(e.notes, " | ") + "\t" + e.text;
+           std::to_string(e.backdrop) + "\t" + joined(sounds, " ") + "\t" + joined(e.notes, " | ") +
+           "\t" + e.text;
 }
 
 } // namespace story

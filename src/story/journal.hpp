@@ -30,6 +30,8 @@ struct journal_entry {
     int backdrop = -1;
     std::vector<std::string> sounds;
     std::vector<std::string> notes;
+
+    friend bool operator==(const journal_entry&, const journal_entry&) = default;
 };
 
 struct journal {

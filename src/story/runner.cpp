@@ -9,8 +9,7 @@
 
 namespace story {
 
-runner::runner(const chapter& data, state::game_state& state, stage& on,
-               journal_listener* listener)
+runner::runner(const chapter& data, state::game_state& state, stage& on, journal_listener* listener)
     : data_(data), state_(state), stage_(on), listener_(listener) {}
 
 void runner::start() {

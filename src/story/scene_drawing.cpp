@@ -25,8 +25,7 @@ void draw_dialogue(const runner& c, engine::display_list& out) {
     out.text(c.dialogue(), d.text_at, white, silver, 1.0, d.wrap, d.line_spacing);
 }
 
-void draw_character(const runner& c, const state::game_state& s,
-                    engine::display_list& out) {
+void draw_character(const runner& c, const state::game_state& s, engine::display_list& out) {
     const speaker_row* row = find_speaker(c.character());
     if (!row)
         return;

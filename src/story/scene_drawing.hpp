@@ -24,7 +24,6 @@ inline constexpr dialogue_geometry dialogue_layout{{1, 1, 799, 124}, 12, {16, 24
 
 void draw_chapter_start(const runner& c, engine::display_list& out);
 void draw_dialogue(const runner& c, engine::display_list& out);
-void draw_character(const runner& c, const state::game_state& s,
-                    engine::display_list& out);
+void draw_character(const runner& c, const state::game_state& s, engine::display_list& out);
 
 } // namespace story
