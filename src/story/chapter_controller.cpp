@@ -11,7 +11,7 @@ namespace story {
 
 chapter_controller::chapter_controller(const chapter_ports& ports, const chapter& data)
     : engine::object(controller_kind(data.number), controller_family), ports_(ports),
-      runner_(data, ports.state, *this, ports.playing.listener) {}
+      runner_(data, ports.state, *this) {}
 
 chapter_controller::~chapter_controller() {
     ports_.playing.check_out(runner_);

@@ -10,16 +10,25 @@ namespace story {
 class now_playing {
   public:
     runner* on_screen() const { return current_; }
-    void check_in(runner& r) { current_ = &r; }
+    void check_in(runner& r) {
+        current_ = &r;
+        r.set_listener(listener_);
+    }
     void check_out(const runner& r) {
         if (current_ == &r)
             current_ = nullptr;
     }
-    // Hears every journal entry of every chapter as it is written; none by default.
-    journal_listener* listener = nullptr;
+    // Who hears every journal entry of every chapter as it is written; none by default.
+    journal_listener* listener() const { return listener_; }
+    void set_listener(journal_listener* listener) {
+        listener_ = listener;
+        if (current_)
+            current_->set_listener(listener);
+    }
 
   private:
     runner* current_ = nullptr;
+    journal_listener* listener_ = nullptr;
 };
 
 } // namespace story

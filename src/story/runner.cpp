@@ -9,8 +9,8 @@
 
 namespace story {
 
-runner::runner(const chapter& data, state::game_state& state, stage& on, journal_listener* listener)
-    : data_(data), state_(state), stage_(on), listener_(listener) {}
+runner::runner(const chapter& data, state::game_state& state, stage& on)
+    : data_(data), state_(state), stage_(on) {}
 
 void runner::start() {
     stop_sound();

@@ -28,7 +28,8 @@ class runner {
     // The reply shows this many ticks after the press.
     static constexpr int reply_wait_ticks = 10;
 
-    runner(const chapter& data, state::game_state& state, stage& on, journal_listener* listener);
+    runner(const chapter& data, state::game_state& state, stage& on);
+    void set_listener(journal_listener* listener) { listener_ = listener; }
 
     // The chapter opens: sound stops and its track starts, an advert is loaded, the story
     // stands at the title card.
@@ -91,7 +92,7 @@ class runner {
     const chapter& data_;
     state::game_state& state_;
     stage& stage_;
-    journal_listener* listener_;
+    journal_listener* listener_ = nullptr;
 
     std::string character_, dialogue_, chapter_title_, chapter_number_;
     std::vector<option> offered_;

@@ -15,12 +15,12 @@ constexpr engine::vec2 empty_spot{790, 470}; // no button or picture takes a pre
 
 player_bot::player_bot(headless::session& s, bot_options options)
     : s_(s), options_(std::move(options)) {
-    s_.game().playing().listener = this;
+    s_.game().playing().set_listener(this);
 }
 
 player_bot::~player_bot() {
-    if (s_.game().playing().listener == this)
-        s_.game().playing().listener = nullptr;
+    if (s_.game().playing().listener() == this)
+        s_.game().playing().set_listener(nullptr);
 }
 
 void player_bot::entry_written(const story::runner& r, const story::journal_entry& entry) {
