@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace story {
 
@@ -52,6 +53,14 @@ class runner {
     // Plays a journal entry again: the same action, with the draws and the name it recorded.
     // Replies are not played: they come by themselves when their wait runs out.
     void replay(const journal_entry& entry);
+
+    // The line on display: who speaks it, what it says (filled in), over which backdrop.
+    struct line_view {
+        std::string_view speaker;
+        std::string_view text;
+        int backdrop;
+    };
+    line_view line() const { return {character_, dialogue_, stage_.backdrop()}; }
 
     const chapter& data() const { return data_; }
     int number() const { return data_.number; }
