@@ -1,4 +1,5 @@
 // Broken chapter scripts: each problem is named with its file and line, all of a file at once.
+#include "state/saved_numbers.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
 #include "support.hpp"
@@ -69,6 +70,42 @@ TEST(Loader, NamesTheFileTheLineAndWhatWasExpected) {
             all += e + "\n";
         EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ": got\n" << all;
     }
+}
+
+TEST(Loader, ListsTheNamesTheGameHasInItsMessages) {
+    story::known_names names;
+    names.speakers = {"Ann", "Bea"};
+    names.tracks = {"bgm_one", "bgm_two"};
+    names.sounds = {"sfx_pop"};
+    names.backdrops = {1, 2, 3, 7};
+    const std::string small_head = "chapter 3\ntitle \"Fixture\"\nmusic bgm_one\n";
+    const std::vector<broken> cases{
+        {"unknown track", "0  story  [music bgm_jazz] Hi.\n1  end\n",
+         "x.story:4: unknown track `bgm_jazz`; the tracks are bgm_one, bgm_two"},
+        {"unknown sound", "0  story  [sound sfx_boom] Hi.\n1  end\n",
+         "x.story:4: unknown sound effect `sfx_boom`; the effects are sfx_pop"},
+        {"unknown speaker", "0  Cy  Hi.\n1  end\n",
+         "x.story:4: unknown speaker `Cy`; speakers are story, Ann, Bea"},
+        {"unknown variant speaker", "0  story\n      A  [speaker Cy] Hi.\n1  end\n",
+         "x.story:5: unknown speaker `Cy`; speakers are story, Ann, Bea"},
+        {"backdrop without a picture", "0  story  [backdrop 5] Hi.\n1  end\n",
+         "x.story:4: there is no backdrop 5 (no picture for it); the backdrops are 1-3, 7"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> errors;
+        story::parse_chapter(small_head + c.body, "x.story", names, errors);
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_EQ(errors[0], c.message) << c.what;
+    }
+}
+
+TEST(Loader, NamesTheLoveScoresAGateMayTestFromTheTableOfSavedNumbers) {
+    std::vector<std::string> errors;
+    story::parse_chapter(head + "0  if cory_love > 0  story  Hi.\n1  end\n", "x.story",
+                         fixture_names(), errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "x.story:4: a gate tests A, B, C or a love score (" +
+                             state::gated_love_scores() + "), found `cory_love`");
 }
 
 TEST(Loader, ReportsEveryProblemOfAFileTogether) {
@@ -169,6 +206,17 @@ TEST(Checker, MeasuresLinesAgainstTheBox) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("fixture.story:5: the line takes 6 text lines"), std::string::npos)
         << problems[0];
+}
+
+TEST(Checker, MeasuresTheLineAsShownWithTheFollowerCountFilledIn) {
+    // Thirty marks take five text lines as written, two once each is a four-digit count.
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "{followers} ";
+    const auto c = parse(head + "0  story  " + text + "\n1  end\n");
+    story::box_fit fit;
+    fit.width = [](std::string_view s) { return 10.0 * static_cast<double>(s.size()); };
+    EXPECT_TRUE(story::check_chapter(c, &fit).empty());
 }
 
 } // namespace

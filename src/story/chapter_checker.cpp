@@ -1,7 +1,11 @@
 #include "story/chapter_checker.hpp"
 
+#include "state/saved_numbers.hpp"
 #include "story/gates.hpp"
+#include "story/line_text.hpp"
+#include "story/scene_drawing.hpp"
 
+#include <array>
 #include <map>
 #include <set>
 #include <tuple>
@@ -10,7 +14,31 @@ namespace story {
 
 namespace {
 
-constexpr const char* love_names[] = {"sophia_love", "chris_love", "chandra_love", "isaac_love"};
+// The love scores a gate may test, from the table of saved numbers: bit i of a walk's
+// `loves` stands for love_names[i] above 0.
+constexpr std::size_t love_count = [] {
+    std::size_t n = 0;
+    for (const auto& row : state::saved_numbers)
+        n += row.gated ? 1 : 0;
+    return n;
+}();
+constexpr auto love_names = [] {
+    std::array<std::string_view, love_count> out{};
+    std::size_t i = 0;
+    for (const auto& row : state::saved_numbers)
+        if (row.gated)
+            out[i++] = row.key;
+    return out;
+}();
+// Every case of the scores a chapter tests is walked: keep the count small.
+static_assert(love_count <= 8);
+
+int love_index(std::string_view score) {
+    for (std::size_t i = 0; i < love_count; ++i)
+        if (love_names[i] == score)
+            return static_cast<int>(i);
+    return -1;
+}
 
 std::string letters_of(int options) {
     return options == 3 ? "A, B and C" : "A and B";
@@ -38,10 +66,10 @@ class walker {
             for (const block& b : *list)
                 for (const auto* conditions : {&b.conditions, &b.otherwise_of})
                     for (const condition& c : *conditions)
-                        for (int i = 0; i < 4; ++i)
-                            if (c.what != condition::kind::option && c.score == love_names[i])
-                                tested |= 1u << i;
-        for (unsigned loves = 0; loves < 16; ++loves)
+                        if (const int i = love_index(c.score);
+                            c.what != condition::kind::option && i >= 0)
+                            tested |= 1u << i;
+        for (unsigned loves = 0; loves < (1u << love_count); ++loves)
             if ((loves & ~tested) == 0)
                 walk(position{0, 0, loves, 0, -1, false}, "");
         for (const auto* list : {&c_.tap, &c_.reply})
@@ -59,7 +87,7 @@ class walker {
 
     std::string describe(const position& p, const std::string& picks) const {
         std::string out = picks.empty() ? "before any choice" : "after picking " + picks;
-        for (int i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < love_count; ++i)
             if (p.loves & (1u << i))
                 out += ", " + std::string(love_names[i]) + " > 0";
         return out;
@@ -67,10 +95,8 @@ class walker {
 
     bool holds(const block& b, const position& p) const {
         auto love = [&](const std::string& score) {
-            for (int i = 0; i < 4; ++i)
-                if (score == love_names[i])
-                    return (p.loves & (1u << i)) != 0;
-            return false;
+            const int i = love_index(score);
+            return i >= 0 && (p.loves & (1u << i)) != 0;
         };
         return gates_hold(b, p.temp_choice, love);
     }
@@ -174,9 +200,8 @@ class walker {
                     next.frame = p.frame + 1;
                     next.reply_due = true;
                     for (const score_change& ch : o.changes)
-                        for (int i = 0; i < 4; ++i)
-                            if (ch.score == love_names[i])
-                                next.loves |= 1u << i;
+                        if (const int i = love_index(ch.score); i >= 0)
+                            next.loves |= 1u << i;
                     walk(next, picks + static_cast<char>('A' + o.index));
                 }
                 return true;
@@ -226,30 +251,18 @@ class walker {
     std::set<std::string> problems_;
 };
 
-std::string with_sample_values(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 6, "{name}") == 0) {
-            out += "Player";
-            i += 6;
-        } else if (text.compare(i, 11, "{followers}") == 0) {
-            out += "9999";
-            i += 11;
-        } else
-            out += text[i++];
-    }
-    return out;
-}
-
 void check_fit(const chapter& c, const box_fit& fit, std::vector<std::string>& problems) {
+    const dialogue_geometry& box = dialogue_layout;
     auto check = [&](const std::string& text, int line) {
         if (text.empty())
             return;
-        const auto lines = engine::layout_lines(with_sample_values(text), fit.wrap, fit.width);
-        const double bottom = fit.first_line_top +
-                              fit.line_spacing * (static_cast<double>(lines.size()) - 1) +
+        // Measured with a typical name and a four-digit follower count filled in.
+        const auto lines =
+            engine::layout_lines(fill_in(text, "Player", "9999"), box.wrap, fit.width);
+        const double bottom = box.text_at.y +
+                              box.line_spacing * (static_cast<double>(lines.size()) - 1) +
                               fit.font_height;
-        if (bottom > fit.box_bottom)
+        if (bottom > box.box.y2)
             problems.push_back(c.file + ":" + std::to_string(line) + ": the line takes " +
                                std::to_string(lines.size()) +
                                " text lines and runs below the dialogue box; shorten it or split "

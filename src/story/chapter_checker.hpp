@@ -1,6 +1,6 @@
 // Proves a chapter's structure on every path through it: every option at every choice and
 // every case of every love score the chapter tests. Also measures every line in the real
-// dialogue font against the box.
+// dialogue font against the box the chapter screen draws (story::dialogue_layout).
 #pragma once
 
 #include "engine/text_layout.hpp"
@@ -11,13 +11,10 @@
 
 namespace story {
 
+// The dialogue font, as far as the fit test needs it.
 struct box_fit {
     engine::text_measure width; // width of one line of the dialogue font, logical units
     double font_height = 22;    // height of one text line of the font
-    double wrap = 775;
-    double first_line_top = 24;
-    double line_spacing = 24;
-    double box_bottom = 124;
 };
 
 // Problems as "file:line: message"; none means the chapter is sound.

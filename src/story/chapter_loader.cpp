@@ -1,6 +1,8 @@
 #include "story/chapter_loader.hpp"
 
 #include "state/game_state.hpp"
+#include "state/saved_numbers.hpp"
+#include "story/screen_names.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -55,6 +57,29 @@ int option_of(std::string_view letter) {
     return -1;
 }
 
+// Names for messages, in sorted order: "bgm_calm_night, bgm_menu, ...".
+std::string listed(const std::set<std::string>& names) {
+    std::string out;
+    for (const auto& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none" : out;
+}
+
+// Backdrop numbers with runs shortened: "0-4, 9, 11-29".
+std::string listed(const std::set<int>& numbers) {
+    std::string out;
+    for (auto it = numbers.begin(); it != numbers.end();) {
+        const int first = *it;
+        int last = first;
+        for (++it; it != numbers.end() && *it == last + 1; ++it)
+            last = *it;
+        out += (out.empty() ? "" : ", ") + std::to_string(first);
+        if (last > first)
+            out += "-" + std::to_string(last);
+    }
+    return out.empty() ? "none" : out;
+}
+
 // The script of one file being read; collects errors as it goes.
 class parser {
   public:
@@ -79,6 +104,11 @@ class parser {
     void finish_block();
     bool known_speaker(std::string_view key) const {
         return key == "story" || names_.speakers.count(std::string(key)) != 0;
+    }
+    // "speakers are story, Chris, ...": narration, then every speaker the game has.
+    std::string speakers_listed() const { return "speakers are story, " + listed(names_.speakers); }
+    std::string unknown_track(const std::string& track) const {
+        return "unknown track `" + track + "`; the tracks are " + listed(names_.tracks);
     }
 
     const std::string& file_;
@@ -182,10 +212,7 @@ bool parser::header(std::string_view line, int no) {
         const std::string track(next_word(rest));
         have_music_ = true; // reported below if unknown, not again as missing
         if (!names_.tracks.count(track)) {
-            error(no, "unknown track `" + track +
-                          "`; the tracks are bgm_menu, bgm_possible, "
-                          "bgm_possible_tropical, bgm_calm_night, bgm_party_tropical, "
-                          "bgm_beautiful_mystery");
+            error(no, unknown_track(track));
             return false;
         }
         chapter_.music = track;
@@ -203,9 +230,8 @@ std::optional<condition> parser::read_condition(std::string_view& rest, int no) 
         return condition{condition::kind::option, k, {}};
     const std::string score(first);
     if (!state::is_love_score(score)) {
-        error(no, "a gate tests A, B, C or a love score (sophia_love, chris_love, chandra_love, "
-                  "isaac_love), found `" +
-                      score + "`");
+        error(no, "a gate tests A, B, C or a love score (" + state::gated_love_scores() +
+                      "), found `" + score + "`");
         return std::nullopt;
     }
     const std::string_view op = next_word(rest);
@@ -234,7 +260,8 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
         if (!n || !no_more("backdrop N"))
             return std::nullopt;
         if (!names_.backdrops.count(*n)) {
-            error(no, "there is no backdrop " + std::to_string(*n) + " (no picture for it)");
+            error(no, "there is no backdrop " + std::to_string(*n) +
+                          " (no picture for it); the backdrops are " + listed(names_.backdrops));
             return std::nullopt;
         }
         return steps::backdrop{*n};
@@ -250,7 +277,7 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
             looped = false;
         }
         if (!names_.tracks.count(track)) {
-            error(no, "unknown track `" + track + "`");
+            error(no, unknown_track(track));
             return std::nullopt;
         }
         return steps::play{track, looped};
@@ -261,7 +288,7 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
             return std::nullopt;
         if (!names_.sounds.count(name)) {
             error(no,
-                  "unknown sound effect `" + name + "`; the effects are sfx_button and sfx_thud");
+                  "unknown sound effect `" + name + "`; the effects are " + listed(names_.sounds));
             return std::nullopt;
         }
         return steps::play{name, false};
@@ -289,7 +316,7 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
     if (word == "speaker" && in_variant) {
         const std::string key(next_word(rest));
         if (!known_speaker(key)) {
-            error(no, "unknown speaker `" + key + "`");
+            error(no, "unknown speaker `" + key + "`; " + speakers_listed());
             return std::nullopt;
         }
         *variant_speaker = key;
@@ -406,9 +433,7 @@ void parser::block_line(std::string_view line, int no) {
         return;
     }
     if (!known_speaker(speaker)) {
-        error(no, "unknown speaker `" + speaker +
-                      "`; speakers are story, player, Sophia, Chris, Lily, Chandra, Isaac, Cory, "
-                      "oldwoman, Crystal");
+        error(no, "unknown speaker `" + speaker + "`; " + speakers_listed());
         return;
     }
     p.speaker = speaker;

@@ -12,7 +12,7 @@
 namespace story {
 
 // What a script may name: the speakers with portraits, the tracks, effects and backdrops
-// the game has.
+// the game has. The loader's messages list the names from here.
 struct known_names {
     std::set<std::string> speakers;
     std::set<std::string> tracks;
