@@ -62,12 +62,12 @@ TEST(Loader, NamesTheFileTheLineAndWhatWasExpected) {
         std::string text = head + c.body;
         if (std::string(c.what) == "title without quotes")
             text = "chapter 3\ntitle Fixture\nmusic bgm_calm_night\n0  story  Hi.\n1  end\n";
-        std::vector<std::string> errors;
-        const auto chapter = story::parse_chapter(text, "x.story", fixture_names(), errors);
+        std::vector<engine::diagnostic> problems;
+        const auto chapter = story::parse_chapter(text, "x.story", fixture_names(), problems);
         EXPECT_FALSE(chapter.has_value()) << c.what;
         std::string all;
-        for (const auto& e : errors)
-            all += e + "\n";
+        for (const auto& line : engine::text_lines(problems))
+            all += line + "\n";
         EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ": got\n" << all;
     }
 }
@@ -92,28 +92,29 @@ TEST(Loader, ListsTheNamesTheGameHasInItsMessages) {
          "x.story:4: there is no backdrop 5 (no picture for it); the backdrops are 1-3, 7"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> errors;
-        story::parse_chapter(small_head + c.body, "x.story", names, errors);
-        ASSERT_EQ(errors.size(), 1u) << c.what;
-        EXPECT_EQ(errors[0], c.message) << c.what;
+        std::vector<engine::diagnostic> problems;
+        story::parse_chapter(small_head + c.body, "x.story", names, problems);
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_EQ(engine::to_text(problems[0]), c.message) << c.what;
     }
 }
 
 TEST(Loader, NamesTheLoveScoresAGateMayTestFromTheTableOfSavedNumbers) {
-    std::vector<std::string> errors;
+    std::vector<engine::diagnostic> problems;
     story::parse_chapter(head + "0  if cory_love > 0  story  Hi.\n1  end\n", "x.story",
-                         fixture_names(), errors);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "x.story:4: a gate tests A, B, C or a love score (" +
-                             state::gated_love_scores() + "), found `cory_love`");
+                         fixture_names(), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(engine::to_text(problems[0]), "x.story:4: a gate tests A, B, C or a love score (" +
+                                                state::gated_love_scores() +
+                                                "), found `cory_love`");
 }
 
 TEST(Loader, ReportsEveryProblemOfAFileTogether) {
-    std::vector<std::string> errors;
+    std::vector<engine::diagnostic> problems;
     story::parse_chapter(
         head + "0  Bob  Hi.\n1  story  [dance] Hi.\n2  story  [music nope] Hi.\n3  end\n",
-        "x.story", fixture_names(), errors);
-    EXPECT_EQ(errors.size(), 3u);
+        "x.story", fixture_names(), problems);
+    EXPECT_EQ(problems.size(), 3u);
 }
 
 TEST(Loader, KeepsTheTitlesBlanksAndImpliesTheFixedFrames) {
@@ -166,13 +167,14 @@ TEST(Checker, ProvesEveryPathThroughTheChapter) {
          "never runs on any path"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> errors;
+        std::vector<engine::diagnostic> problems;
         const auto chapter =
-            story::parse_chapter(head + c.body, "x.story", fixture_names(), errors);
-        ASSERT_TRUE(chapter.has_value()) << c.what << ": " << (errors.empty() ? "" : errors[0]);
+            story::parse_chapter(head + c.body, "x.story", fixture_names(), problems);
+        ASSERT_TRUE(chapter.has_value())
+            << c.what << ": " << (problems.empty() ? "" : engine::to_text(problems[0]));
         std::string all;
-        for (const auto& p : story::check_chapter(*chapter, nullptr))
-            all += p + "\n";
+        for (const auto& line : engine::text_lines(story::check_chapter(*chapter, nullptr)))
+            all += line + "\n";
         EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ": got\n" << all;
     }
 }
@@ -194,7 +196,7 @@ TEST(Checker, AcceptsNestedAndCompoundGatesAndTheDoubleFrame) {
 4  end
 )");
     const auto problems = story::check_chapter(c, nullptr);
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(problems.empty()) << engine::to_text(problems.front());
 }
 
 TEST(Checker, MeasuresLinesAgainstTheBox) {
@@ -204,8 +206,8 @@ TEST(Checker, MeasuresLinesAgainstTheBox) {
     fit.width = [](std::string_view s) { return 10.0 * static_cast<double>(s.size()); };
     const auto problems = story::check_chapter(c, &fit);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("fixture.story:5: the line takes 6 text lines"), std::string::npos)
-        << problems[0];
+    const std::string text = engine::to_text(problems[0]);
+    EXPECT_NE(text.find("fixture.story:5: the line takes 6 text lines"), std::string::npos) << text;
 }
 
 TEST(Checker, MeasuresTheLineAsShownWithTheFollowerCountFilledIn) {

@@ -59,7 +59,7 @@ class walker {
   public:
     explicit walker(const chapter& c) : c_(c) {}
 
-    std::vector<std::string> run() {
+    std::vector<engine::diagnostic> run() {
         // Every case of the love scores the chapter tests (the others change no path).
         unsigned tested = 0;
         for (const auto* list : {&c_.tap, &c_.reply})
@@ -77,13 +77,14 @@ class walker {
                 if (!ran_.count(&b))
                     problem(b.line, "this block never runs on any path (check its frame number and "
                                     "its gate)");
-        return std::vector<std::string>(problems_.begin(), problems_.end());
+        std::vector<engine::diagnostic> out;
+        for (const auto& [line, message] : problems_)
+            out.push_back(engine::error_at(c_.file, line, message));
+        return out;
     }
 
   private:
-    void problem(int line, const std::string& message) {
-        problems_.insert(c_.file + ":" + std::to_string(line) + ": " + message);
-    }
+    void problem(int line, const std::string& message) { problems_.emplace(line, message); }
 
     std::string describe(const position& p, const std::string& picks) const {
         std::string out = picks.empty() ? "before any choice" : "after picking " + picks;
@@ -248,10 +249,10 @@ class walker {
     const chapter& c_;
     std::set<std::tuple<int, int, unsigned, int, bool>> seen_;
     std::set<const block*> ran_;
-    std::set<std::string> problems_;
+    std::set<std::pair<int, std::string>> problems_; // line, message
 };
 
-void check_fit(const chapter& c, const box_fit& fit, std::vector<std::string>& problems) {
+void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnostic>& problems) {
     const dialogue_geometry& box = dialogue_layout;
     auto check = [&](const std::string& text, int line) {
         if (text.empty())
@@ -263,10 +264,11 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<std::string>& p
                               box.line_spacing * (static_cast<double>(lines.size()) - 1) +
                               fit.font_height;
         if (bottom > box.box.y2)
-            problems.push_back(c.file + ":" + std::to_string(line) + ": the line takes " +
-                               std::to_string(lines.size()) +
-                               " text lines and runs below the dialogue box; shorten it or split "
-                               "it over two frames");
+            problems.push_back(engine::error_at(
+                c.file, line,
+                "the line takes " + std::to_string(lines.size()) +
+                    " text lines and runs below the dialogue box; shorten it or split it over "
+                    "two frames"));
     };
     for (const auto* list : {&c.tap, &c.reply})
         for (const block& b : *list)
@@ -283,10 +285,11 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<std::string>& p
 
 } // namespace
 
-std::vector<std::string> check_chapter(const chapter& c, const box_fit* fit) {
+std::vector<engine::diagnostic> check_chapter(const chapter& c, const box_fit* fit) {
     auto problems = walker(c).run();
     if (fit)
         check_fit(c, *fit, problems);
+    engine::sort_diagnostics(problems);
     return problems;
 }
 

@@ -3,10 +3,10 @@
 // dialogue font against the box the chapter screen draws (story::dialogue_layout).
 #pragma once
 
+#include "engine/diagnostics.hpp"
 #include "engine/text_layout.hpp"
 #include "story/chapter_model.hpp"
 
-#include <string>
 #include <vector>
 
 namespace story {
@@ -17,7 +17,7 @@ struct box_fit {
     double font_height = 22;    // height of one text line of the font
 };
 
-// Problems as "file:line: message"; none means the chapter is sound.
-std::vector<std::string> check_chapter(const chapter& c, const box_fit* fit);
+// Problems in line order; none means the chapter is sound.
+std::vector<engine::diagnostic> check_chapter(const chapter& c, const box_fit* fit);
 
 } // namespace story

@@ -83,14 +83,15 @@ std::string listed(const std::set<int>& numbers) {
 // The script of one file being read; collects errors as it goes.
 class parser {
   public:
-    parser(const std::string& file, const known_names& names, std::vector<std::string>& errors)
-        : file_(file), names_(names), errors_(errors) {}
+    parser(const std::string& file, const known_names& names,
+           std::vector<engine::diagnostic>& problems)
+        : file_(file), names_(names), problems_(problems) {}
 
     std::optional<chapter> run(const std::string& text);
 
   private:
     void error(int line, const std::string& message) {
-        errors_.push_back(file_ + ":" + std::to_string(line) + ": " + message);
+        problems_.push_back(engine::error_at(file_, line, message));
         ++count_;
     }
     bool header(std::string_view line, int no);
@@ -113,7 +114,7 @@ class parser {
 
     const std::string& file_;
     const known_names& names_;
-    std::vector<std::string>& errors_;
+    std::vector<engine::diagnostic>& problems_;
     int count_ = 0;
     chapter chapter_;
     bool have_number_ = false, have_title_ = false, have_music_ = false;
@@ -610,8 +611,9 @@ void parser::finish_block() {
 } // namespace
 
 std::optional<chapter> parse_chapter(const std::string& text, const std::string& file,
-                                     const known_names& names, std::vector<std::string>& errors) {
-    parser p(file, names, errors);
+                                     const known_names& names,
+                                     std::vector<engine::diagnostic>& problems) {
+    parser p(file, names, problems);
     return p.run(text);
 }
 
@@ -621,7 +623,7 @@ load_result load_chapters(const std::filesystem::path& dir, const known_names& n
     load_result result;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        result.errors.push_back(dir.string() + ": no such folder of chapters");
+        result.problems.push_back(engine::error_at(dir.string(), 0, "no such folder of chapters"));
         return result;
     }
     std::vector<std::pair<int, fs::path>> files;
@@ -638,18 +640,19 @@ load_result load_chapters(const std::filesystem::path& dir, const known_names& n
         const std::string shown = shown_dir + "/" + path.filename().string();
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            result.errors.push_back(shown + ":1: cannot be read");
+            result.problems.push_back(engine::error_at(shown, 0, "cannot be read"));
             continue;
         }
         std::ostringstream text;
         text << in.rdbuf();
-        auto parsed = parse_chapter(text.str(), shown, names, result.errors);
+        auto parsed = parse_chapter(text.str(), shown, names, result.problems);
         if (!parsed)
             continue;
         if (parsed->number != number) {
-            result.errors.push_back(shown + ":1: the file says `chapter " +
-                                    std::to_string(parsed->number) + "` but its name says " +
-                                    std::to_string(number));
+            result.problems.push_back(
+                engine::error_at(shown, 1,
+                                 "the file says `chapter " + std::to_string(parsed->number) +
+                                     "` but its name says " + std::to_string(number)));
             continue;
         }
         result.chapters.push_back(std::move(*parsed));

@@ -10,20 +10,19 @@
 namespace tools {
 
 int check_chapters(const platform::asset_paths& assets, const std::string& dir) {
-    std::vector<std::string> errors;
+    std::vector<engine::diagnostic> problems;
     engine::sprite_catalogue sprites;
-    sprites.load(assets.sprites_dir(), errors);
+    sprites.load(assets.sprites_dir(), problems);
     platform::font_set fonts;
-    fonts.load(assets.fonts_dir(), 2.0, errors);
-    for (const auto& e : errors)
-        std::cout << e << "\n";
+    std::vector<std::string> font_errors; // each already names its file
+    fonts.load(assets.fonts_dir(), 2.0, font_errors);
+    for (auto& e : font_errors)
+        problems.push_back(engine::error_at("", 0, std::move(e)));
     const std::filesystem::path chapters_dir =
         dir.empty() ? assets.chapters_dir() : std::filesystem::path(dir);
     const std::string shown = dir.empty() ? "chapters" : dir;
     auto loaded = story::load_chapters(chapters_dir, game::names_in(assets.root, sprites), shown);
-    std::size_t problems = errors.size() + loaded.errors.size();
-    for (const auto& e : loaded.errors)
-        std::cout << e << "\n";
+    problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
 
     story::box_fit fit;
     // Words come back again and again across the chapters: each is measured once.
@@ -37,14 +36,21 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir) 
     fit.font_height = fonts.line_height("font_dialogue");
     const bool can_measure = fonts.find("font_dialogue") != nullptr;
     for (const auto& c : loaded.chapters) {
-        const auto found = story::check_chapter(c, can_measure ? &fit : nullptr);
-        for (const auto& p : found)
-            std::cout << p << "\n";
-        problems += found.size();
+        auto found = story::check_chapter(c, can_measure ? &fit : nullptr);
+        problems.insert(problems.end(), found.begin(), found.end());
     }
+
+    // Every problem in file and line order, then the summary.
+    for (const auto& line : engine::text_lines(problems))
+        std::cout << line << "\n";
+    const std::size_t errors = engine::count_of(problems, engine::severity::error);
+    const std::size_t warnings = problems.size() - errors;
     std::cout << loaded.chapters.size() << " chapter" << (loaded.chapters.size() == 1 ? "" : "s")
-              << " checked, " << problems << " problem" << (problems == 1 ? "" : "s") << "\n";
-    return problems == 0 && !loaded.chapters.empty() ? 0 : 1;
+              << " checked, " << errors << " problem" << (errors == 1 ? "" : "s");
+    if (warnings > 0)
+        std::cout << ", " << warnings << " warning" << (warnings == 1 ? "" : "s");
+    std::cout << "\n";
+    return errors == 0 && !loaded.chapters.empty() ? 0 : 1;
 }
 
 } // namespace tools
