@@ -17,7 +17,8 @@ struct box_fit {
     double font_height = 22;    // height of one text line of the font
 };
 
-// Problems in line order; none means the chapter is sound.
+// Problems in line order; none means the chapter is sound. A fault is told once, on the
+// line to change, however many paths run into it.
 std::vector<engine::diagnostic> check_chapter(const chapter& c, const box_fit* fit);
 
 } // namespace story
