@@ -9,7 +9,35 @@
 
 namespace tools {
 
-int check_chapters(const platform::asset_paths& assets, const std::string& dir) {
+namespace {
+
+// The problems for editors: the diagnostics, then what the summary line says.
+void print_json(const std::vector<engine::diagnostic>& problems, std::size_t chapters) {
+    std::cout << "{\n  \"diagnostics\": [";
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        std::cout << (i == 0 ? "\n    " : ",\n    ") << engine::to_json(problems[i]);
+    std::cout << (problems.empty() ? "" : "\n  ") << "],\n";
+    const std::size_t errors = engine::count_of(problems, engine::severity::error);
+    std::cout << "  \"summary\": {\"chapters\": " << chapters << ", \"errors\": " << errors
+              << ", \"warnings\": " << engine::count_of(problems, engine::severity::warning)
+              << ", \"ok\": " << (errors == 0 && chapters > 0 ? "true" : "false") << "}\n}\n";
+}
+
+void print_text(const std::vector<engine::diagnostic>& problems, std::size_t chapters) {
+    for (const auto& d : problems)
+        std::cout << engine::to_text(d) << "\n";
+    const std::size_t errors = engine::count_of(problems, engine::severity::error);
+    const std::size_t warnings = problems.size() - errors;
+    std::cout << chapters << " chapter" << (chapters == 1 ? "" : "s") << " checked, " << errors
+              << " problem" << (errors == 1 ? "" : "s");
+    if (warnings > 0)
+        std::cout << ", " << warnings << " warning" << (warnings == 1 ? "" : "s");
+    std::cout << "\n";
+}
+
+} // namespace
+
+int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json) {
     std::vector<engine::diagnostic> problems;
     engine::sprite_catalogue sprites;
     sprites.load(assets.sprites_dir(), problems);
@@ -40,17 +68,13 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir) 
         problems.insert(problems.end(), found.begin(), found.end());
     }
 
-    // Every problem in file and line order, then the summary.
-    for (const auto& line : engine::text_lines(problems))
-        std::cout << line << "\n";
-    const std::size_t errors = engine::count_of(problems, engine::severity::error);
-    const std::size_t warnings = problems.size() - errors;
-    std::cout << loaded.chapters.size() << " chapter" << (loaded.chapters.size() == 1 ? "" : "s")
-              << " checked, " << errors << " problem" << (errors == 1 ? "" : "s");
-    if (warnings > 0)
-        std::cout << ", " << warnings << " warning" << (warnings == 1 ? "" : "s");
-    std::cout << "\n";
-    return errors == 0 && !loaded.chapters.empty() ? 0 : 1;
+    engine::sort_diagnostics(problems);
+    if (json)
+        print_json(problems, loaded.chapters.size());
+    else
+        print_text(problems, loaded.chapters.size());
+    const bool failed = engine::count_of(problems, engine::severity::error) > 0;
+    return !failed && !loaded.chapters.empty() ? 0 : 1;
 }
 
 } // namespace tools
