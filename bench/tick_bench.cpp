@@ -14,10 +14,10 @@ namespace {
 
 game::game_data& data() {
     static game::game_data d = [] {
-        std::vector<std::string> errors;
-        auto loaded = game::load_game_data(JADEKEY_DATA_DIR, errors);
-        for (const auto& e : errors)
-            std::cerr << e << "\n";
+        std::vector<engine::diagnostic> problems;
+        auto loaded = game::load_game_data(JADEKEY_DATA_DIR, problems);
+        for (const auto& line : engine::text_lines(problems))
+            std::cerr << line << "\n";
         return loaded;
     }();
     return d;
@@ -80,17 +80,17 @@ namespace {
 // Loading and checking every chapter script, as `jadekey --check` does (the line-fit measure
 // left out: it needs the font, and is measured by the command as a whole).
 void BM_load_and_check_chapters(benchmark::State& state) {
-    std::vector<std::string> errors;
+    std::vector<engine::diagnostic> problems;
     engine::sprite_catalogue sprites;
-    sprites.load(std::filesystem::path(JADEKEY_DATA_DIR) / "art" / "sprites", errors);
+    sprites.load(std::filesystem::path(JADEKEY_DATA_DIR) / "art" / "sprites", problems);
     const auto names = game::names_in(JADEKEY_DATA_DIR, sprites);
     for (auto _ : state) {
         auto loaded =
             story::load_chapters(std::filesystem::path(JADEKEY_DATA_DIR) / "chapters", names);
-        std::size_t problems = loaded.errors.size();
+        std::size_t found = loaded.problems.size();
         for (const auto& c : loaded.chapters)
-            problems += story::check_chapter(c, nullptr).size();
-        benchmark::DoNotOptimize(problems);
+            found += story::check_chapter(c, nullptr).size();
+        benchmark::DoNotOptimize(found);
     }
 }
 

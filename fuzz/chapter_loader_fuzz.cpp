@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return n;
     }();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::vector<std::string> errors;
-    if (auto chapter = story::parse_chapter(text, "fuzz.story", names, errors)) {
+    std::vector<engine::diagnostic> problems;
+    if (auto chapter = story::parse_chapter(text, "fuzz.story", names, problems)) {
         story::box_fit fit;
         fit.width = [](std::string_view s) { return 9.0 * static_cast<double>(s.size()); };
         story::check_chapter(*chapter, &fit);

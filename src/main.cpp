@@ -12,7 +12,7 @@ const char* usage = R"(The Jade Key, a story game by Morvessa.
 
 Usage:
   jadekey [--windowed] [--save-dir DIR]      play the game
-  jadekey --check [DIR]                      check every chapter script (default: the game's own)
+  jadekey --check [--json] [DIR]             check every chapter script (default: the game's own)
   jadekey --autoplay [--chapter N] [--stop-after M] [--from-title --new-game|--continue]
           [--picks LETTERS] [--name TEXT] [--look N] [--wait|--hurry]
           [--transcript] [--save-dir DIR] [--seed S]
@@ -42,7 +42,7 @@ bool number(const char* text, long long& out) {
 int main(int argc, char** argv) {
     tools::run_options options;
     std::string data_dir, check_dir, mode = "play";
-    bool windowed = false, first_frame_only = false;
+    bool windowed = false, first_frame_only = false, json = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--check") {
             mode = "check";
             if (i + 1 < argc && argv[i + 1][0] != '-')
+                check_dir = argv[++i];
+        } else if (arg == "--json") {
+            json = true; // with --check; the folder may follow it
+            if (mode == "check" && check_dir.empty() && i + 1 < argc && argv[i + 1][0] != '-')
                 check_dir = argv[++i];
         } else if (arg == "--autoplay") {
             mode = "autoplay";
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
     options.assets = platform::find_assets(argc > 0 ? argv[0] : nullptr, data_dir);
 
     if (mode == "check")
-        return tools::check_chapters(options.assets, check_dir);
+        return tools::check_chapters(options.assets, check_dir, json);
     if (mode == "autoplay")
         return tools::autoplay(options);
     if (mode == "render")

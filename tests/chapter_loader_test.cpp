@@ -1,4 +1,5 @@
 // Broken chapter scripts: each problem is named with its file and line, all of a file at once.
+#include "state/saved_numbers.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
 #include "support.hpp"
@@ -61,22 +62,58 @@ TEST(Loader, NamesTheFileTheLineAndWhatWasExpected) {
         std::string text = head + c.body;
         if (std::string(c.what) == "title without quotes")
             text = "chapter 3\ntitle Fixture\nmusic bgm_calm_night\n0  story  Hi.\n1  end\n";
-        std::vector<std::string> errors;
-        const auto chapter = story::parse_chapter(text, "x.story", fixture_names(), errors);
+        std::vector<engine::diagnostic> problems;
+        const auto chapter = story::parse_chapter(text, "x.story", fixture_names(), problems);
         EXPECT_FALSE(chapter.has_value()) << c.what;
         std::string all;
-        for (const auto& e : errors)
-            all += e + "\n";
+        for (const auto& line : engine::text_lines(problems))
+            all += line + "\n";
         EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ": got\n" << all;
     }
 }
 
+TEST(Loader, ListsTheNamesTheGameHasInItsMessages) {
+    story::known_names names;
+    names.speakers = {"Ann", "Bea"};
+    names.tracks = {"bgm_one", "bgm_two"};
+    names.sounds = {"sfx_pop"};
+    names.backdrops = {1, 2, 3, 7};
+    const std::string small_head = "chapter 3\ntitle \"Fixture\"\nmusic bgm_one\n";
+    const std::vector<broken> cases{
+        {"unknown track", "0  story  [music bgm_jazz] Hi.\n1  end\n",
+         "x.story:4: unknown track `bgm_jazz`; the tracks are bgm_one, bgm_two"},
+        {"unknown sound", "0  story  [sound sfx_boom] Hi.\n1  end\n",
+         "x.story:4: unknown sound effect `sfx_boom`; the effects are sfx_pop"},
+        {"unknown speaker", "0  Cy  Hi.\n1  end\n",
+         "x.story:4: unknown speaker `Cy`; speakers are story, Ann, Bea"},
+        {"unknown variant speaker", "0  story\n      A  [speaker Cy] Hi.\n1  end\n",
+         "x.story:5: unknown speaker `Cy`; speakers are story, Ann, Bea"},
+        {"backdrop without a picture", "0  story  [backdrop 5] Hi.\n1  end\n",
+         "x.story:4: there is no backdrop 5 (no picture for it); the backdrops are 1-3, 7"},
+    };
+    for (const auto& c : cases) {
+        std::vector<engine::diagnostic> problems;
+        story::parse_chapter(small_head + c.body, "x.story", names, problems);
+        ASSERT_EQ(problems.size(), 1u) << c.what;
+        EXPECT_EQ(engine::to_text(problems[0]), c.message) << c.what;
+    }
+}
+
+TEST(Loader, NamesTheLoveScoresAGateMayTestFromTheTableOfSavedNumbers) {
+    std::vector<engine::diagnostic> problems;
+    story::parse_chapter(head + "0  if cory_love > 0  story  Hi.\n1  end\n", "x.story",
+                         fixture_names(), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].message, "a gate tests A, B, C or a love score (" +
+                                       state::gated_love_scores() + "), found `cory_love`");
+}
+
 TEST(Loader, ReportsEveryProblemOfAFileTogether) {
-    std::vector<std::string> errors;
+    std::vector<engine::diagnostic> problems;
     story::parse_chapter(
         head + "0  Bob  Hi.\n1  story  [dance] Hi.\n2  story  [music nope] Hi.\n3  end\n",
-        "x.story", fixture_names(), errors);
-    EXPECT_EQ(errors.size(), 3u);
+        "x.story", fixture_names(), problems);
+    EXPECT_EQ(problems.size(), 3u);
 }
 
 TEST(Loader, KeepsTheTitlesBlanksAndImpliesTheFixedFrames) {
@@ -122,21 +159,111 @@ TEST(Checker, ProvesEveryPathThroughTheChapter) {
          "0  story  [choice] Pick.\n      A  One\n      B  Two\n1  reply player\n      A  First.\n "
          "     B  Second.\n"
          "2  if A  story  A path.\n3  end\n",
-         "no block can run at frame 2 (after picking B)"},
+         "x.story:10: no block can run at frame 2 when `if B` holds"},
         {"a love gate with one case", "0  if chris_love > 0  story  Hi.\n1  end\n",
-         "no block can run at frame 0 (before any choice)"},
+         "x.story:4: no block can run at frame 0 when `if chris_love = 0` holds"},
         {"a reply nobody reaches", "0  story  One.\n1  reply story\n      A  Two.\n2  end\n",
-         "never runs on any path"},
+         "x.story:5: no block can run at frame 1: a reply runs only right after a choice"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> errors;
+        std::vector<engine::diagnostic> problems;
         const auto chapter =
-            story::parse_chapter(head + c.body, "x.story", fixture_names(), errors);
-        ASSERT_TRUE(chapter.has_value()) << c.what << ": " << (errors.empty() ? "" : errors[0]);
+            story::parse_chapter(head + c.body, "x.story", fixture_names(), problems);
+        ASSERT_TRUE(chapter.has_value())
+            << c.what << ": " << (problems.empty() ? "" : engine::to_text(problems[0]));
         std::string all;
-        for (const auto& p : story::check_chapter(*chapter, nullptr))
-            all += p + "\n";
+        for (const auto& line : engine::text_lines(story::check_chapter(*chapter, nullptr)))
+            all += line + "\n";
         EXPECT_NE(all.find(c.message), std::string::npos) << c.what << ": got\n" << all;
+    }
+}
+
+struct one_fault {
+    const char* what;
+    std::string body;
+    int line;
+    const char* message; // the start of the one message
+};
+
+// However many paths run into a fault, and whatever follows it, the checker tells it once.
+TEST(Checker, TellsEachFaultOnceOnTheLineToChange) {
+    const std::string three_options = "1  story  [choice] Pick.\n" // line 5
+                                      "      A  One  => chris_love +1\n"
+                                      "      B  Two  => sophia_love +1\n"
+                                      "      C  Three\n"
+                                      "2  reply player\n" // line 9
+                                      "      A  a\n      B  b\n      C  c\n"
+                                      "3  if chris_love > 0  story  Chris.\n" // line 13
+                                      "3  else  story  Not Chris.\n";
+    const std::vector<one_fault> cases{
+        {"a missing frame after a choice and love gates",
+         "0  story  Start.\n" + three_options +
+             "4  story  Four.\n5  story  Five.\n7  story  Seven.\n"
+             "8  if sophia_love > 0  story  Eight.\n8  else  story  Eight too.\n9  end\n",
+         16, "no block can run at frame 6: none is written for it; write `6  SPEAKER  TEXT`"},
+        {"a frame number written twice",
+         "0  story  Start.\n1  story  One.\n1  story  Two.\n2  story  Three.\n3  end\n", 6,
+         "a second block can run at frame 1; the first is at line 5: if this one comes next, "
+         "number it 2"},
+        {"a choice with no reply",
+         "0  story  Start.\n1  story  [choice] Pick.\n      A  One  => chris_love +1\n"
+         "      B  Two\n      C  Three\n2  story  Two.\n"
+         "3  if chris_love > 0  story  x.\n3  else  story  y.\n4  end\n",
+         5,
+         "the choice at frame 1 has no reply at frame 2: write `2  reply SPEAKER` with a "
+         "variant for A, B and C"},
+        {"a gate missing one option under every love case",
+         "0  story  Start.\n" + three_options + "4  if A  story  A.\n4  if B  story  B.\n5  end\n",
+         16, "no block can run at frame 4 when `if C` holds: add `4  if C  SPEAKER  TEXT`"},
+        {"a reply missing a variant on every path",
+         "0  story  [choice] Pick.\n      A  One  => chris_love +1\n      B  Two\n"
+         "1  reply player\n      A  a\n2  if chris_love > 0  story  x.\n2  else  story  y.\n"
+         "3  end\n",
+         7, "no variant for option B, which the choice at frame 0 offers"},
+    };
+    for (const auto& c : cases) {
+        const auto chapter = parse(head + c.body, "x.story");
+        const auto problems = story::check_chapter(chapter, nullptr);
+        std::string all;
+        for (const auto& line : engine::text_lines(problems))
+            all += line + "\n";
+        ASSERT_EQ(problems.size(), 1u) << c.what << ": got\n" << all;
+        EXPECT_EQ(problems[0].line, c.line) << c.what << ": got\n" << all;
+        EXPECT_EQ(problems[0].message.rfind(c.message, 0), 0u) << c.what << ": got\n" << all;
+    }
+}
+
+TEST(Checker, GoesOnPastAFaultAndFindsTheNextOne) {
+    const auto c = parse(head + "0  story  One.\n"                    // line 4
+                                "2  story  Three.\n3  story  Four.\n" // frame 1 is missing
+                                "4  story  Five.\n4  story  Six.\n"   // frame 4 twice
+                                "5  story  [choice] Pick.\n      A  One\n      B  Two\n"
+                                "7  end\n"); // no reply at 6
+    const auto problems = story::check_chapter(c, nullptr);
+    std::vector<std::pair<int, std::string>> found;
+    for (const auto& p : problems)
+        found.emplace_back(p.line, p.message.substr(0, p.message.find(':')));
+    const std::vector<std::pair<int, std::string>> expected{
+        {4, "no block can run at frame 1"},
+        {8, "a second block can run at frame 4; the first is at line 7"},
+        {9, "the choice at frame 5 has no reply at frame 6"},
+    };
+    EXPECT_EQ(found, expected);
+}
+
+TEST(Checker, KnowsEveryLoveScoreAGateMayTest) {
+    for (const auto& row : state::saved_numbers) {
+        if (!row.gated)
+            continue;
+        const std::string score(row.key);
+        const auto both = parse(head + "0  if " + score +
+                                " > 0  story  Yes.\n0  else  story  No.\n" + "1  end\n");
+        EXPECT_TRUE(story::check_chapter(both, nullptr).empty()) << score;
+        const auto one = parse(head + "0  if " + score + " > 0  story  Yes.\n1  end\n");
+        const auto problems = story::check_chapter(one, nullptr);
+        ASSERT_EQ(problems.size(), 1u) << score;
+        EXPECT_NE(problems[0].message.find("when `if " + score + " = 0` holds"), std::string::npos)
+            << problems[0].message;
     }
 }
 
@@ -157,7 +284,7 @@ TEST(Checker, AcceptsNestedAndCompoundGatesAndTheDoubleFrame) {
 4  end
 )");
     const auto problems = story::check_chapter(c, nullptr);
-    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_TRUE(problems.empty()) << engine::to_text(problems.front());
 }
 
 TEST(Checker, MeasuresLinesAgainstTheBox) {
@@ -167,8 +294,19 @@ TEST(Checker, MeasuresLinesAgainstTheBox) {
     fit.width = [](std::string_view s) { return 10.0 * static_cast<double>(s.size()); };
     const auto problems = story::check_chapter(c, &fit);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("fixture.story:5: the line takes 6 text lines"), std::string::npos)
-        << problems[0];
+    const std::string text = engine::to_text(problems[0]);
+    EXPECT_NE(text.find("fixture.story:5: the line takes 6 text lines"), std::string::npos) << text;
+}
+
+TEST(Checker, MeasuresTheLineAsShownWithTheFollowerCountFilledIn) {
+    // Thirty marks take five text lines as written, two once each is a four-digit count.
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "{followers} ";
+    const auto c = parse(head + "0  story  " + text + "\n1  end\n");
+    story::box_fit fit;
+    fit.width = [](std::string_view s) { return 10.0 * static_cast<double>(s.size()); };
+    EXPECT_TRUE(story::check_chapter(c, &fit).empty());
 }
 
 } // namespace

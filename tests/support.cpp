@@ -25,12 +25,12 @@ story::known_names fixture_names() {
 }
 
 story::chapter parse(const std::string& text, const std::string& file) {
-    std::vector<std::string> errors;
-    auto c = story::parse_chapter(text, file, fixture_names(), errors);
+    std::vector<engine::diagnostic> problems;
+    auto c = story::parse_chapter(text, file, fixture_names(), problems);
     std::string all;
-    for (const auto& e : errors)
-        all += e + "\n";
-    EXPECT_TRUE(errors.empty()) << all;
+    for (const auto& line : engine::text_lines(problems))
+        all += line + "\n";
+    EXPECT_TRUE(problems.empty()) << all;
     return c ? *c : story::chapter{};
 }
 
@@ -76,10 +76,10 @@ std::filesystem::path game_data_dir() {
 
 game::game_data& real_data() {
     static game::game_data data = [] {
-        std::vector<std::string> errors;
-        auto d = game::load_game_data(game_data_dir(), errors);
-        for (const auto& e : errors)
-            ADD_FAILURE() << e;
+        std::vector<engine::diagnostic> problems;
+        auto d = game::load_game_data(game_data_dir(), problems);
+        for (const auto& line : engine::text_lines(problems))
+            ADD_FAILURE() << line;
         return d;
     }();
     return data;

@@ -38,11 +38,14 @@ bool read_png_size(const std::filesystem::path& file, int& width, int& height) {
 static constexpr double pixels_per_unit = 2.0;
 
 void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
-                            std::vector<std::string>& errors) {
+                            std::vector<diagnostic>& problems) {
     namespace fs = std::filesystem;
+    auto problem = [&](const fs::path& file, const std::string& message) {
+        problems.push_back(error_at(file.string(), 0, message));
+    };
     std::error_code ec;
     if (!fs::is_directory(sprites_dir, ec)) {
-        errors.push_back(sprites_dir.string() + ": the sprites folder is missing");
+        problem(sprites_dir, "the sprites folder is missing");
         return;
     }
     std::vector<fs::path> inis;
@@ -53,7 +56,7 @@ void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
     for (const auto& path : inis) {
         ini_file ini;
         if (!ini.load(path)) {
-            errors.push_back(path.string() + ": cannot be read");
+            problem(path, "cannot be read");
             continue;
         }
         for (const auto& section : ini.sections()) {
@@ -61,15 +64,14 @@ void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
             info.source = ini.get(section, "source").value_or(section);
             const std::string origin = ini.get(section, "origin").value_or("0 0");
             if (std::sscanf(origin.c_str(), "%lf %lf", &info.origin.x, &info.origin.y) != 2)
-                errors.push_back(path.string() + ": [" + section + "] origin must be two numbers");
+                problem(path, "[" + section + "] origin must be two numbers");
             for (int k = 0;; ++k) {
                 const fs::path png = sprites_dir / (info.source + "_" + std::to_string(k) + ".png");
                 if (!fs::exists(png, ec))
                     break;
                 int w = 0, h = 0;
                 if (!read_png_size(png, w, h)) {
-                    errors.push_back(png.string() +
-                                     ": not a whole PNG picture (damaged or cut short)");
+                    problem(png, "not a whole PNG picture (damaged or cut short)");
                     break;
                 }
                 info.frames = k + 1;
@@ -77,11 +79,18 @@ void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
                 info.height = h / pixels_per_unit;
             }
             if (info.frames == 0)
-                errors.push_back(path.string() + ": [" + section + "] has no picture " +
-                                 info.source + "_0.png");
+                problem(path, "[" + section + "] has no picture " + info.source + "_0.png");
             sprites_[section] = info;
         }
     }
+}
+
+void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
+                            std::vector<std::string>& errors) {
+    std::vector<diagnostic> problems;
+    load(sprites_dir, problems);
+    for (auto& line : text_lines(std::move(problems)))
+        errors.push_back(std::move(line));
 }
 
 const sprite_info* sprite_catalogue::find(const std::string& name) const {

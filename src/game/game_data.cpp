@@ -19,28 +19,34 @@ constexpr const char* required_sprites[] = {
     "menu_title_credits",  "menu_title_staytuned", "ad_house_card"};
 
 void check_pictures(const std::filesystem::path& sprites_dir,
-                    const engine::sprite_catalogue& sprites, std::vector<std::string>& errors) {
+                    const engine::sprite_catalogue& sprites,
+                    std::vector<engine::diagnostic>& problems) {
+    auto problem = [&](const std::string& name, const std::string& message) {
+        problems.push_back(
+            engine::error_at((sprites_dir / (name + "_0.png")).string(), 0, message));
+    };
     std::vector<std::string> names(std::begin(required_sprites), std::end(required_sprites));
     for (const auto& row : story::speaker_table)
         names.emplace_back(row.portrait);
     for (const auto& name : names)
         if (!sprites.find(name))
-            errors.push_back((sprites_dir / (name + "_0.png")).string() +
-                             ": missing (the picture " + name + " is not in the game's data)");
+            problem(name, "missing (the picture " + name + " is not in the game's data)");
     // The look picker, the player's portrait and the heads show the same looks.
     const auto* looks = sprites.find("player_look_choose");
     for (const char* same : {"spr_npc_player", "head_player_menu"})
         if (const auto* other = sprites.find(same);
             looks && other && other->frames != looks->frames)
-            errors.push_back((sprites_dir / (std::string(same) + "_0.png")).string() + ": has " +
-                             std::to_string(other->frames) + " looks but the look picker has " +
-                             std::to_string(looks->frames));
+            problem(same, "has " + std::to_string(other->frames) +
+                              " looks but the look picker has " + std::to_string(looks->frames));
 }
 
 // Sounds and backdrops are decoded only when first used; a damaged file is caught here, at
 // start, rather than as a silent gap in play.
-void check_media(const std::filesystem::path& data_dir, std::vector<std::string>& errors) {
+void check_media(const std::filesystem::path& data_dir, std::vector<engine::diagnostic>& problems) {
     namespace fs = std::filesystem;
+    auto problem = [&](const fs::path& file, const char* message) {
+        problems.push_back(engine::error_at(file.string(), 0, message));
+    };
     std::error_code ec;
     for (const char* folder : {"music", "sound"})
         for (const auto& entry : fs::directory_iterator(data_dir / folder, ec)) {
@@ -49,28 +55,35 @@ void check_media(const std::filesystem::path& data_dir, std::vector<std::string>
             std::ifstream in(entry.path(), std::ios::binary);
             char magic[4] = {};
             if (!in.read(magic, 4) || std::string(magic, 4) != "OggS" || entry.file_size(ec) < 4096)
-                errors.push_back(entry.path().string() +
-                                 ": not a whole Ogg Vorbis file (damaged or cut short)");
+                problem(entry.path(), "not a whole Ogg Vorbis file (damaged or cut short)");
         }
     for (const auto& entry : fs::directory_iterator(data_dir / "art" / "backdrops", ec)) {
         int w = 0, h = 0;
         if (entry.path().extension() == ".png" && !engine::read_png_size(entry.path(), w, h))
-            errors.push_back(entry.path().string() +
-                             ": not a whole PNG picture (damaged or cut short)");
+            problem(entry.path(), "not a whole PNG picture (damaged or cut short)");
     }
 }
 
 } // namespace
 
-game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std::string>& errors) {
+game_data load_game_data(const std::filesystem::path& data_dir,
+                         std::vector<engine::diagnostic>& problems) {
     game_data data;
-    data.config = load_settings(data_dir / "settings.ini", errors);
-    data.sprites.load(data_dir / "art" / "sprites", errors);
-    check_pictures(data_dir / "art" / "sprites", data.sprites, errors);
-    check_media(data_dir, errors);
+    data.config = load_settings(data_dir / "settings.ini", problems);
+    data.sprites.load(data_dir / "art" / "sprites", problems);
+    check_pictures(data_dir / "art" / "sprites", data.sprites, problems);
+    check_media(data_dir, problems);
     auto loaded = story::load_chapters(data_dir / "chapters", names_in(data_dir, data.sprites));
-    errors.insert(errors.end(), loaded.errors.begin(), loaded.errors.end());
+    problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
     data.chapters = std::move(loaded.chapters);
+    return data;
+}
+
+game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std::string>& errors) {
+    std::vector<engine::diagnostic> problems;
+    game_data data = load_game_data(data_dir, problems);
+    for (auto& line : engine::text_lines(std::move(problems)))
+        errors.push_back(std::move(line));
     return data;
 }
 

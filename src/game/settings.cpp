@@ -6,11 +6,15 @@
 
 namespace game {
 
-settings load_settings(const std::filesystem::path& file, std::vector<std::string>& errors) {
+settings load_settings(const std::filesystem::path& file,
+                       std::vector<engine::diagnostic>& problems) {
     settings s;
     engine::ini_file ini;
+    auto problem = [&](const char* message) {
+        problems.push_back(engine::error_at(file.string(), 0, message));
+    };
     if (!ini.load(file)) {
-        errors.push_back(file.string() + ": missing or unreadable");
+        problem("missing or unreadable");
         return s;
     }
     s.ad_unit = ini.get("ads", "ad_unit").value_or("");
@@ -22,11 +26,10 @@ settings load_settings(const std::filesystem::path& file, std::vector<std::strin
             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
         });
     if (!hex32)
-        errors.push_back(file.string() +
-                         ": [ads] ad_unit must be 32 lower-case hexadecimal digits");
+        problem("[ads] ad_unit must be 32 lower-case hexadecimal digits");
     for (const auto* url : {&s.twitter_url, &s.facebook_url})
         if (url->rfind("https://", 0) != 0)
-            errors.push_back(file.string() + ": [links] addresses must start with https://");
+            problem("[links] addresses must start with https://");
     return s;
 }
 

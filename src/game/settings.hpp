@@ -1,6 +1,8 @@
 // The studio's settings, read from settings.ini in the game's data folder.
 #pragma once
 
+#include "engine/diagnostics.hpp"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,7 +16,9 @@ struct settings {
     bool house_ads = true;
 };
 
-// Problems (a missing file, a malformed ad unit, an address that is not https) go to `errors`.
-settings load_settings(const std::filesystem::path& file, std::vector<std::string>& errors);
+// Problems (a missing file, a malformed ad unit, an address that is not https) are added to
+// `problems`, about the file as a whole.
+settings load_settings(const std::filesystem::path& file,
+                       std::vector<engine::diagnostic>& problems);
 
 } // namespace game

@@ -1,7 +1,12 @@
 #include "story/chapter_checker.hpp"
 
+#include "state/saved_numbers.hpp"
 #include "story/gates.hpp"
+#include "story/line_text.hpp"
+#include "story/scene_drawing.hpp"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <tuple>
@@ -10,7 +15,35 @@ namespace story {
 
 namespace {
 
-constexpr const char* love_names[] = {"sophia_love", "chris_love", "chandra_love", "isaac_love"};
+// The love scores a gate may test, from the table of saved numbers: bit i of a walk's
+// `loves` stands for love_names[i] above 0.
+constexpr std::size_t love_count = [] {
+    std::size_t n = 0;
+    for (const auto& row : state::saved_numbers)
+        n += row.gated ? 1 : 0;
+    return n;
+}();
+constexpr auto love_names = [] {
+    std::array<std::string_view, love_count> out{};
+    std::size_t i = 0;
+    for (const auto& row : state::saved_numbers)
+        if (row.gated)
+            out[i++] = row.key;
+    return out;
+}();
+// Every case of the scores a chapter tests is walked: keep the count small.
+static_assert(love_count <= 8);
+
+int love_index(std::string_view score) {
+    for (std::size_t i = 0; i < love_count; ++i)
+        if (love_names[i] == score)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string letter(int option) {
+    return std::string(1, static_cast<char>('A' + option));
+}
 
 std::string letters_of(int options) {
     return options == 3 ? "A, B and C" : "A and B";
@@ -23,54 +56,131 @@ struct position {
     unsigned loves = 0; // bit i: love_names[i] is above 0
     int offered = 0;    // options of the last choice met (0: none yet)
     int choice_frame = -1;
+    int choice_line = 0;
     bool reply_due = false; // a button was just pressed: the reply timer runs
     auto key() const { return std::tuple(frame, temp_choice, loves, offered, reply_due); }
 };
+
+// One case of what some gates look at, written as a gate would be: "B and chris_love = 0".
+// Parts the gates do not look at are left out.
+struct gate_case {
+    int option = -1;    // -1: any option
+    unsigned known = 0; // the love scores this case names
+    unsigned above = 0; // of those, the ones above 0
+    auto operator<=>(const gate_case&) const = default;
+
+    std::string text() const {
+        std::string out = option >= 0 ? letter(option) : "";
+        for (std::size_t i = 0; i < love_count; ++i)
+            if (known & (1u << i))
+                out += (out.empty() ? "" : " and ") + std::string(love_names[i]) +
+                       ((above & (1u << i)) ? " > 0" : " = 0");
+        return out;
+    }
+};
+
+// What the gates of some blocks look at.
+struct gate_parts {
+    bool option = false;
+    unsigned loves = 0;
+
+    void add(const block& b) {
+        for (const auto* list : {&b.conditions, &b.otherwise_of})
+            for (const condition& c : *list) {
+                if (c.what == condition::kind::option)
+                    option = true;
+                else if (const int i = love_index(c.score); i >= 0)
+                    loves |= 1u << i;
+            }
+    }
+    gate_case case_of(const position& p) const {
+        return {option ? p.temp_choice : -1, loves, p.loves & loves};
+    }
+};
+
+// The cases, with a love score left out when every case is there with both of its values:
+// {B and chris_love = 0, B and chris_love > 0} is just {B}.
+std::set<gate_case> merged(std::set<gate_case> cases) {
+    for (std::size_t i = 0; i < love_count; ++i) {
+        const unsigned bit = 1u << i;
+        const bool both = std::all_of(cases.begin(), cases.end(), [&](const gate_case& c) {
+            return (c.known & bit) && cases.count({c.option, c.known, c.above ^ bit});
+        });
+        if (!both || cases.empty())
+            continue;
+        std::set<gate_case> out;
+        for (gate_case c : cases) {
+            c.known &= ~bit;
+            c.above &= ~bit;
+            out.insert(c);
+        }
+        cases = std::move(out);
+    }
+    return cases;
+}
+
+// "`if B`", "`if A and chris_love = 0` or `if C`"; empty when the cases are every path.
+// A long list names the first few.
+std::string gates_text(const std::set<gate_case>& cases) {
+    constexpr std::size_t named = 3;
+    std::vector<std::string> parts;
+    for (const gate_case& c : cases)
+        if (const std::string t = c.text(); !t.empty())
+            parts.push_back("`if " + t + "`");
+    if (parts.size() < cases.size())
+        return {};
+    if (parts.size() > named + 1) {
+        const std::size_t more = parts.size() - named;
+        parts.resize(named);
+        parts.push_back(std::to_string(more) + " more");
+    }
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == parts.size() ? " or " : ", ") + parts[i];
+    return out;
+}
 
 class walker {
   public:
     explicit walker(const chapter& c) : c_(c) {}
 
-    std::vector<std::string> run() {
+    std::vector<engine::diagnostic> run() {
         // Every case of the love scores the chapter tests (the others change no path).
         unsigned tested = 0;
         for (const auto* list : {&c_.tap, &c_.reply})
             for (const block& b : *list)
                 for (const auto* conditions : {&b.conditions, &b.otherwise_of})
                     for (const condition& c : *conditions)
-                        for (int i = 0; i < 4; ++i)
-                            if (c.what != condition::kind::option && c.score == love_names[i])
-                                tested |= 1u << i;
-        for (unsigned loves = 0; loves < 16; ++loves)
-            if ((loves & ~tested) == 0)
-                walk(position{0, 0, loves, 0, -1, false}, "");
+                        if (const int i = love_index(c.score);
+                            c.what != condition::kind::option && i >= 0)
+                            tested |= 1u << i;
+        for (unsigned loves = 0; loves < (1u << love_count); ++loves)
+            if ((loves & ~tested) == 0) {
+                position start;
+                start.loves = loves;
+                walk(start);
+            }
+        tell_stuck_paths();
+        tell_missing_replies();
+        tell_clashes();
         for (const auto* list : {&c_.tap, &c_.reply})
             for (const block& b : *list)
-                if (!ran_.count(&b))
+                if (!ran_.count(&b) && !explained_.count(&b))
                     problem(b.line, "this block never runs on any path (check its frame number and "
                                     "its gate)");
-        return std::vector<std::string>(problems_.begin(), problems_.end());
-    }
-
-  private:
-    void problem(int line, const std::string& message) {
-        problems_.insert(c_.file + ":" + std::to_string(line) + ": " + message);
-    }
-
-    std::string describe(const position& p, const std::string& picks) const {
-        std::string out = picks.empty() ? "before any choice" : "after picking " + picks;
-        for (int i = 0; i < 4; ++i)
-            if (p.loves & (1u << i))
-                out += ", " + std::string(love_names[i]) + " > 0";
+        std::vector<engine::diagnostic> out;
+        for (const auto& [line, message] : problems_)
+            out.push_back(engine::error_at(c_.file, line, message));
         return out;
     }
 
+  private:
+    void problem(int line, const std::string& message) { problems_.emplace(line, message); }
+
     bool holds(const block& b, const position& p) const {
         auto love = [&](const std::string& score) {
-            for (int i = 0; i < 4; ++i)
-                if (score == love_names[i])
-                    return (p.loves & (1u << i)) != 0;
-            return false;
+            const int i = love_index(score);
+            return i >= 0 && (p.loves & (1u << i)) != 0;
         };
         return gates_hold(b, p.temp_choice, love);
     }
@@ -83,7 +193,37 @@ class walker {
         return out;
     }
 
-    void walk(position p, std::string picks) {
+    static std::vector<const block*> at_frame(const std::vector<block>& list, int frame) {
+        std::vector<const block*> out;
+        for (const block& b : list)
+            if (b.frame == frame)
+                out.push_back(&b);
+        return out;
+    }
+
+    static gate_parts parts_of(const std::vector<const block*>& blocks) {
+        gate_parts parts;
+        for (const block* b : blocks)
+            parts.add(*b);
+        return parts;
+    }
+
+    // After a dead end, the walk goes on at the next frame that has a block, as the story
+    // would once the fault is mended; so one fault is told once, not again as every block
+    // after it. False when no later frame has one.
+    bool go_on_after(position& p) const {
+        int next = -1;
+        for (const block& b : c_.tap)
+            if (b.frame > p.frame && (next < 0 || b.frame < next))
+                next = b.frame;
+        if (next < 0)
+            return false;
+        p.frame = next;
+        p.reply_due = false;
+        return true;
+    }
+
+    void walk(position p) {
         for (;;) {
             if (!seen_.insert(p.key()).second)
                 return;
@@ -93,50 +233,43 @@ class walker {
             const auto replies =
                 p.reply_due ? candidates(c_.reply, p) : std::vector<const block*>{};
             if (p.reply_due && replies.empty()) {
-                problem(c_.tap.empty() ? 1 : line_of_choice(p.choice_frame),
-                        "the choice at frame " + std::to_string(p.choice_frame) +
-                            " has no reply at frame " + std::to_string(p.frame) + " (" +
-                            describe(p, picks) + "): write `" + std::to_string(p.frame) +
-                            "  reply SPEAKER` with a variant per option");
-                return;
+                no_reply_[p.choice_frame].line = p.choice_line;
+                no_reply_[p.choice_frame].cases.insert(
+                    parts_of(at_frame(c_.reply, p.frame)).case_of(p));
+                // A tap shows the tap block; with none, the story would go on after the reply.
+                p.reply_due = false;
+                if (taps.empty()) {
+                    if (!go_on_after(p))
+                        return;
+                    continue;
+                }
             }
-            if (replies.size() > 1)
-                problem(replies[1]->line, "a second reply block can run at frame " +
-                                              std::to_string(p.frame) + " (" + describe(p, picks) +
-                                              "); the first is at line " +
-                                              std::to_string(replies[0]->line));
-            if (taps.size() > 1)
-                problem(taps[1]->line, "a second block can run at frame " +
-                                           std::to_string(p.frame) + " (" + describe(p, picks) +
-                                           "); the first is at line " +
-                                           std::to_string(taps[0]->line));
+            for (const auto* found : {&replies, &taps})
+                for (std::size_t i = 1; i < found->size(); ++i) {
+                    clash& c = clashes_[(*found)[i]];
+                    c.first = (*found)[0];
+                    c.cases.insert(parts_of({(*found)[0], (*found)[i]}).case_of(p));
+                }
             if (taps.empty() && replies.empty()) {
-                problem(last_line_before(p.frame), "no block can run at frame " +
-                                                       std::to_string(p.frame) + " (" +
-                                                       describe(p, picks) + ")");
-                return;
+                stuck_[p.frame].insert(parts_of(at_frame(c_.tap, p.frame)).case_of(p));
+                if (!go_on_after(p))
+                    return;
+                continue;
             }
             if (!replies.empty() && !taps.empty()) {
                 // A frame that holds both: a tap during the wait shows the tap block, the
                 // timer otherwise shows the reply. Walk both.
                 position other = p;
-                if (!run(*taps[0], other, picks))
-                    walk(other, picks);
-                if (run(*replies[0], p, picks))
+                if (!run(*taps[0], other))
+                    walk(other);
+                if (run(*replies[0], p))
                     return;
                 continue;
             }
             const block& b = replies.empty() ? *taps[0] : *replies[0];
-            if (run(b, p, picks))
+            if (run(b, p))
                 return;
         }
-    }
-
-    int line_of_choice(int frame) const {
-        for (const block& b : c_.tap)
-            if (b.frame == frame)
-                return b.line;
-        return 1;
     }
 
     int last_line_before(int frame) const {
@@ -149,7 +282,7 @@ class walker {
     }
 
     // Plays one block at position `p`; true when the walk ends here (or branched itself).
-    bool run(const block& b, position& p, const std::string& picks) {
+    bool run(const block& b, position& p) {
         ran_.insert(&b);
         p.reply_due = false;
         bool advanced = false;
@@ -158,7 +291,7 @@ class walker {
                 ++p.frame;
                 advanced = true;
             } else if (const auto* v = std::get_if<steps::variants>(&s)) {
-                check_variants(b, *v, p, picks);
+                check_variants(b, *v, p);
             } else if (std::holds_alternative<steps::open_screen>(s)) {
                 return true;
             } else if (std::holds_alternative<steps::look_picker>(s)) {
@@ -171,13 +304,13 @@ class walker {
                     next.temp_choice = o.index;
                     next.offered = n;
                     next.choice_frame = p.frame;
+                    next.choice_line = b.line;
                     next.frame = p.frame + 1;
                     next.reply_due = true;
                     for (const score_change& ch : o.changes)
-                        for (int i = 0; i < 4; ++i)
-                            if (ch.score == love_names[i])
-                                next.loves |= 1u << i;
-                    walk(next, picks + static_cast<char>('A' + o.index));
+                        if (const int i = love_index(ch.score); i >= 0)
+                            next.loves |= 1u << i;
+                    walk(next);
                 }
                 return true;
             }
@@ -188,8 +321,7 @@ class walker {
         }
         for (const condition& c : b.conditions)
             if (c.what == condition::kind::option && c.option >= p.offered)
-                problem(b.line, "option gate `if " +
-                                    std::string(1, static_cast<char>('A' + c.option)) + "` but " +
+                problem(b.line, "option gate `if " + letter(c.option) + "` but " +
                                     (p.offered == 0
                                          ? std::string("no choice comes before it")
                                          : "the choice at frame " + std::to_string(p.choice_frame) +
@@ -197,63 +329,150 @@ class walker {
         return false;
     }
 
-    void check_variants(const block& b, const steps::variants& v, const position& p,
-                        const std::string& picks) {
+    void check_variants(const block& b, const steps::variants& v, const position& p) {
         const int offered = p.offered == 0 ? 1 : p.offered;
         for (int k = 0; k < offered; ++k) {
             bool found = false;
             for (const variant& one : v.by_option)
                 found = found || one.option == k;
             if (!found)
-                problem(b.line, "no variant for option " +
-                                    std::string(1, static_cast<char>('A' + k)) +
+                problem(b.line, "no variant for option " + letter(k) +
                                     (p.offered ? ", which the choice at frame " +
                                                      std::to_string(p.choice_frame) + " offers"
                                                : " (no choice comes before it, so A is read)") +
-                                    " (" + describe(p, picks) + ")");
+                                    ": add the line `" + letter(k) + "  TEXT` under this block");
         }
         for (const variant& one : v.by_option)
             if (p.offered && one.option >= p.offered)
-                problem(one.line, "variant " + std::string(1, static_cast<char>('A' + one.option)) +
+                problem(one.line, "variant " + letter(one.option) +
                                       " is never shown: the choice at frame " +
                                       std::to_string(p.choice_frame) + " offers only " +
                                       letters_of(p.offered));
     }
 
+    // Frames some paths reach with no block of theirs to run: one message a frame.
+    void tell_stuck_paths() {
+        for (const auto& [frame, found] : stuck_) {
+            const std::string f = std::to_string(frame);
+            const auto taps = at_frame(c_.tap, frame);
+            const auto replies = at_frame(c_.reply, frame);
+            if (taps.empty() && !replies.empty()) {
+                problem(replies.front()->line,
+                        "no block can run at frame " + f +
+                            ": a reply runs only right after a choice; take `reply` off this "
+                            "block, or make frame " +
+                            std::to_string(frame - 1) + " a [choice]");
+                explained_.insert(replies.begin(), replies.end());
+            } else if (taps.empty()) {
+                problem(last_line_before(frame),
+                        "no block can run at frame " + f + ": none is written for it; write `" + f +
+                            "  SPEAKER  TEXT` after this line, or renumber the blocks after "
+                            "it from " +
+                            f);
+            } else {
+                problem(taps.back()->line,
+                        "no block can run at frame " + f + uncovered(frame, found, *taps.back()));
+            }
+        }
+    }
+
+    // " when `if C` holds: add `3  if C  SPEAKER  TEXT`, ...": the cases no block of a frame
+    // runs for, and what to write; `last` is the last block written for the frame.
+    static std::string uncovered(int frame, const std::set<gate_case>& found, const block& last) {
+        const auto cases = merged(found);
+        const std::string gates = gates_text(cases);
+        if (gates.empty())
+            return ": the gates of its blocks never hold";
+        const std::string head = std::to_string(frame) + (last.reply ? "  reply " : "  ");
+        const bool can_else = !last.conditions.empty() && !last.otherwise;
+        std::string out = " when " + gates + " holds: ";
+        if (cases.size() == 1)
+            out += "add `" + head + gates.substr(1, gates.size() - 2) + "  SPEAKER  TEXT`" +
+                   (can_else ? ", or an `else` block after this one" : "");
+        else if (can_else)
+            out += "add an `else` block after this one, or one block for each";
+        else
+            out += "add a block `" + head + "if GATE  SPEAKER  TEXT` for each";
+        return out;
+    }
+
+    // Choices with no reply at the frame after them: one message a choice.
+    void tell_missing_replies() {
+        for (const auto& [choice_frame, missing] : no_reply_) {
+            const int frame = choice_frame + 1;
+            const std::string f = std::to_string(frame);
+            const auto replies = at_frame(c_.reply, frame);
+            std::string start = "the choice at frame " + std::to_string(choice_frame) +
+                                " has no reply at frame " + f;
+            if (replies.empty()) {
+                const auto* offer = c_.choice_at(choice_frame);
+                const int options = offer ? static_cast<int>(offer->size()) : 2;
+                problem(missing.line, start + ": write `" + f +
+                                          "  reply SPEAKER` with a variant for " +
+                                          letters_of(options) + " under it");
+                continue;
+            }
+            problem(replies.back()->line, start + uncovered(frame, missing.cases, *replies.back()));
+        }
+    }
+
+    // Two blocks that can run at the same frame: told once, at the second.
+    void tell_clashes() {
+        for (const auto& [second, found] : clashes_) {
+            const std::string f = std::to_string(second->frame);
+            const std::string gates = gates_text(merged(found.cases));
+            const bool ungated = second->conditions.empty() && !second->otherwise &&
+                                 found.first->conditions.empty() && !found.first->otherwise;
+            problem(second->line,
+                    std::string(second->reply ? "a second reply block" : "a second block") +
+                        " can run at frame " + f +
+                        (gates.empty() ? "" : " when " + gates + " holds") +
+                        "; the first is at line " + std::to_string(found.first->line) + ": " +
+                        (ungated ? "if this one comes next, number it " +
+                                       std::to_string(second->frame + 1) +
+                                       " and the blocks after it one up"
+                                 : "change their gates so that only one holds on each path "
+                                   "(`if` and `else`, say)"));
+            explained_.insert(second);
+        }
+    }
+
+    struct missing_reply {
+        int line = 0; // of the choice
+        std::set<gate_case> cases;
+    };
+    struct clash {
+        const block* first = nullptr;
+        std::set<gate_case> cases;
+    };
+
     const chapter& c_;
     std::set<std::tuple<int, int, unsigned, int, bool>> seen_;
     std::set<const block*> ran_;
-    std::set<std::string> problems_;
+    std::set<const block*> explained_;               // told of already as part of another fault
+    std::map<int, std::set<gate_case>> stuck_;       // by frame
+    std::map<int, missing_reply> no_reply_;          // by the frame of the choice
+    std::map<const block*, clash> clashes_;          // by the second block
+    std::set<std::pair<int, std::string>> problems_; // line, message
 };
 
-std::string with_sample_values(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 6, "{name}") == 0) {
-            out += "Player";
-            i += 6;
-        } else if (text.compare(i, 11, "{followers}") == 0) {
-            out += "9999";
-            i += 11;
-        } else
-            out += text[i++];
-    }
-    return out;
-}
-
-void check_fit(const chapter& c, const box_fit& fit, std::vector<std::string>& problems) {
+void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnostic>& problems) {
+    const dialogue_geometry& box = dialogue_layout;
     auto check = [&](const std::string& text, int line) {
         if (text.empty())
             return;
-        const auto lines = engine::layout_lines(with_sample_values(text), fit.wrap, fit.width);
-        const double bottom = fit.first_line_top +
-                              fit.line_spacing * (static_cast<double>(lines.size()) - 1) +
+        // Measured with a typical name and a four-digit follower count filled in.
+        const auto lines =
+            engine::layout_lines(fill_in(text, "Player", "9999"), box.wrap, fit.width);
+        const double bottom = box.text_at.y +
+                              box.line_spacing * (static_cast<double>(lines.size()) - 1) +
                               fit.font_height;
-        if (bottom > fit.box_bottom)
-            problems.push_back(c.file + ":" + std::to_string(line) + ": the line takes " +
-                               std::to_string(lines.size()) +
-                               " text lines and runs below the dialogue box; shorten it or split "
-                               "it over two frames");
+        if (bottom > box.box.y2)
+            problems.push_back(engine::error_at(
+                c.file, line,
+                "the line takes " + std::to_string(lines.size()) +
+                    " text lines and runs below the dialogue box; shorten it or split it over "
+                    "two frames"));
     };
     for (const auto* list : {&c.tap, &c.reply})
         for (const block& b : *list)
@@ -270,10 +489,11 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<std::string>& p
 
 } // namespace
 
-std::vector<std::string> check_chapter(const chapter& c, const box_fit* fit) {
+std::vector<engine::diagnostic> check_chapter(const chapter& c, const box_fit* fit) {
     auto problems = walker(c).run();
     if (fit)
         check_fit(c, *fit, problems);
+    engine::sort_diagnostics(problems);
     return problems;
 }
 

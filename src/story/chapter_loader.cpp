@@ -1,6 +1,8 @@
 #include "story/chapter_loader.hpp"
 
 #include "state/game_state.hpp"
+#include "state/saved_numbers.hpp"
+#include "story/screen_names.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -55,17 +57,41 @@ int option_of(std::string_view letter) {
     return -1;
 }
 
+// Names for messages, in sorted order: "bgm_calm_night, bgm_menu, ...".
+std::string listed(const std::set<std::string>& names) {
+    std::string out;
+    for (const auto& n : names)
+        out += (out.empty() ? "" : ", ") + n;
+    return out.empty() ? "none" : out;
+}
+
+// Backdrop numbers with runs shortened: "0-4, 9, 11-29".
+std::string listed(const std::set<int>& numbers) {
+    std::string out;
+    for (auto it = numbers.begin(); it != numbers.end();) {
+        const int first = *it;
+        int last = first;
+        for (++it; it != numbers.end() && *it == last + 1; ++it)
+            last = *it;
+        out += (out.empty() ? "" : ", ") + std::to_string(first);
+        if (last > first)
+            out += "-" + std::to_string(last);
+    }
+    return out.empty() ? "none" : out;
+}
+
 // The script of one file being read; collects errors as it goes.
 class parser {
   public:
-    parser(const std::string& file, const known_names& names, std::vector<std::string>& errors)
-        : file_(file), names_(names), errors_(errors) {}
+    parser(const std::string& file, const known_names& names,
+           std::vector<engine::diagnostic>& problems)
+        : file_(file), names_(names), problems_(problems) {}
 
     std::optional<chapter> run(const std::string& text);
 
   private:
     void error(int line, const std::string& message) {
-        errors_.push_back(file_ + ":" + std::to_string(line) + ": " + message);
+        problems_.push_back(engine::error_at(file_, line, message));
         ++count_;
     }
     bool header(std::string_view line, int no);
@@ -80,10 +106,15 @@ class parser {
     bool known_speaker(std::string_view key) const {
         return key == "story" || names_.speakers.count(std::string(key)) != 0;
     }
+    // "speakers are story, Chris, ...": narration, then every speaker the game has.
+    std::string speakers_listed() const { return "speakers are story, " + listed(names_.speakers); }
+    std::string unknown_track(const std::string& track) const {
+        return "unknown track `" + track + "`; the tracks are " + listed(names_.tracks);
+    }
 
     const std::string& file_;
     const known_names& names_;
-    std::vector<std::string>& errors_;
+    std::vector<engine::diagnostic>& problems_;
     int count_ = 0;
     chapter chapter_;
     bool have_number_ = false, have_title_ = false, have_music_ = false;
@@ -182,10 +213,7 @@ bool parser::header(std::string_view line, int no) {
         const std::string track(next_word(rest));
         have_music_ = true; // reported below if unknown, not again as missing
         if (!names_.tracks.count(track)) {
-            error(no, "unknown track `" + track +
-                          "`; the tracks are bgm_menu, bgm_possible, "
-                          "bgm_possible_tropical, bgm_calm_night, bgm_party_tropical, "
-                          "bgm_beautiful_mystery");
+            error(no, unknown_track(track));
             return false;
         }
         chapter_.music = track;
@@ -203,9 +231,8 @@ std::optional<condition> parser::read_condition(std::string_view& rest, int no) 
         return condition{condition::kind::option, k, {}};
     const std::string score(first);
     if (!state::is_love_score(score)) {
-        error(no, "a gate tests A, B, C or a love score (sophia_love, chris_love, chandra_love, "
-                  "isaac_love), found `" +
-                      score + "`");
+        error(no, "a gate tests A, B, C or a love score (" + state::gated_love_scores() +
+                      "), found `" + score + "`");
         return std::nullopt;
     }
     const std::string_view op = next_word(rest);
@@ -234,7 +261,8 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
         if (!n || !no_more("backdrop N"))
             return std::nullopt;
         if (!names_.backdrops.count(*n)) {
-            error(no, "there is no backdrop " + std::to_string(*n) + " (no picture for it)");
+            error(no, "there is no backdrop " + std::to_string(*n) +
+                          " (no picture for it); the backdrops are " + listed(names_.backdrops));
             return std::nullopt;
         }
         return steps::backdrop{*n};
@@ -250,7 +278,7 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
             looped = false;
         }
         if (!names_.tracks.count(track)) {
-            error(no, "unknown track `" + track + "`");
+            error(no, unknown_track(track));
             return std::nullopt;
         }
         return steps::play{track, looped};
@@ -261,7 +289,7 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
             return std::nullopt;
         if (!names_.sounds.count(name)) {
             error(no,
-                  "unknown sound effect `" + name + "`; the effects are sfx_button and sfx_thud");
+                  "unknown sound effect `" + name + "`; the effects are " + listed(names_.sounds));
             return std::nullopt;
         }
         return steps::play{name, false};
@@ -289,7 +317,7 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
     if (word == "speaker" && in_variant) {
         const std::string key(next_word(rest));
         if (!known_speaker(key)) {
-            error(no, "unknown speaker `" + key + "`");
+            error(no, "unknown speaker `" + key + "`; " + speakers_listed());
             return std::nullopt;
         }
         *variant_speaker = key;
@@ -406,9 +434,7 @@ void parser::block_line(std::string_view line, int no) {
         return;
     }
     if (!known_speaker(speaker)) {
-        error(no, "unknown speaker `" + speaker +
-                      "`; speakers are story, player, Sophia, Chris, Lily, Chandra, Isaac, Cory, "
-                      "oldwoman, Crystal");
+        error(no, "unknown speaker `" + speaker + "`; " + speakers_listed());
         return;
     }
     p.speaker = speaker;
@@ -585,8 +611,9 @@ void parser::finish_block() {
 } // namespace
 
 std::optional<chapter> parse_chapter(const std::string& text, const std::string& file,
-                                     const known_names& names, std::vector<std::string>& errors) {
-    parser p(file, names, errors);
+                                     const known_names& names,
+                                     std::vector<engine::diagnostic>& problems) {
+    parser p(file, names, problems);
     return p.run(text);
 }
 
@@ -596,7 +623,7 @@ load_result load_chapters(const std::filesystem::path& dir, const known_names& n
     load_result result;
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
-        result.errors.push_back(dir.string() + ": no such folder of chapters");
+        result.problems.push_back(engine::error_at(dir.string(), 0, "no such folder of chapters"));
         return result;
     }
     std::vector<std::pair<int, fs::path>> files;
@@ -613,18 +640,19 @@ load_result load_chapters(const std::filesystem::path& dir, const known_names& n
         const std::string shown = shown_dir + "/" + path.filename().string();
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            result.errors.push_back(shown + ":1: cannot be read");
+            result.problems.push_back(engine::error_at(shown, 0, "cannot be read"));
             continue;
         }
         std::ostringstream text;
         text << in.rdbuf();
-        auto parsed = parse_chapter(text.str(), shown, names, result.errors);
+        auto parsed = parse_chapter(text.str(), shown, names, result.problems);
         if (!parsed)
             continue;
         if (parsed->number != number) {
-            result.errors.push_back(shown + ":1: the file says `chapter " +
-                                    std::to_string(parsed->number) + "` but its name says " +
-                                    std::to_string(number));
+            result.problems.push_back(
+                engine::error_at(shown, 1,
+                                 "the file says `chapter " + std::to_string(parsed->number) +
+                                     "` but its name says " + std::to_string(number)));
             continue;
         }
         result.chapters.push_back(std::move(*parsed));

@@ -1,7 +1,8 @@
 // Reads chapter scripts (chapters/chapter_NN.story) into the block model. Every problem is
-// reported as "file:line: message", all problems of a file together.
+// reported with its file and line, all problems of a file together.
 #pragma once
 
+#include "engine/diagnostics.hpp"
 #include "story/chapter_model.hpp"
 
 #include <filesystem>
@@ -12,7 +13,7 @@
 namespace story {
 
 // What a script may name: the speakers with portraits, the tracks, effects and backdrops
-// the game has.
+// the game has. The loader's messages list the names from here.
 struct known_names {
     std::set<std::string> speakers;
     std::set<std::string> tracks;
@@ -22,12 +23,13 @@ struct known_names {
 
 struct load_result {
     std::vector<chapter> chapters; // in chapter order
-    std::vector<std::string> errors;
+    std::vector<engine::diagnostic> problems;
 };
 
 // Parses one script. `file` is the name used in messages.
 std::optional<chapter> parse_chapter(const std::string& text, const std::string& file,
-                                     const known_names& names, std::vector<std::string>& errors);
+                                     const known_names& names,
+                                     std::vector<engine::diagnostic>& problems);
 // Loads every chapter_NN.story in `dir`, in order of their numbers. Messages name the files
 // as `shown_dir`/chapter_NN.story (the folder as the user gave it, say).
 load_result load_chapters(const std::filesystem::path& dir, const known_names& names,

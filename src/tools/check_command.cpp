@@ -9,21 +9,48 @@
 
 namespace tools {
 
-int check_chapters(const platform::asset_paths& assets, const std::string& dir) {
-    std::vector<std::string> errors;
+namespace {
+
+// The problems for editors: the diagnostics, then what the summary line says.
+void print_json(const std::vector<engine::diagnostic>& problems, std::size_t chapters) {
+    std::cout << "{\n  \"diagnostics\": [";
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        std::cout << (i == 0 ? "\n    " : ",\n    ") << engine::to_json(problems[i]);
+    std::cout << (problems.empty() ? "" : "\n  ") << "],\n";
+    const std::size_t errors = engine::count_of(problems, engine::severity::error);
+    std::cout << "  \"summary\": {\"chapters\": " << chapters << ", \"errors\": " << errors
+              << ", \"warnings\": " << engine::count_of(problems, engine::severity::warning)
+              << ", \"ok\": " << (errors == 0 && chapters > 0 ? "true" : "false") << "}\n}\n";
+}
+
+void print_text(const std::vector<engine::diagnostic>& problems, std::size_t chapters) {
+    for (const auto& d : problems)
+        std::cout << engine::to_text(d) << "\n";
+    const std::size_t errors = engine::count_of(problems, engine::severity::error);
+    const std::size_t warnings = problems.size() - errors;
+    std::cout << chapters << " chapter" << (chapters == 1 ? "" : "s") << " checked, " << errors
+              << " problem" << (errors == 1 ? "" : "s");
+    if (warnings > 0)
+        std::cout << ", " << warnings << " warning" << (warnings == 1 ? "" : "s");
+    std::cout << "\n";
+}
+
+} // namespace
+
+int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json) {
+    std::vector<engine::diagnostic> problems;
     engine::sprite_catalogue sprites;
-    sprites.load(assets.sprites_dir(), errors);
+    sprites.load(assets.sprites_dir(), problems);
     platform::font_set fonts;
-    fonts.load(assets.fonts_dir(), 2.0, errors);
-    for (const auto& e : errors)
-        std::cout << e << "\n";
+    std::vector<std::string> font_errors; // each already names its file
+    fonts.load(assets.fonts_dir(), 2.0, font_errors);
+    for (auto& e : font_errors)
+        problems.push_back(engine::error_at("", 0, std::move(e)));
     const std::filesystem::path chapters_dir =
         dir.empty() ? assets.chapters_dir() : std::filesystem::path(dir);
     const std::string shown = dir.empty() ? "chapters" : dir;
     auto loaded = story::load_chapters(chapters_dir, game::names_in(assets.root, sprites), shown);
-    std::size_t problems = errors.size() + loaded.errors.size();
-    for (const auto& e : loaded.errors)
-        std::cout << e << "\n";
+    problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
 
     story::box_fit fit;
     // Words come back again and again across the chapters: each is measured once.
@@ -37,14 +64,17 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir) 
     fit.font_height = fonts.line_height("font_dialogue");
     const bool can_measure = fonts.find("font_dialogue") != nullptr;
     for (const auto& c : loaded.chapters) {
-        const auto found = story::check_chapter(c, can_measure ? &fit : nullptr);
-        for (const auto& p : found)
-            std::cout << p << "\n";
-        problems += found.size();
+        auto found = story::check_chapter(c, can_measure ? &fit : nullptr);
+        problems.insert(problems.end(), found.begin(), found.end());
     }
-    std::cout << loaded.chapters.size() << " chapter" << (loaded.chapters.size() == 1 ? "" : "s")
-              << " checked, " << problems << " problem" << (problems == 1 ? "" : "s") << "\n";
-    return problems == 0 && !loaded.chapters.empty() ? 0 : 1;
+
+    engine::sort_diagnostics(problems);
+    if (json)
+        print_json(problems, loaded.chapters.size());
+    else
+        print_text(problems, loaded.chapters.size());
+    const bool failed = engine::count_of(problems, engine::severity::error) > 0;
+    return !failed && !loaded.chapters.empty() ? 0 : 1;
 }
 
 } // namespace tools

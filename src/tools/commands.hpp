@@ -27,7 +27,7 @@ struct run_options {
     int scale = 1;
 };
 
-int check_chapters(const platform::asset_paths& assets, const std::string& dir);
+int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json = false);
 int autoplay(const run_options& options);
 int render_frame(const run_options& options);
 int contact_sheet(const run_options& options);

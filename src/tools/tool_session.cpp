@@ -17,11 +17,11 @@ std::filesystem::path save_file_for(const run_options& o) {
 }
 
 bool load_data(const run_options& o, game::game_data& data) {
-    std::vector<std::string> errors;
-    data = game::load_game_data(o.assets.root, errors);
-    for (const auto& e : errors)
-        std::cerr << "jadekey: " << e << "\n";
-    return errors.empty();
+    std::vector<engine::diagnostic> problems;
+    data = game::load_game_data(o.assets.root, problems);
+    for (const auto& line : engine::text_lines(problems))
+        std::cerr << "jadekey: " << line << "\n";
+    return problems.empty();
 }
 
 bool begin(const run_options& o, headless::session& s, const game::game_data& data) {

@@ -67,9 +67,10 @@ std::filesystem::path user_data_folder() {
 
 int play(const play_options& options) {
     std::vector<std::string> errors;
-    game::game_data data = game::load_game_data(options.assets.root, errors);
-    if (!errors.empty()) {
-        report(errors);
+    std::vector<engine::diagnostic> problems;
+    game::game_data data = game::load_game_data(options.assets.root, problems);
+    if (!problems.empty()) {
+        report(engine::text_lines(problems));
         std::cerr << "jadekey: the game's data is incomplete or damaged; reinstall it or run "
                      "`jadekey --check` for the chapters\n";
         return 1;
