@@ -1,5 +1,6 @@
 // The save file: what it holds, how any name reads back, and what damaged files do.
 #include "state/save_file.hpp"
+#include "state/saved_numbers.hpp"
 
 #include "support.hpp"
 
@@ -7,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,20 +60,39 @@ TEST(SaveFile, WritesTheSeventeenKeysInTheirOrderAsWholeNumbers) {
     EXPECT_EQ(text.find(".0"), std::string::npos) << "whole numbers carry no fraction digits";
 }
 
+struct saved_field {
+    const char* key;
+    double state::game_state::*field;
+    double value;
+};
+
 TEST(SaveFile, RoundTripsEveryField) {
+    // Every number a value of its own, and none a game-start value, so a field read back into
+    // another's place, or not read at all, shows.
+    using gs = state::game_state;
+    const saved_field fields[] = {
+        {"player_look", &gs::player_look, 2},        {"followers", &gs::followers, 3},
+        {"popularity", &gs::popularity, 5},          {"current_chapter", &gs::current_chapter, 7},
+        {"sophia_friend", &gs::sophia_friend, 11},   {"sophia_love", &gs::sophia_love, 13},
+        {"chris_friend", &gs::chris_friend, 17},     {"chris_love", &gs::chris_love, 19},
+        {"cory_friend", &gs::cory_friend, 23},       {"cory_love", &gs::cory_love, 29},
+        {"lily_friend", &gs::lily_friend, 31},       {"lily_love", &gs::lily_love, 37},
+        {"chandra_friend", &gs::chandra_friend, 41}, {"chandra_love", &gs::chandra_love, 43},
+        {"isaac_friend", &gs::isaac_friend, 47},     {"isaac_love", &gs::isaac_love, 53},
+    };
+    static_assert(1 + static_cast<int>(std::size(fields)) == state::saved_key_count,
+                  "every saved field has a row here");
     const auto file = temp_dir("round") / "savegame.ini";
-    const state::game_state saved = played();
+    state::game_state saved;
+    saved.player_name = "Robin";
+    for (const auto& f : fields)
+        saved.*f.field = f.value;
     ASSERT_TRUE(state::save_game(saved, file));
-    state::game_state loaded; // game-start values, all different from the save's
+    state::game_state loaded;
     state::load_game(loaded, file);
-    EXPECT_EQ(loaded.player_name, saved.player_name);
-    EXPECT_EQ(loaded.player_look, 2);
-    EXPECT_EQ(loaded.followers, 473);
-    EXPECT_EQ(loaded.popularity, 6);
-    EXPECT_EQ(loaded.current_chapter, 8);
-    EXPECT_EQ(loaded.sophia_love, 1);
-    EXPECT_EQ(loaded.chris_friend, 2);
-    EXPECT_EQ(loaded.isaac_love, 1);
+    EXPECT_EQ(loaded.player_name, "Robin");
+    for (const auto& f : fields)
+        EXPECT_EQ(loaded.*f.field, f.value) << f.key;
 }
 
 TEST(SaveFile, AnyNameReadsBackExactlyAsTyped) {

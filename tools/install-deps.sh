@@ -24,10 +24,17 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
+install=(apt-get install -y -q --no-install-recommends "${missing[@]}")
+as_root=(env DEBIAN_FRONTEND=noninteractive)
 if [ "$(id -u)" -ne 0 ]; then
-  sudo="sudo"
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing packages and no sudo; as root, run: apt-get update && DEBIAN_FRONTEND=noninteractive ${install[*]}" >&2
+    exit 1
+  fi
+  # sudo drops most of the environment, so the setting goes through env on its far side.
+  as_root=(sudo "${as_root[@]}")
 fi
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" "${install[@]}"

@@ -46,6 +46,7 @@ void wrap_paragraph(std::string_view para, double wrap, const text_measure& widt
         return;
     }
     std::string line;
+    std::string piece; // the next word, with its blank when it follows another on the line
     double line_width = 0;
     bool any = false; // the line holds at least one word (possibly an empty one)
     std::size_t i = 0;
@@ -53,7 +54,12 @@ void wrap_paragraph(std::string_view para, double wrap, const text_measure& widt
         const std::size_t blank = para.find(' ', i);
         const std::size_t end = blank == std::string_view::npos ? para.size() : blank;
         const std::string_view word = para.substr(i, end - i);
-        const std::string piece = any ? " " + std::string(word) : std::string(word);
+        // Built by appending into one buffer: putting the blank in front of a word that is
+        // already a string makes GCC 12 at -O3 warn of an overlapping copy that cannot happen.
+        piece.clear();
+        if (any)
+            piece += ' ';
+        piece += word;
         const double piece_width = width(piece);
         if (line_width + piece_width <= wrap) {
             line += piece;
