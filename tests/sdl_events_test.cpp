@@ -1,0 +1,148 @@
+// SDL events as the game takes them: which become taps, keys and typed text, which work the
+// window, and which are dropped. Made by hand, with no window open.
+#include "platform/sdl/sdl_events.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+using platform::translated_event;
+using kind = translated_event::kind;
+
+// A window twice as wide as it is tall, 1200 x 600: the 800 x 480 picture is drawn 1.25
+// times as large, with bars 100 wide to its left and right.
+class letterboxed_window final : public platform::window_geometry {
+  public:
+    SDL_Point size() const override { return {1200, 600}; }
+    engine::vec2 to_logical(int x, int y) const override { return {(x - 100) / 1.25, y / 1.25}; }
+};
+
+SDL_Event of_type(Uint32 type) {
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = type;
+    return e;
+}
+
+SDL_Event mouse_press(Uint8 button, Uint32 which, int x, int y) {
+    SDL_Event e = of_type(SDL_MOUSEBUTTONDOWN);
+    e.button.button = button;
+    e.button.which = which;
+    e.button.state = SDL_PRESSED;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event finger_down(float x, float y) {
+    SDL_Event e = of_type(SDL_FINGERDOWN);
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false) {
+    SDL_Event e = of_type(type);
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return e;
+}
+
+SDL_Event key_down(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    return key(SDL_KEYDOWN, sym, mod);
+}
+
+SDL_Event held_key(SDL_Keycode sym) {
+    return key(SDL_KEYDOWN, sym, KMOD_NONE, true);
+}
+
+SDL_Event text_typed(const char* text) {
+    SDL_Event e = of_type(SDL_TEXTINPUT);
+    std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+    return e;
+}
+
+SDL_Event window_event(Uint8 what) {
+    SDL_Event e = of_type(SDL_WINDOWEVENT);
+    e.window.event = what;
+    return e;
+}
+
+struct event_case {
+    std::string name;
+    SDL_Event event;
+    kind what;
+    std::optional<engine::input_event> input = std::nullopt;
+};
+
+std::ostream& operator<<(std::ostream& out, const event_case& c) {
+    return out << c.name;
+}
+
+class SdlEvents : public testing::TestWithParam<event_case> {};
+
+TEST_P(SdlEvents, BecomeWhatTheGameExpects) {
+    const event_case& c = GetParam();
+    const translated_event got = platform::translate_event(c.event, letterboxed_window{});
+    ASSERT_EQ(got.what, c.what);
+    if (!c.input)
+        return;
+    EXPECT_EQ(got.input.what, c.input->what);
+    EXPECT_NEAR(got.input.at.x, c.input->at.x, 1e-3);
+    EXPECT_NEAR(got.input.at.y, c.input->at.y, 1e-3);
+    EXPECT_EQ(got.input.key, c.input->key);
+    EXPECT_EQ(got.input.text, c.input->text);
+}
+
+const event_case cases[] = {
+    // The mouse: the renderer has already put the press in logical units.
+    {"LeftPressIsATap", mouse_press(SDL_BUTTON_LEFT, 0, 123, 45), kind::input,
+     engine::tap_at(123, 45)},
+    {"RightPressIsNothing", mouse_press(SDL_BUTTON_RIGHT, 0, 123, 45), kind::nothing},
+    {"MousePressMadeOfATouchIsNothing", mouse_press(SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 123, 45),
+     kind::nothing},
+    {"MouseReleaseIsNothing", of_type(SDL_MOUSEBUTTONUP), kind::nothing},
+
+    // Fingers: fractions of the window, through the letterbox to the picture.
+    {"FingerInTheMiddle", finger_down(0.5f, 0.5f), kind::input, engine::tap_at(400, 240)},
+    {"FingerTowardsTheTopLeft", finger_down(0.25f, 0.1f), kind::input, engine::tap_at(160, 48)},
+
+    // Keys.
+    {"BackspaceIsBack", key_down(SDLK_BACKSPACE), kind::input, engine::key_press(8)},
+    {"PhoneBackIsBack", key_down(SDLK_AC_BACK), kind::input, engine::key_press(8)},
+    {"Escape", key_down(SDLK_ESCAPE), kind::input, engine::key_press(27)},
+    {"A", key_down(SDLK_a), kind::input, engine::key_press(65)},
+    {"Enter", key_down(SDLK_RETURN), kind::input, engine::key_press(13)},
+    {"KeypadEnter", key_down(SDLK_KP_ENTER), kind::input, engine::key_press(13)},
+    {"ShiftedAIsStillA", key_down(SDLK_a, KMOD_LSHIFT), kind::input, engine::key_press(65)},
+    {"OtherKeyIsNothing", key_down(SDLK_b), kind::nothing},
+    {"KeyReleaseIsNothing", key(SDL_KEYUP, SDLK_a), kind::nothing},
+    {"HeldAIsNotRepeated", held_key(SDLK_a), kind::nothing},
+    {"HeldEnterIsNotRepeated", held_key(SDLK_RETURN), kind::nothing},
+
+    // Full screen.
+    {"F11SwitchesFullScreen", key_down(SDLK_F11), kind::toggle_full_screen},
+    {"LeftAltEnterSwitchesFullScreen", key_down(SDLK_RETURN, KMOD_LALT), kind::toggle_full_screen},
+    {"RightAltKeypadEnterSwitchesFullScreen", key_down(SDLK_KP_ENTER, KMOD_RALT),
+     kind::toggle_full_screen},
+    {"HeldF11DoesNotSwitchAgain", held_key(SDLK_F11), kind::nothing},
+
+    // Text, the window, quitting.
+    {"TypedText", text_typed("Zo\xc3\xab"), kind::input, engine::typed("Zo\xc3\xab")},
+    {"WindowUncovered", window_event(SDL_WINDOWEVENT_EXPOSED), kind::window_changed},
+    {"WindowResized", window_event(SDL_WINDOWEVENT_SIZE_CHANGED), kind::window_changed},
+    {"Quit", of_type(SDL_QUIT), kind::quit},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, SdlEvents, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<event_case>& info) {
+                             return info.param.name;
+                         });
+
+} // namespace
