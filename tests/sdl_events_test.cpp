@@ -13,14 +13,6 @@ namespace {
 using platform::translated_event;
 using kind = translated_event::kind;
 
-// A window twice as wide as it is tall, 1200 x 600: the 800 x 480 picture is drawn 1.25
-// times as large, with bars 100 wide to its left and right.
-class letterboxed_window final : public platform::window_geometry {
-  public:
-    SDL_Point size() const override { return {1200, 600}; }
-    engine::vec2 to_logical(int x, int y) const override { return {(x - 100) / 1.25, y / 1.25}; }
-};
-
 SDL_Event of_type(Uint32 type) {
     SDL_Event e;
     SDL_zero(e);
@@ -89,7 +81,7 @@ class SdlEvents : public testing::TestWithParam<event_case> {};
 
 TEST_P(SdlEvents, BecomeWhatTheGameExpects) {
     const event_case& c = GetParam();
-    const translated_event got = platform::translate_event(c.event, letterboxed_window{});
+    const translated_event got = platform::translate_event(c.event);
     ASSERT_EQ(got.what, c.what);
     if (!c.input)
         return;
@@ -109,9 +101,9 @@ const event_case cases[] = {
      kind::nothing},
     {"MouseReleaseIsNothing", of_type(SDL_MOUSEBUTTONUP), kind::nothing},
 
-    // Fingers: fractions of the window, through the letterbox to the picture.
+    // Fingers: fractions of the picture (the renderer takes them through the letterbox).
     {"FingerInTheMiddle", finger_down(0.5f, 0.5f), kind::input, engine::tap_at(400, 240)},
-    {"FingerTowardsTheTopLeft", finger_down(0.25f, 0.1f), kind::input, engine::tap_at(160, 48)},
+    {"FingerTowardsTheTopLeft", finger_down(0.25f, 0.1f), kind::input, engine::tap_at(200, 48)},
 
     // Keys.
     {"BackspaceIsBack", key_down(SDLK_BACKSPACE), kind::input, engine::key_press(8)},

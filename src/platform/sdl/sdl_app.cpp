@@ -120,9 +120,8 @@ class game_loop {
 
     // The event that woke the loop and every one waiting behind it.
     void take_events(SDL_Event event) {
-        const renderer_geometry geometry(window_, renderer_);
         do {
-            take(translate_event(event, geometry));
+            take(translate_event(event));
         } while (SDL_PollEvent(&event) != 0);
     }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_events.hpp"
 
+#include "engine/geometry.hpp"
+
 namespace platform {
 
 namespace {
@@ -47,16 +49,14 @@ translated_event key_down(const SDL_KeyboardEvent& key) {
     return only(kind::nothing);
 }
 
-translated_event finger_down(const SDL_TouchFingerEvent& finger, const window_geometry& window) {
-    const SDL_Point size = window.size();
-    const engine::vec2 at =
-        window.to_logical(static_cast<int>(finger.x * size.x), static_cast<int>(finger.y * size.y));
-    return input(engine::tap_at(at.x, at.y));
+translated_event finger_down(const SDL_TouchFingerEvent& finger) {
+    return input(
+        engine::tap_at(finger.x * engine::logical_width, finger.y * engine::logical_height));
 }
 
 } // namespace
 
-translated_event translate_event(const SDL_Event& event, const window_geometry& window) {
+translated_event translate_event(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         return only(kind::quit);
@@ -69,7 +69,7 @@ translated_event translate_event(const SDL_Event& event, const window_geometry& 
             return input(engine::tap_at(event.button.x, event.button.y));
         return only(kind::nothing);
     case SDL_FINGERDOWN:
-        return finger_down(event.tfinger, window);
+        return finger_down(event.tfinger);
     case SDL_KEYDOWN:
         return key_down(event.key);
     case SDL_TEXTINPUT:

@@ -43,16 +43,4 @@ void toggle_full_screen(SDL_Window* window) {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-SDL_Point renderer_geometry::size() const {
-    SDL_Point size{0, 0};
-    SDL_GetWindowSize(window_, &size.x, &size.y);
-    return size;
-}
-
-engine::vec2 renderer_geometry::to_logical(int x, int y) const {
-    float lx = 0, ly = 0;
-    SDL_RenderWindowToLogical(renderer_, x, y, &lx, &ly);
-    return {lx, ly};
-}
-
 } // namespace platform

@@ -54,17 +54,4 @@ renderer_ptr open_renderer(SDL_Window* window);
 // Between the whole desktop and a window, whichever it is not now.
 void toggle_full_screen(SDL_Window* window);
 
-// A real window's geometry, with its renderer's letterbox.
-class renderer_geometry final : public window_geometry {
-  public:
-    renderer_geometry(SDL_Window* window, SDL_Renderer* renderer)
-        : window_(window), renderer_(renderer) {}
-    SDL_Point size() const override;
-    engine::vec2 to_logical(int x, int y) const override;
-
-  private:
-    SDL_Window* window_;
-    SDL_Renderer* renderer_;
-};
-
 } // namespace platform
