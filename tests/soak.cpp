@@ -28,11 +28,11 @@ long resident_kb() {
 int main(int argc, char** argv) {
     const long long ticks = argc > 1 ? std::atoll(argv[1]) : 2'000'000;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 1;
-    std::vector<std::string> errors;
-    game::game_data data = game::load_game_data(JADEKEY_DATA_DIR, errors);
-    for (const auto& e : errors)
-        std::fprintf(stderr, "%s\n", e.c_str());
-    if (!errors.empty())
+    std::vector<engine::diagnostic> problems;
+    game::game_data data = game::load_game_data(JADEKEY_DATA_DIR, problems);
+    for (const auto& line : engine::text_lines(problems))
+        std::fprintf(stderr, "%s\n", line.c_str());
+    if (!problems.empty())
         return 1;
     const auto dir =
         std::filesystem::temp_directory_path() / ("jadekey-soak-" + std::to_string(seed));

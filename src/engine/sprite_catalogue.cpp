@@ -85,14 +85,6 @@ void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
     }
 }
 
-void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
-                            std::vector<std::string>& errors) {
-    std::vector<diagnostic> problems;
-    load(sprites_dir, problems);
-    for (auto& line : text_lines(std::move(problems)))
-        errors.push_back(std::move(line));
-}
-
 const sprite_info* sprite_catalogue::find(const std::string& name) const {
     auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second;

@@ -25,8 +25,6 @@ class sprite_catalogue {
     // Reads every *.ini in `sprites_dir` and the PNG headers of NAME_K.png beside them.
     // Problems are added to `problems`, each about a file as a whole.
     void load(const std::filesystem::path& sprites_dir, std::vector<diagnostic>& problems);
-    // The same, for a tool that only prints the problems: each as a `file: message` line.
-    void load(const std::filesystem::path& sprites_dir, std::vector<std::string>& errors);
     void add(const std::string& name, sprite_info info) { sprites_[name] = std::move(info); }
     const sprite_info* find(const std::string& name) const;
     const std::map<std::string, sprite_info>& all() const { return sprites_; }

@@ -79,14 +79,6 @@ game_data load_game_data(const std::filesystem::path& data_dir,
     return data;
 }
 
-game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std::string>& errors) {
-    std::vector<engine::diagnostic> problems;
-    game_data data = load_game_data(data_dir, problems);
-    for (auto& line : engine::text_lines(std::move(problems)))
-        errors.push_back(std::move(line));
-    return data;
-}
-
 story::known_names names_in(const std::filesystem::path& data_dir,
                             const engine::sprite_catalogue& sprites) {
     namespace fs = std::filesystem;

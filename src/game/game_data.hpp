@@ -22,9 +22,6 @@ struct game_data {
 // collected in `problems` with the file and line that caused them.
 game_data load_game_data(const std::filesystem::path& data_dir,
                          std::vector<engine::diagnostic>& problems);
-// The same, for a tool that only prints the problems: each as a `file:line: message` line,
-// sorted by file and line.
-game_data load_game_data(const std::filesystem::path& data_dir, std::vector<std::string>& errors);
 
 // The names a chapter may use, from the data folder's pictures, tracks and effects.
 story::known_names names_in(const std::filesystem::path& data_dir,

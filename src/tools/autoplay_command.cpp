@@ -12,12 +12,18 @@ namespace {
 std::string saved_values(const std::filesystem::path& file) {
     state::game_state s;
     state::load_game(s, file);
-    std::string out = "current_chapter=" + state::format_number(s.current_chapter) + " " +
-                      std::string(state::name_key) + "=" + state::escape_value(s.player_name);
+    std::string out;
+    auto add = [&out](std::string_view key, const std::string& value) {
+        if (!out.empty())
+            out += ' ';
+        out.append(key).append(1, '=').append(value);
+    };
+    add("current_chapter", state::format_number(s.current_chapter));
+    add(state::name_key, state::escape_value(s.player_name));
     for (int position = 2; position <= state::saved_key_count; ++position) {
         const state::saved_number& row = *state::saved_number_read_at(position);
         if (row.field != &state::game_state::current_chapter)
-            out += " " + std::string(row.key) + "=" + state::format_number(s.*row.field);
+            add(row.key, state::format_number(s.*row.field));
     }
     return out;
 }

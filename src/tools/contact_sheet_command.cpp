@@ -11,12 +11,12 @@ namespace tools {
 // Every backdrop with its number, then every picture with each of its sub-images, in rows
 // on tall sheets of 800 units' width.
 int contact_sheet(const run_options& o) {
-    std::vector<std::string> errors;
+    std::vector<engine::diagnostic> problems;
     engine::sprite_catalogue sprites;
-    sprites.load(o.assets.sprites_dir(), errors);
+    sprites.load(o.assets.sprites_dir(), problems);
     const auto names = game::names_in(o.assets.root, sprites);
-    for (const auto& e : errors)
-        std::cerr << "jadekey: " << e << "\n";
+    for (const auto& line : engine::text_lines(problems))
+        std::cerr << "jadekey: " << line << "\n";
 
     struct tile {
         bool backdrop;
@@ -34,7 +34,7 @@ int contact_sheet(const run_options& o) {
     // Each page is one 800 x 480 frame; tiles are 160 x 120 (5 x 4 on a page).
     constexpr int per_row = 5, rows = 4;
     platform::png_renderer png(o.assets, sprites, 2);
-    if (!png.ready(errors)) {
+    if (std::vector<std::string> errors; !png.ready(errors)) {
         for (const auto& e : errors)
             std::cerr << "jadekey: " << e << "\n";
         return 1;
