@@ -102,10 +102,10 @@ bool menu_button::has_progress() {
     return state::whole(saved.current_chapter) > story::first_chapter || resumable;
 }
 
-void menu_button::start_new_game() {
-    ports_.ads.remove_banner();
-    state::store_reset(ports_.state);
-    game_world().open_screen(story::chapter_screen_name(story::first_chapter));
+void menu_button::start_new_game(const menu_ports& ports, engine::world& w) {
+    ports.ads.remove_banner();
+    state::store_reset(ports.state);
+    w.open_screen(story::chapter_screen_name(story::first_chapter));
 }
 
 void menu_button::on_tick() {
@@ -118,15 +118,17 @@ void menu_button::on_press() {
     case role::new_game:
         ports_.audio.play(button_sound, false);
         if (!has_progress()) {
-            start_new_game();
+            start_new_game(ports_, game_world());
             break;
         }
         // Over a story in progress the player is asked first.
         game_world().open_modal(std::make_unique<engine::question_box>(
             "Start a new story? Your story so far will be replaced when you finish chapter 1.",
-            "Start anew", "Go back", [this](bool yes) {
+            // The answer may come after this button has gone (another press in the same
+            // tick left the menu), so it holds what it needs itself.
+            "Start anew", "Go back", [ports = ports_, w = &game_world()](bool yes) {
                 if (yes)
-                    start_new_game();
+                    start_new_game(ports, *w);
             }));
         break;
     case role::continue_game: {

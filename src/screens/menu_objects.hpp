@@ -83,7 +83,7 @@ class menu_button final : public engine::object {
     void on_press() override;
 
   private:
-    void start_new_game();
+    static void start_new_game(const menu_ports& ports, engine::world& w);
     bool has_progress();
 
     menu_ports ports_;

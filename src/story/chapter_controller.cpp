@@ -16,6 +16,7 @@ chapter_controller::chapter_controller(const chapter_ports& ports, const chapter
       runner_(data, ports.state, *this) {}
 
 chapter_controller::~chapter_controller() {
+    *alive_ = false;
     // Leaving the chapter in any way (the next chapter, a restart, the game's end) keeps
     // its place for Continue.
     note_journal_changes();
@@ -125,12 +126,17 @@ void chapter_controller::open_history() {
         }
         rows.push_back(std::move(r));
     }
+    // The overlay may answer after the chapter has gone (a press in the same tick left the
+    // screen): then it goes back nowhere.
     std::function<void(std::size_t)> back;
     if (runner_.can_go_back())
-        back = [this](std::size_t keep) { runner_.go_back(keep); };
+        back = [this, alive = alive_](std::size_t keep) {
+            if (*alive)
+                runner_.go_back(keep);
+        };
     game_world().open_modal(std::make_unique<history_overlay>(
         std::move(rows), runner_.journal().entries.size(), std::move(back),
-        [this](int key) { game_world().queue(engine::key_press(key)); }));
+        [w = &game_world()](int key) { w->queue(engine::key_press(key)); }));
 }
 
 void chapter_controller::on_draw(engine::display_list& out) {

@@ -10,6 +10,7 @@
 #include "story/runner.hpp"
 
 #include <filesystem>
+#include <memory>
 
 namespace story {
 
@@ -69,6 +70,8 @@ class chapter_controller final : public engine::object, private stage {
     chapter_ports ports_;
     story::runner runner_;
     std::size_t changes_seen_ = 0;
+    // False once the controller has gone, for an overlay that answers after it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace story
