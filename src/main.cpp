@@ -14,9 +14,11 @@ Usage:
   jadekey [--windowed] [--save-dir DIR]      play the game
   jadekey --check [--json] [DIR]             check every chapter script (default: the game's own)
   jadekey --autoplay [--chapter N] [--stop-after M] [--from-title --new-game|--continue]
-          [--picks LETTERS] [--name TEXT] [--look N] [--wait|--hurry]
+          [--picks LETTERS] [--name TEXT] [--look N] [--wait|--hurry] [--keys] [--back N]
           [--transcript] [--save-dir DIR] [--seed S]
-                                             play the story headless by tapping
+                                             play the story headless by tapping (with
+                                             --keys: Space, 1, 2, 3; with --back: go back
+                                             N lines once per chapter, halfway, and play on)
   jadekey --render OUT.png --chapter N --frame F [--ticks T] [--scale 2] [play options]
                                              play headless to a frame and save the screen
   jadekey --render OUT.png --screen NAME [--ticks T] [--save-dir DIR]
@@ -129,6 +131,10 @@ int main(int argc, char** argv) {
             options.bot.hurry = false;
         } else if (arg == "--hurry") {
             options.bot.hurry = true;
+        } else if (arg == "--keys") {
+            options.bot.keys = true;
+        } else if (arg == "--back") {
+            options.bot.back = static_cast<int>(whole("a number of lines"));
         } else {
             std::cerr << "jadekey: unknown option " << arg << " (see jadekey --help)\n";
             return 2;

@@ -1,4 +1,5 @@
 // The screens around the story, played headless: logo, title, main menu, credits, closing.
+#include "engine/question_box.hpp"
 #include "screens/menu_objects.hpp"
 #include "state/save_file.hpp"
 #include "support.hpp"
@@ -103,7 +104,10 @@ TEST(Menus, ContinueAfterTheLastChapterStaysAndNewGameStillStarts) {
     EXPECT_EQ(m.s->world().screen(), screens::main_menu);
     EXPECT_EQ(m.s->audio.calls.back(), "once:sfx_button");
     EXPECT_EQ(m.s->ads.log.calls.back(), "remove_banner");
+    // Over a finished story New Game asks first; starting anew starts chapter 1.
     press(*m.s, "button_newgame");
+    ASSERT_NE(m.s->world().active_modal_as<engine::question_box>(), nullptr);
+    m.s->tap(300, 300, 2); // "Start anew"
     EXPECT_EQ(m.s->world().screen(), "myroom_chapter_01");
     EXPECT_EQ(m.s->state().player_name, "Player");
     EXPECT_EQ(m.s->state().current_chapter, 1);

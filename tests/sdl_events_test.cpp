@@ -66,6 +66,25 @@ SDL_Event window_event(Uint8 what) {
     return e;
 }
 
+SDL_Event wheel(int y, bool flipped = false) {
+    SDL_Event e = of_type(SDL_MOUSEWHEEL);
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    return e;
+}
+
+SDL_Event pad_button(Uint8 button, Uint32 type = SDL_CONTROLLERBUTTONDOWN) {
+    SDL_Event e = of_type(type);
+    e.cbutton.button = button;
+    return e;
+}
+
+SDL_Event pad_device(Uint32 type, Sint32 which) {
+    SDL_Event e = of_type(type);
+    e.cdevice.which = which;
+    return e;
+}
+
 struct event_case {
     std::string name;
     SDL_Event event;
@@ -90,13 +109,20 @@ TEST_P(SdlEvents, BecomeWhatTheGameExpects) {
     EXPECT_NEAR(got.input.at.y, c.input->at.y, 1e-3);
     EXPECT_EQ(got.input.key, c.input->key);
     EXPECT_EQ(got.input.text, c.input->text);
+    EXPECT_EQ(got.input.amount, c.input->amount);
 }
 
 const event_case cases[] = {
     // The mouse: the renderer has already put the press in logical units.
     {"LeftPressIsATap", mouse_press(SDL_BUTTON_LEFT, 0, 123, 45), kind::input,
      engine::tap_at(123, 45)},
-    {"RightPressIsNothing", mouse_press(SDL_BUTTON_RIGHT, 0, 123, 45), kind::nothing},
+    {"RightPressGoesBackALine", mouse_press(SDL_BUTTON_RIGHT, 0, 123, 45), kind::input,
+     engine::key_press(engine::keys::pointer_back)},
+    {"MiddlePressIsNothing", mouse_press(SDL_BUTTON_MIDDLE, 0, 123, 45), kind::nothing},
+    {"WheelUp", wheel(1), kind::input, engine::scroll(1)},
+    {"WheelDownTwoLines", wheel(-2), kind::input, engine::scroll(-2)},
+    {"FlippedWheelUpIsStillUp", wheel(-1, true), kind::input, engine::scroll(1)},
+    {"SidewaysWheelIsNothing", wheel(0), kind::nothing},
     {"MousePressMadeOfATouchIsNothing", mouse_press(SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID, 123, 45),
      kind::nothing},
     {"MouseReleaseIsNothing", of_type(SDL_MOUSEBUTTONUP), kind::nothing},
@@ -113,6 +139,19 @@ const event_case cases[] = {
     {"Enter", key_down(SDLK_RETURN), kind::input, engine::key_press(13)},
     {"KeypadEnter", key_down(SDLK_KP_ENTER), kind::input, engine::key_press(13)},
     {"ShiftedAIsStillA", key_down(SDLK_a, KMOD_LSHIFT), kind::input, engine::key_press(65)},
+    {"Space", key_down(SDLK_SPACE), kind::input, engine::key_press(engine::keys::space)},
+    {"PageDown", key_down(SDLK_PAGEDOWN), kind::input, engine::key_press(engine::keys::page_down)},
+    {"PageUp", key_down(SDLK_PAGEUP), kind::input, engine::key_press(engine::keys::page_up)},
+    {"H", key_down(SDLK_h), kind::input, engine::key_press(engine::keys::h)},
+    {"One", key_down(SDLK_1), kind::input, engine::key_press(49)},
+    {"KeypadTwo", key_down(SDLK_KP_2), kind::input, engine::key_press(50)},
+    {"Three", key_down(SDLK_3), kind::input, engine::key_press(51)},
+    {"Up", key_down(SDLK_UP), kind::input, engine::key_press(engine::keys::up)},
+    {"Down", key_down(SDLK_DOWN), kind::input, engine::key_press(engine::keys::down)},
+    {"Left", key_down(SDLK_LEFT), kind::input, engine::key_press(engine::keys::left)},
+    {"Right", key_down(SDLK_RIGHT), kind::input, engine::key_press(engine::keys::right)},
+    {"HeldSpaceIsNotRepeated", held_key(SDLK_SPACE), kind::nothing},
+    {"HeldPageDownIsNotRepeated", held_key(SDLK_PAGEDOWN), kind::nothing},
     {"OtherKeyIsNothing", key_down(SDLK_b), kind::nothing},
     {"KeyReleaseIsNothing", key(SDL_KEYUP, SDLK_a), kind::nothing},
     {"HeldAIsNotRepeated", held_key(SDLK_a), kind::nothing},
@@ -124,6 +163,34 @@ const event_case cases[] = {
     {"RightAltKeypadEnterSwitchesFullScreen", key_down(SDLK_KP_ENTER, KMOD_RALT),
      kind::toggle_full_screen},
     {"HeldF11DoesNotSwitchAgain", held_key(SDLK_F11), kind::nothing},
+
+    // A game controller.
+    {"PadA", pad_button(SDL_CONTROLLER_BUTTON_A), kind::input,
+     engine::key_press(engine::keys::pad_a)},
+    {"PadB", pad_button(SDL_CONTROLLER_BUTTON_B), kind::input,
+     engine::key_press(engine::keys::pad_b)},
+    {"PadX", pad_button(SDL_CONTROLLER_BUTTON_X), kind::input,
+     engine::key_press(engine::keys::pad_x)},
+    {"PadStart", pad_button(SDL_CONTROLLER_BUTTON_START), kind::input,
+     engine::key_press(engine::keys::pad_start)},
+    {"PadUp", pad_button(SDL_CONTROLLER_BUTTON_DPAD_UP), kind::input,
+     engine::key_press(engine::keys::pad_up)},
+    {"PadDown", pad_button(SDL_CONTROLLER_BUTTON_DPAD_DOWN), kind::input,
+     engine::key_press(engine::keys::pad_down)},
+    {"PadLeft", pad_button(SDL_CONTROLLER_BUTTON_DPAD_LEFT), kind::input,
+     engine::key_press(engine::keys::pad_left)},
+    {"PadRight", pad_button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), kind::input,
+     engine::key_press(engine::keys::pad_right)},
+    {"PadY", pad_button(SDL_CONTROLLER_BUTTON_Y), kind::nothing},
+    {"PadReleaseIsNothing", pad_button(SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLERBUTTONUP),
+     kind::nothing},
+    {"PadPluggedIn", pad_device(SDL_CONTROLLERDEVICEADDED, 0), kind::pad_added},
+    {"PadPulledOut", pad_device(SDL_CONTROLLERDEVICEREMOVED, 3), kind::pad_removed},
+
+    // The place in the chapter is kept when the game may be stopped from outside.
+    {"FocusLost", window_event(SDL_WINDOWEVENT_FOCUS_LOST), kind::focus_lost},
+    {"AppGoesToTheBackground", of_type(SDL_APP_WILLENTERBACKGROUND), kind::focus_lost},
+    {"AppIsInTheBackground", of_type(SDL_APP_DIDENTERBACKGROUND), kind::focus_lost},
 
     // Text, the window, quitting.
     {"TypedText", text_typed("Zo\xc3\xab"), kind::input, engine::typed("Zo\xc3\xab")},

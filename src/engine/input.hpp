@@ -11,15 +11,45 @@ namespace keys {
 inline constexpr int back = 8; // Backspace, and the phone's Back button
 inline constexpr int enter = 13;
 inline constexpr int escape = 27;
+inline constexpr int space = 32;
+inline constexpr int digit_1 = 49; // 1, 2 and 3 follow
 inline constexpr int a = 65;
+inline constexpr int h = 72; // the history
+// Keys with no character of their own.
+inline constexpr int page_up = 0x100;
+inline constexpr int page_down = 0x101;
+inline constexpr int up = 0x102;
+inline constexpr int down = 0x103;
+inline constexpr int left = 0x104;
+inline constexpr int right = 0x105;
+// A game controller's buttons, named by their place on the pad (A at the bottom).
+inline constexpr int pad_a = 0x200;
+inline constexpr int pad_b = 0x201;
+inline constexpr int pad_x = 0x202;
+inline constexpr int pad_start = 0x203;
+inline constexpr int pad_up = 0x204;
+inline constexpr int pad_down = 0x205;
+inline constexpr int pad_left = 0x206;
+inline constexpr int pad_right = 0x207;
+inline constexpr int pad_connected = 0x2FF; // a pad was plugged in
+// The mouse's other button: one line back.
+inline constexpr int pointer_back = 0x300;
+
+inline constexpr bool from_pad(int code) {
+    return code >= pad_a && code <= pad_connected;
+}
 } // namespace keys
 
 struct input_event {
-    enum class kind { tap, key, text };
+    // `advance`: a tap anywhere that presses no object (Space, Enter, a pad's A); the world
+    // runs only the tap-anywhere handlers for it. `scroll`: the mouse wheel, `amount` lines
+    // (up is positive).
+    enum class kind { tap, key, text, advance, scroll };
     kind what = kind::tap;
     vec2 at;          // tap
     int key = 0;      // key
     std::string text; // typed text, UTF-8
+    double amount = 0;
 };
 
 inline input_event tap_at(double x, double y) {
@@ -30,6 +60,12 @@ inline input_event key_press(int code) {
 }
 inline input_event typed(std::string text) {
     return {input_event::kind::text, {}, 0, std::move(text)};
+}
+inline input_event advance() {
+    return {input_event::kind::advance, {}, 0, {}};
+}
+inline input_event scroll(double lines) {
+    return {input_event::kind::scroll, {}, 0, {}, lines};
 }
 
 } // namespace engine

@@ -26,6 +26,8 @@ class object {
     virtual void on_tap_anywhere() {}
     virtual void on_timer() {}
     virtual void on_key(int /*code*/) {}
+    // The mouse wheel turned by `lines` (up is positive); it comes with the keys.
+    virtual void on_scroll(double /*lines*/) {}
     // Something of this object's own is counting down (beyond its timer): the game must keep
     // ticking rather than sleep until the player does something.
     virtual bool waiting() const { return false; }
@@ -58,6 +60,9 @@ class object {
     int layer = 0;                // higher layers draw later, on top, and take presses first
     bool persistent = false;      // lives across screens
     std::optional<rect> hit_area; // relative to pos; overrides the picture's bounds
+    // Keys and a pad can move a focus over the objects that have a place in its order
+    // (0 first); -1 takes no focus.
+    int focus_order = -1;
 
   private:
     friend class world;

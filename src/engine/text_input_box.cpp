@@ -52,6 +52,8 @@ void text_input_box::handle(const input_event& event) {
             finished_ = true;
         }
         break;
+    default:
+        break;
     }
 }
 

@@ -102,12 +102,19 @@ void world::start() {
     }
 }
 
+void world::inject(input_event event) {
+    if (in_key_phase_)
+        current_.push_back(std::move(event));
+    else
+        pending_.push_back(std::move(event));
+}
+
 void world::step() {
-    std::vector<input_event> events;
-    events.swap(pending_);
+    current_.clear();
+    current_.swap(pending_);
 
     if (modal_) {
-        for (const auto& e : events)
+        for (const auto& e : current_)
             modal_->handle(e);
         modal_->tick();
         frame_ = game_frame_;
@@ -122,31 +129,44 @@ void world::step() {
     }
 
     ++ticks_;
-    run_keys(events);
-    run_taps(events);
+    run_keys();
+    run_taps();
     run_timers();
     run_updates();
     draw();
     finish_tick();
 }
 
-void world::run_keys(const std::vector<input_event>& events) {
-    for (const auto& e : events) {
-        if (e.what != input_event::kind::key)
+void world::run_keys() {
+    in_key_phase_ = true;
+    // By index: a key handler may add taps to this tick's input.
+    for (std::size_t i = 0; i < current_.size(); ++i) {
+        if (current_[i].what == input_event::kind::scroll) {
+            const double lines = current_[i].amount;
+            for (object* o : snapshot())
+                if (!o->removed())
+                    o->on_scroll(lines);
+        }
+        if (current_[i].what != input_event::kind::key)
             continue;
+        const int code = current_[i].key;
         for (object* o : snapshot())
             if (!o->removed())
-                o->on_key(e.key);
+                o->on_key(code);
     }
+    in_key_phase_ = false;
 }
 
-void world::run_taps(const std::vector<input_event>& events) {
-    for (const auto& e : events) {
-        if (e.what != input_event::kind::tap)
+void world::run_taps() {
+    for (const auto& e : current_) {
+        if (e.what != input_event::kind::tap && e.what != input_event::kind::advance)
             continue;
         for (object* o : snapshot())
             if (!o->removed())
                 o->on_tap_anywhere();
+        if (e.what == input_event::kind::advance)
+            continue; // a tap anywhere that presses nothing
+        pointer_tick_ = ticks_;
         // Topmost first: the highest layer, and within a layer the newest. An object made
         // during this tick takes no press in it: a tap never presses a button that it has
         // just made appear.

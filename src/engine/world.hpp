@@ -62,6 +62,12 @@ class world {
     void set_backdrop(int number) { backdrop_ = number; }
 
     void queue(input_event event) { pending_.push_back(std::move(event)); }
+    // Input that a key handler makes of a key (a tap on a button, say): during the key
+    // phase it joins this tick's taps, so it acts in the same tick as the key; otherwise
+    // it waits for the next tick.
+    void inject(input_event event);
+    // A tap with a point (a mouse or a finger, not a key's advance) was taken this tick.
+    bool pointer_used_this_tick() const { return pointer_tick_ == ticks_; }
     // Runs one tick (or, while an overlay is open, one tick of the overlay).
     void step();
     long long ticks() const { return ticks_; }
@@ -93,8 +99,8 @@ class world {
     void report(std::string problem);
 
   private:
-    void run_keys(const std::vector<input_event>& events);
-    void run_taps(const std::vector<input_event>& events);
+    void run_keys();
+    void run_taps();
     void run_timers();
     void run_updates();
     void draw();
@@ -108,6 +114,9 @@ class world {
     std::map<std::string, screen_def> screens_;
     std::vector<std::unique_ptr<object>> objects_;
     std::vector<input_event> pending_;
+    std::vector<input_event> current_; // this tick's input
+    bool in_key_phase_ = false;
+    long long pointer_tick_ = -1;
     std::unique_ptr<modal> modal_;
     display_list game_frame_;
     display_list frame_;

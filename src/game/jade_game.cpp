@@ -1,5 +1,6 @@
 #include "game/jade_game.hpp"
 
+#include "engine/key_controls.hpp"
 #include "screens/menu_objects.hpp"
 #include "state/store.hpp"
 #include "story/chapter_controller.hpp"
@@ -11,7 +12,9 @@ namespace game {
 jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_port& ads,
                      engine::link_port& links, engine::random_source& random,
                      std::filesystem::path save_file)
-    : data_(data), world_(audio, random, data.sprites), audio_(audio), ads_(ads), links_(links),
+    : data_(data),
+      resume_(save_file.empty() ? save_file : save_file.parent_path() / story::resume_file_name),
+      world_(audio, random, data.sprites), audio_(audio), ads_(ads), links_(links),
       save_file_(std::move(save_file)) {
     add_screens();
     world_.set_start_hook([this](engine::world& w) {
@@ -19,6 +22,7 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
         audio_.stop_all();
         audio_.set_master_gain(1);
         w.create(std::make_unique<state::store>(state_, ads_, data_.config.ad_unit));
+        w.create(std::make_unique<engine::key_controls>());
         if (first_state_)
             state_ = *first_state_;
         w.open_screen(first_screen_.empty() ? story::logo_screen : first_screen_);
@@ -41,7 +45,7 @@ void jade_game::start_at(const std::string& screen, std::optional<state::game_st
 void jade_game::add_screens() {
     using namespace screens;
     auto make = [](auto fn) { return std::function<std::unique_ptr<engine::object>()>(fn); };
-    const menu_ports menu{state_, audio_, ads_, save_file_};
+    const menu_ports menu{state_, audio_, ads_, save_file_, &resume_};
     state::game_state& st = state_;
     engine::audio_port& audio = audio_;
     engine::link_port& links = links_;
@@ -96,7 +100,7 @@ void jade_game::add_screens() {
                          }),
                          {400, 240}}}});
 
-    const story::chapter_ports ports{state_, audio_, ads_, save_file_, playing_};
+    const story::chapter_ports ports{state_, audio_, ads_, save_file_, playing_, resume_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,

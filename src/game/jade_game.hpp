@@ -6,6 +6,7 @@
 #include "game/game_data.hpp"
 #include "state/game_state.hpp"
 #include "story/now_playing.hpp"
+#include "story/resume_file.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -26,6 +27,10 @@ class jade_game {
     story::now_playing& playing() { return playing_; }
     const story::chapter* chapter(int number) const;
     const std::filesystem::path& save_file() const { return save_file_; }
+    // Where the chapter being played is kept for Continue (resume.ini beside the save).
+    story::resume_keeper& resume() { return resume_; }
+    // The window lost focus or the app went to the background: keep the place now.
+    void keep_place() { resume_.flush(); }
 
     // The game's first screen: the studio logo.
     void start() { world_.start(); }
@@ -37,13 +42,15 @@ class jade_game {
     void add_screens();
 
     game_data& data_;
+    // Before the world: the chapter on screen writes to it when the world lets it go.
+    story::resume_keeper resume_;
+    story::now_playing playing_;
     engine::world world_;
     state::game_state state_;
     engine::audio_port& audio_;
     engine::ads_port& ads_;
     engine::link_port& links_;
     std::filesystem::path save_file_;
-    story::now_playing playing_;
     std::string first_screen_;
     std::optional<state::game_state> first_state_;
 };

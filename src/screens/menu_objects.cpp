@@ -1,5 +1,6 @@
 #include "screens/menu_objects.hpp"
 
+#include "engine/question_box.hpp"
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
 #include "story/screen_names.hpp"
@@ -89,6 +90,22 @@ menu_button::menu_button(const menu_ports& ports, role r)
                                                 : "button_quit"),
       ports_(ports), role_(r) {
     sprite = kind();
+    focus_order = static_cast<int>(r);
+}
+
+// A story in progress: a saved chapter after the first, or a chapter's place kept for
+// Continue.
+bool menu_button::has_progress() {
+    state::game_state saved = ports_.state;
+    state::load_game(saved, ports_.save_file);
+    const bool resumable = ports_.resume && ports_.resume->has_progress(saved);
+    return state::whole(saved.current_chapter) > story::first_chapter || resumable;
+}
+
+void menu_button::start_new_game(const menu_ports& ports, engine::world& w) {
+    ports.ads.remove_banner();
+    state::store_reset(ports.state);
+    w.open_screen(story::chapter_screen_name(story::first_chapter));
 }
 
 void menu_button::on_tick() {
@@ -100,17 +117,30 @@ void menu_button::on_press() {
     switch (role_) {
     case role::new_game:
         ports_.audio.play(button_sound, false);
-        ports_.ads.remove_banner();
-        state::store_reset(ports_.state);
-        game_world().open_screen(story::chapter_screen_name(story::first_chapter));
+        if (!has_progress()) {
+            start_new_game(ports_, game_world());
+            break;
+        }
+        // Over a story in progress the player is asked first.
+        game_world().open_modal(std::make_unique<engine::question_box>(
+            "Start a new story? Your story so far will be replaced when you finish chapter 1.",
+            // The answer may come after this button has gone (another press in the same
+            // tick left the menu), so it holds what it needs itself.
+            "Start anew", "Go back", [ports = ports_, w = &game_world()](bool yes) {
+                if (yes)
+                    start_new_game(ports, *w);
+            }));
         break;
     case role::continue_game: {
         ports_.audio.play(button_sound, false);
         state::load_game(ports_.state, ports_.save_file);
         ports_.ads.remove_banner();
         const std::string next = continue_screen(ports_.state.current_chapter);
-        if (!next.empty())
+        if (!next.empty()) {
+            if (ports_.resume)
+                ports_.resume->prepare(ports_.state);
             game_world().open_screen(next);
+        }
         break;
     }
     case role::credits:

@@ -6,6 +6,7 @@
 #include "engine/object.hpp"
 #include "engine/ports.hpp"
 #include "state/game_state.hpp"
+#include "story/resume_file.hpp"
 #include "story/screen_names.hpp"
 
 #include <filesystem>
@@ -25,6 +26,7 @@ struct menu_ports {
     engine::audio_port& audio;
     engine::ads_port& ads;
     std::filesystem::path save_file;
+    story::resume_keeper* resume = nullptr; // the place in a chapter, for Continue
 };
 
 class morvessa_logo final : public engine::object {
@@ -81,6 +83,9 @@ class menu_button final : public engine::object {
     void on_press() override;
 
   private:
+    static void start_new_game(const menu_ports& ports, engine::world& w);
+    bool has_progress();
+
     menu_ports ports_;
     role role_;
 };

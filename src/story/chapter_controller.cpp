@@ -4,8 +4,10 @@
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
 #include "story/choice_buttons.hpp"
+#include "story/history_overlay.hpp"
 #include "story/look_picker.hpp"
 #include "story/scene_drawing.hpp"
+#include "story/speakers.hpp"
 
 namespace story {
 
@@ -14,12 +16,24 @@ chapter_controller::chapter_controller(const chapter_ports& ports, const chapter
       runner_(data, ports.state, *this) {}
 
 chapter_controller::~chapter_controller() {
+    *alive_ = false;
+    // Leaving the chapter in any way (the next chapter, a restart, the game's end) keeps
+    // its place for Continue.
+    note_journal_changes();
+    ports_.resume.flush();
+    ports_.resume.follow(nullptr);
     ports_.playing.check_out(runner_);
 }
 
 void chapter_controller::on_create() {
     ports_.playing.check_in(runner_);
     runner_.start();
+    // Continue brings the player back to the line they left, when the chapter's journal
+    // was kept and still belongs to the save.
+    if (std::optional<story::journal> kept = ports_.resume.take(runner_.number()))
+        runner_.resume(*kept);
+    ports_.resume.follow(&runner_.journal());
+    changes_seen_ = runner_.journal_changes();
 }
 
 void chapter_controller::on_tap_anywhere() {
@@ -28,6 +42,101 @@ void chapter_controller::on_tap_anywhere() {
 
 void chapter_controller::on_tick() {
     runner_.tick();
+    note_journal_changes();
+    ports_.resume.tick(runner_.ticks());
+}
+
+void chapter_controller::note_journal_changes() {
+    if (runner_.journal_changes() == changes_seen_)
+        return;
+    changes_seen_ = runner_.journal_changes();
+    ports_.resume.changed(runner_.ticks());
+}
+
+void chapter_controller::tap_middle_of(const std::string& kind) {
+    const engine::object* o = game_world().find(kind);
+    const auto box = o ? o->hit_box() : std::nullopt;
+    if (box)
+        game_world().inject(engine::tap_at((box->x1 + box->x2) / 2, (box->y1 + box->y2) / 2));
+}
+
+// Keys and pad buttons of the story: 1, 2 and 3 press an option as a tap on it would; Left
+// and Right turn the look picker; right-click and B go back a line; H, Page Up and X open
+// the history.
+void chapter_controller::on_key(int code) {
+    namespace keys = engine::keys;
+    constexpr const char* option_kinds[] = {"button_choice_a", "button_choice_b",
+                                            "button_choice_c"};
+    const int option = code - keys::digit_1;
+    if (option >= 0 && option < 3) {
+        if (option < static_cast<int>(runner_.options().size()))
+            tap_middle_of(option_kinds[option]);
+        return;
+    }
+    switch (code) {
+    case keys::right:
+    case keys::pad_right:
+        if (runner_.look_picker_shown())
+            tap_middle_of(look_picker::kind_name);
+        break;
+    case keys::left:
+    case keys::pad_left:
+        if (runner_.look_picker_shown())
+            runner_.previous_look();
+        break;
+    case keys::pointer_back:
+    case keys::pad_b:
+        go_back_one_line();
+        break;
+    case keys::h:
+    case keys::page_up:
+    case keys::pad_x:
+        open_history();
+        break;
+    default:
+        break;
+    }
+}
+
+void chapter_controller::on_scroll(double lines) {
+    if (lines > 0)
+        open_history();
+}
+
+void chapter_controller::go_back_one_line() {
+    if (!runner_.can_go_back())
+        return;
+    if (const std::optional<std::size_t> keep = runner_.one_line_back())
+        runner_.go_back(*keep);
+}
+
+void chapter_controller::open_history() {
+    std::vector<history_overlay::row> rows;
+    for (const history_line& line : runner_.history()) {
+        history_overlay::row r;
+        r.keep = line.keep;
+        r.text = line.text;
+        r.choice = line.choice;
+        if (!line.choice) {
+            if (const speaker_row* who = find_speaker(line.speaker)) {
+                r.who = who->shown_name.empty() ? ports_.state.player_name
+                                                : std::string(who->shown_name);
+                r.who_colour = who->name_colour;
+            }
+        }
+        rows.push_back(std::move(r));
+    }
+    // The overlay may answer after the chapter has gone (a press in the same tick left the
+    // screen): then it goes back nowhere.
+    std::function<void(std::size_t)> back;
+    if (runner_.can_go_back())
+        back = [this, alive = alive_](std::size_t keep) {
+            if (*alive)
+                runner_.go_back(keep);
+        };
+    game_world().open_modal(std::make_unique<history_overlay>(
+        std::move(rows), runner_.journal().entries.size(), std::move(back),
+        [w = &game_world()](int key) { w->queue(engine::key_press(key)); }));
 }
 
 void chapter_controller::on_draw(engine::display_list& out) {
@@ -82,6 +191,10 @@ int chapter_controller::looks() const {
 
 void chapter_controller::show_notification() {
     game_world().create(std::make_unique<notification>(ports_.state));
+}
+
+void chapter_controller::clear_notifications() {
+    game_world().remove_kind("notification");
 }
 
 void chapter_controller::ask_text(const std::string& prompt, const std::string& current,

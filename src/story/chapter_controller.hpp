@@ -6,9 +6,11 @@
 #include "engine/object.hpp"
 #include "engine/ports.hpp"
 #include "story/now_playing.hpp"
+#include "story/resume_file.hpp"
 #include "story/runner.hpp"
 
 #include <filesystem>
+#include <memory>
 
 namespace story {
 
@@ -21,6 +23,7 @@ struct chapter_ports {
     engine::ads_port& ads;
     std::filesystem::path save_file;
     now_playing& playing;
+    resume_keeper& resume;
 };
 
 class chapter_controller final : public engine::object, private stage {
@@ -31,12 +34,20 @@ class chapter_controller final : public engine::object, private stage {
     void on_create() override;
     void on_tap_anywhere() override;
     void on_tick() override;
+    void on_key(int code) override;
+    void on_scroll(double lines) override;
     void on_draw(engine::display_list& out) override;
     bool waiting() const override { return runner_.reply_pending(); }
 
     const story::runner& runner() const { return runner_; }
 
+    // One line back (right-click, a pad's B); nothing at the title card or after the end.
+    void go_back_one_line();
+    void open_history();
+
   private:
+    void tap_middle_of(const std::string& kind);
+    void note_journal_changes();
     void set_backdrop(int number) override;
     int backdrop() const override;
     void stop_sound() override;
@@ -47,6 +58,7 @@ class chapter_controller final : public engine::object, private stage {
     void clear_look_picker() override;
     int looks() const override;
     void show_notification() override;
+    void clear_notifications() override;
     void ask_text(const std::string& prompt, const std::string& current,
                   std::function<void(const std::string&)> answer) override;
     double draw_uniform(double low, double high) override;
@@ -57,6 +69,9 @@ class chapter_controller final : public engine::object, private stage {
 
     chapter_ports ports_;
     story::runner runner_;
+    std::size_t changes_seen_ = 0;
+    // False once the controller has gone, for an overlay that answers after it.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace story

@@ -19,6 +19,7 @@ choice_button::choice_button(runner& story, int option)
     : engine::object(kinds[option], choice_family), story_(story), option_(option) {
     sprite = kinds[option];
     layer = button_layer;
+    focus_order = option;
 }
 
 void choice_button::on_create() {

@@ -30,6 +30,7 @@ confirm_look_button::confirm_look_button(runner& story)
     : engine::object("button_confirm_look", choice_family), story_(story) {
     sprite = "button_confirm_look";
     layer = button_layer;
+    focus_order = 0;
 }
 
 void confirm_look_button::on_create() {

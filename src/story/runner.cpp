@@ -25,6 +25,7 @@ void runner::start() {
     chapter_number_ = data_.label;
     journal_.chapter = data_.number;
     journal_.start = state_;
+    start_backdrop_ = stage_.backdrop();
 }
 
 int runner::frame() const {
@@ -95,7 +96,16 @@ void runner::choose(int k) {
 
 void runner::next_look() {
     const int looks = std::max(1, stage_.looks());
-    look_shown_ = look_shown_ + 1 < looks ? look_shown_ + 1 : 0;
+    show_look(look_shown_ + 1 < looks ? look_shown_ + 1 : 0);
+}
+
+void runner::previous_look() {
+    const int looks = std::max(1, stage_.looks());
+    show_look(look_shown_ > 0 ? look_shown_ - 1 : looks - 1);
+}
+
+void runner::show_look(int look) {
+    look_shown_ = look;
     state_.player_look = look_shown_;
     open_ = begin_entry(journal_entry::kind::look, frame());
     open_->option = look_shown_;
@@ -126,7 +136,7 @@ void runner::replay(const journal_entry& entry) {
         choose(entry.option);
         break;
     case journal_entry::kind::look:
-        next_look();
+        show_look(entry.option);
         break;
     case journal_entry::kind::confirm:
         confirm_look();
@@ -153,7 +163,8 @@ void runner::write_entry() {
         e.text = dialogue_;
     e.backdrop = stage_.backdrop();
     journal_.entries.push_back(std::move(e));
-    if (listener_)
+    ++changes_;
+    if (listener_ && !quiet_)
         listener_->entry_written(*this, journal_.entries.back());
 }
 
@@ -181,6 +192,11 @@ void runner::ask_name(const block& b, std::size_t next) {
     };
     if (replaying_ && replaying_->name) {
         answer(*replaying_->name);
+        return;
+    }
+    if (quiet_) {
+        missed_ = true; // a rebuild never opens the box
+        answer(state_.player_name);
         return;
     }
     stage_.ask_text("Enter your name.", state_.player_name, answer);
@@ -246,7 +262,8 @@ void runner::run_step(const step& current) {
 
 void runner::notify(const std::string& text) {
     state_.notification_message = text;
-    stage_.show_notification();
+    if (!quiet_)
+        stage_.show_notification();
     if (open_)
         open_->notes.push_back(text);
 }
@@ -261,21 +278,25 @@ void runner::gain_random_followers() {
 }
 
 double runner::draw(double low, double high) {
-    const double value = replaying_ && next_draw_ < replaying_->draws.size()
-                             ? replaying_->draws[next_draw_++]
-                             : stage_.draw_uniform(low, high);
+    const bool recorded = replaying_ && next_draw_ < replaying_->draws.size();
+    if (!recorded && quiet_)
+        missed_ = true;
+    const double value =
+        recorded ? replaying_->draws[next_draw_++] : stage_.draw_uniform(low, high);
     if (open_)
         open_->draws.push_back(value);
     return value;
 }
 
 void runner::stop_sound() {
-    stage_.stop_sound();
+    if (!quiet_)
+        stage_.stop_sound();
     (open_ ? open_->sounds : journal_.sounds).push_back("stop");
 }
 
 void runner::play(const std::string& name, bool looped) {
-    stage_.play(name, looped);
+    if (!quiet_)
+        stage_.play(name, looped);
     (open_ ? open_->sounds : journal_.sounds).push_back((looped ? "loop:" : "once:") + name);
 }
 

@@ -9,9 +9,11 @@
 #include "story/journal.hpp"
 #include "story/stage.hpp"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace story {
 
@@ -22,6 +24,16 @@ class journal_listener {
   public:
     virtual ~journal_listener() = default;
     virtual void entry_written(const runner& r, const journal_entry& entry) = 0;
+    // The player went back: the journal now holds only its first `kept` entries.
+    virtual void journal_rewound(const runner& /*r*/, std::size_t /*kept*/) {}
+};
+
+// A line of the chapter so far, as the history lists it.
+struct history_line {
+    std::size_t keep = 0; // going back to it keeps this many journal entries
+    std::string speaker;  // the speaker's key ("story" for narration)
+    std::string text;     // the line, or the label of the option chosen
+    bool choice = false;  // an option the player chose
 };
 
 class runner {
@@ -45,6 +57,8 @@ class runner {
     void next_look();
     // The player presses Confirm under the look picker.
     void confirm_look();
+    // The look before the one on display (a key or a pad going the other way round).
+    void previous_look();
 
     // A posted photo: 3 to 8 new followers plus the popularity, and a notification that
     // says how many. The chapters' follower steps call it.
@@ -53,6 +67,24 @@ class runner {
     // Plays a journal entry again: the same action, with the draws and the name it recorded.
     // Replies are not played: they come by themselves when their wait runs out.
     void replay(const journal_entry& entry);
+
+    // Going back. The chapter returns to where it stood after its first `keep` journal
+    // entries: the state is rebuilt by playing those entries again, quietly, on the state the
+    // chapter started from, with the chance and the name they recorded; the backdrop, the
+    // buttons and the music come back as they were there; what came after is forgotten.
+    void go_back(std::size_t keep);
+    // Where one line back is (a number of entries to keep), or nothing at the title card.
+    std::optional<std::size_t> one_line_back() const;
+    // Going back is for a chapter still being played: once it has ended, the save is written.
+    bool can_go_back() const { return !ended() && !journal_.entries.empty(); }
+    // The chapter's lines so far, oldest first, with the options chosen.
+    std::vector<history_line> history() const;
+    // Picks up a chapter from a journal kept on disk: false, with nothing changed, when the
+    // journal does not fit this chapter (another chapter, a frame or option it does not
+    // have, a missing draw or name).
+    bool resume(const story::journal& kept);
+    // Whether `j` can be played on this chapter from its start state, entry by entry.
+    static bool fits(const chapter& data, const story::journal& j, int looks);
 
     // The line on display: who speaks it, what it says (filled in), over which backdrop.
     struct line_view {
@@ -83,6 +115,8 @@ class runner {
 
     long long ticks() const { return ticks_; }
     const story::journal& journal() const { return journal_; }
+    // Counts every change to the journal (an entry written, a going back).
+    std::size_t journal_changes() const { return changes_; }
 
   private:
     const block* first_holding(const std::vector<block>& script) const;
@@ -97,6 +131,10 @@ class runner {
     journal_entry begin_entry(journal_entry::kind what, int frame);
     void write_entry();
     std::string filled(const std::string& text) const;
+    void replay_at_once(const journal_entry& entry);
+    void show_look(int look);
+    std::vector<std::string> music_after(std::size_t entries) const;
+    std::size_t first_showing(std::size_t line) const;
 
     const chapter& data_;
     state::game_state& state_;
@@ -114,6 +152,10 @@ class runner {
     std::optional<journal_entry> open_; // the entry being written
     const journal_entry* replaying_ = nullptr;
     std::size_t next_draw_ = 0;
+    int start_backdrop_ = -1; // the screen's own, under the title card
+    bool quiet_ = false;      // rebuilding: no sound, no notification, no listener
+    bool missed_ = false;     // rebuilding: something was asked that the journal lacked
+    std::size_t changes_ = 0;
 };
 
 } // namespace story

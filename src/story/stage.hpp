@@ -27,6 +27,8 @@ class stage {
     virtual int looks() const = 0; // how many looks the picker cycles through
     // A notification rises showing the game state's notification text.
     virtual void show_notification() = 0;
+    // Every notification on display goes (the player went back past it).
+    virtual void clear_notifications() {}
 
     // Asks for a line of text in a box that halts the game; `answer` runs when it closes.
     virtual void ask_text(const std::string& prompt, const std::string& current,

@@ -1,6 +1,7 @@
 #include "tools/player_bot.hpp"
 
 #include "engine/message_box.hpp"
+#include "engine/question_box.hpp"
 #include "engine/text_input_box.hpp"
 #include "game/house_ads.hpp"
 #include "story/screen_names.hpp"
@@ -41,6 +42,40 @@ void player_bot::entry_written(const story::runner& r, const story::journal_entr
     }
 }
 
+void player_bot::journal_rewound(const story::runner& r, std::size_t kept) {
+    if (!journals_.empty() && journals_.back().chapter == r.number() &&
+        kept <= journals_.back().entries.size()) {
+        auto& entries = journals_.back().entries;
+        // A choice gone back over is met again and takes the same letter.
+        for (std::size_t i = kept; i < entries.size(); ++i)
+            if (entries[i].what == story::journal_entry::kind::choose && next_pick_ > 0)
+                --next_pick_;
+        entries.resize(kept);
+    }
+    lines_.push_back(std::to_string(r.number()) + "\t" + std::to_string(r.frame()) + "\tback");
+    idle_moves_ = 0;
+}
+
+// A tap beside everything, or with keys, Space.
+void player_bot::advance() {
+    if (options_.keys)
+        s_.key(engine::keys::space);
+    else
+        s_.tap(empty_spot.x, empty_spot.y);
+}
+
+// Halfway through each chapter, once, the bot goes back `back` lines with the mouse's other
+// button, then plays on.
+bool player_bot::go_back_once(const story::runner& story) {
+    if (options_.back <= 0 || backed_in_chapter_ == story.number() ||
+        story.frame() < story.data().end_frame / 2 || !story.can_go_back())
+        return false;
+    backed_in_chapter_ = story.number();
+    for (int i = 0; i < options_.back; ++i)
+        s_.key(engine::keys::pointer_back);
+    return true;
+}
+
 void player_bot::note_screen() {
     const std::string& now = s_.world().screen();
     if (screens_.empty() || screens_.back() != now)
@@ -79,6 +114,10 @@ bool player_bot::answer_overlay() {
         s_.key(engine::keys::enter);
     } else if (w.active_modal_as<engine::message_box>()) {
         s_.key(engine::keys::enter);
+    } else if (w.active_modal_as<engine::question_box>()) {
+        // New Game over a story in progress: the bot means it.
+        const engine::rect yes = engine::question_box::yes_button;
+        s_.tap((yes.x1 + yes.x2) / 2, (yes.y1 + yes.y2) / 2);
     } else {
         s_.key(engine::keys::escape);
     }
@@ -106,11 +145,24 @@ bool player_bot::move() {
         return answer_overlay();
     const std::string& screen = w.screen();
     if (screen == story::logo_screen || screen == story::title_screen) {
-        s_.tap(400, 240);
+        if (options_.keys)
+            s_.key(engine::keys::space);
+        else
+            s_.tap(400, 240);
         return true;
     }
     if (screen == story::main_menu) {
-        if (options_.continue_game) {
+        if (options_.keys) {
+            // The first key shows the focus on New Game; Down moves it to Continue.
+            s_.key(engine::keys::down);
+            if (options_.continue_game)
+                s_.key(engine::keys::down);
+            s_.key(engine::keys::enter);
+            if (options_.continue_game && w.screen() == story::main_menu && !w.active_modal()) {
+                stuck_reason = "Continue found no chapter to play; staying on the main menu";
+                return false;
+            }
+        } else if (options_.continue_game) {
             press("button_continue");
             s_.step();
             if (w.screen() == story::main_menu) {
@@ -127,13 +179,20 @@ bool player_bot::move() {
         return false;
     }
     const story::runner* story = s_.story();
+    if (story && go_back_once(*story))
+        return true;
     if (story && story->look_picker_shown()) {
         if (looks_tapped_ < options_.look) {
             ++looks_tapped_;
-            press("player_look_choose");
+            options_.keys ? s_.key(engine::keys::right) : (void)press("player_look_choose");
         } else {
             looks_tapped_ = 0;
-            press("button_confirm_look");
+            if (options_.keys) {
+                s_.key(engine::keys::enter, 0); // shows the focus on Confirm
+                s_.key(engine::keys::enter);
+            } else {
+                press("button_confirm_look");
+            }
         }
         return true;
     }
@@ -142,18 +201,21 @@ bool player_bot::move() {
         ++next_pick_;
         const std::string kind =
             std::string("button_choice_") + static_cast<char>(std::tolower(letter));
-        if (static_cast<std::size_t>(letter - 'A') >= story->options().size() || !press(kind)) {
+        const bool offered = static_cast<std::size_t>(letter - 'A') < story->options().size();
+        if (offered && options_.keys)
+            s_.key(engine::keys::digit_1 + (letter - 'A'));
+        if (!offered || (!options_.keys && !press(kind))) {
             stuck_reason = std::string("pick ") + letter + " is not offered at frame " +
                            std::to_string(story->frame());
             return false;
         }
         if (options_.hurry)
-            s_.tap(empty_spot.x, empty_spot.y);
+            advance();
         else
             s_.step(story::runner::reply_wait_ticks);
         return true;
     }
-    s_.tap(empty_spot.x, empty_spot.y);
+    advance();
     return true;
 }
 

@@ -21,6 +21,8 @@ struct bot_options {
     int look = 0;                    // taps on the look picker before Confirm
     bool hurry = false;              // tap during the ten ticks after a press instead of waiting
     bool continue_game = false;      // from the main menu: Continue instead of New Game
+    bool keys = false;               // advance with Space and pick with 1, 2 and 3, no taps
+    int back = 0; // once per chapter, halfway, go back this many lines and play on
 };
 
 class player_bot final : public story::journal_listener {
@@ -45,11 +47,14 @@ class player_bot final : public story::journal_listener {
     std::string stuck_reason;
 
     void entry_written(const story::runner& r, const story::journal_entry& entry) override;
+    void journal_rewound(const story::runner& r, std::size_t kept) override;
 
   private:
     void note_screen();
     bool press(const std::string& kind);
     bool answer_overlay();
+    void advance();
+    bool go_back_once(const story::runner& story);
 
     headless::session& s_;
     bot_options options_;
@@ -61,6 +66,7 @@ class player_bot final : public story::journal_listener {
     int last_ended_ = 0;
     int looks_tapped_ = 0;
     long long idle_moves_ = 0;
+    int backed_in_chapter_ = 0; // the chapter where the bot last went back
 };
 
 } // namespace tools

@@ -12,7 +12,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <optional>
 
 namespace platform {
@@ -71,6 +73,48 @@ class presenting_policy {
     int unchanged_ticks_ = 0;
     double last_present_ = 0;
     bool animating_ = false;
+};
+
+// The game controllers plugged in, opened through SDL's game controller API as they come
+// (any pad SDL knows) and closed as they go.
+class game_pads {
+  public:
+    game_pads() : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+    ~game_pads() {
+        for (auto& [id, pad] : open_)
+            SDL_GameControllerClose(pad);
+        if (started_)
+            SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    game_pads(const game_pads&) = delete;
+    game_pads& operator=(const game_pads&) = delete;
+
+    // True when the pad at `device` opened.
+    bool open(int device) {
+        if (!started_ || !SDL_IsGameController(device))
+            return false;
+        SDL_GameController* pad = SDL_GameControllerOpen(device);
+        if (!pad)
+            return false;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (open_.count(id)) {
+            SDL_GameControllerClose(pad); // already open: SDL counts each open
+            return true;
+        }
+        open_[id] = pad;
+        return true;
+    }
+    void close(int instance_id) {
+        const auto it = open_.find(instance_id);
+        if (it == open_.end())
+            return;
+        SDL_GameControllerClose(it->second);
+        open_.erase(it);
+    }
+
+  private:
+    bool started_;
+    std::map<SDL_JoystickID, SDL_GameController*> open_;
 };
 
 class game_loop {
@@ -141,6 +185,19 @@ class game_loop {
         case kind::window_changed:
             pacing_.window_changed();
             break;
+        case kind::focus_lost:
+            if (on_focus_lost)
+                on_focus_lost();
+            pacing_.window_changed();
+            break;
+        case kind::pad_added:
+            if (pads && pads->open(event.device))
+                world_.queue(engine::key_press(engine::keys::pad_connected));
+            break;
+        case kind::pad_removed:
+            if (pads)
+                pads->close(event.device);
+            break;
         case kind::nothing:
             break;
         }
@@ -179,6 +236,11 @@ class game_loop {
         return true;
     }
 
+  public:
+    game_pads* pads = nullptr;
+    std::function<void()> on_focus_lost; // keeps the place in the chapter
+
+  private:
     engine::world& world_;
     scene_renderer& scene_;
     sdl_audio& audio_;
@@ -279,7 +341,10 @@ int play(const play_options& options) {
     }
     options.start_screen.empty() ? game.start() : game.start_at(options.start_screen);
 
+    game_pads pads;
     game_loop loop(world, scene, audio, window.get(), renderer.get(), options.first_frame_only);
+    loop.pads = &pads;
+    loop.on_focus_lost = [&game] { game.keep_place(); };
     loop.run();
     return 0;
 }

@@ -28,6 +28,31 @@ int key_code(const SDL_Keysym& key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return engine::keys::enter;
+    case SDLK_SPACE:
+        return engine::keys::space;
+    case SDLK_1:
+    case SDLK_KP_1:
+        return engine::keys::digit_1;
+    case SDLK_2:
+    case SDLK_KP_2:
+        return engine::keys::digit_1 + 1;
+    case SDLK_3:
+    case SDLK_KP_3:
+        return engine::keys::digit_1 + 2;
+    case SDLK_h:
+        return engine::keys::h;
+    case SDLK_PAGEUP:
+        return engine::keys::page_up;
+    case SDLK_PAGEDOWN:
+        return engine::keys::page_down;
+    case SDLK_UP:
+        return engine::keys::up;
+    case SDLK_DOWN:
+        return engine::keys::down;
+    case SDLK_LEFT:
+        return engine::keys::left;
+    case SDLK_RIGHT:
+        return engine::keys::right;
     default:
         return 0;
     }
@@ -49,6 +74,35 @@ translated_event key_down(const SDL_KeyboardEvent& key) {
     return only(kind::nothing);
 }
 
+int pad_code(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return engine::keys::pad_a;
+    case SDL_CONTROLLER_BUTTON_B:
+        return engine::keys::pad_b;
+    case SDL_CONTROLLER_BUTTON_X:
+        return engine::keys::pad_x;
+    case SDL_CONTROLLER_BUTTON_START:
+        return engine::keys::pad_start;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return engine::keys::pad_up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return engine::keys::pad_down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return engine::keys::pad_left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return engine::keys::pad_right;
+    default:
+        return 0;
+    }
+}
+
+translated_event window_event(const SDL_WindowEvent& window) {
+    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        return only(kind::focus_lost);
+    return only(kind::window_changed);
+}
+
 translated_event finger_down(const SDL_TouchFingerEvent& finger) {
     return input(
         engine::tap_at(finger.x * engine::logical_width, finger.y * engine::logical_height));
@@ -61,13 +115,41 @@ translated_event translate_event(const SDL_Event& event) {
     case SDL_QUIT:
         return only(kind::quit);
     case SDL_WINDOWEVENT:
-        return only(kind::window_changed);
+        return window_event(event.window);
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        return only(kind::focus_lost);
     case SDL_MOUSEBUTTONDOWN:
         // The renderer has already put the press in logical units. A touch arrives as a
         // finger; a mouse press SDL may make of it is not a second tap.
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        if (event.button.which == SDL_TOUCH_MOUSEID)
+            return only(kind::nothing);
+        if (event.button.button == SDL_BUTTON_LEFT)
             return input(engine::tap_at(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_RIGHT)
+            return input(engine::key_press(engine::keys::pointer_back));
         return only(kind::nothing);
+    case SDL_MOUSEWHEEL: {
+        const int lines =
+            event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (lines == 0)
+            return only(kind::nothing);
+        return input(engine::scroll(lines));
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+        if (const int code = pad_code(event.cbutton.button))
+            return input(engine::key_press(code));
+        return only(kind::nothing);
+    case SDL_CONTROLLERDEVICEADDED: {
+        translated_event added = only(kind::pad_added);
+        added.device = event.cdevice.which;
+        return added;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+        translated_event removed = only(kind::pad_removed);
+        removed.device = event.cdevice.which;
+        return removed;
+    }
     case SDL_FINGERDOWN:
         return finger_down(event.tfinger);
     case SDL_KEYDOWN:

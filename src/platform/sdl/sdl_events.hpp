@@ -15,9 +15,13 @@ struct translated_event {
         quit,               // the player closed the window
         toggle_full_screen, // F11 or Alt+Enter
         window_changed,     // shown, resized, uncovered: the picture must be drawn again
+        focus_lost,         // the window lost focus or the app went to the background
+        pad_added,          // a game controller was plugged in: `device` is its index
+        pad_removed,        // a game controller went: `device` is its instance id
     };
     kind what = kind::nothing;
     engine::input_event input;
+    int device = -1;
 };
 
 // A finger's place comes as fractions (0 to 1) across and down the picture: the renderer

@@ -1,0 +1,246 @@
+#include "story/resume_file.hpp"
+
+#include "engine/ini_file.hpp"
+#include "state/save_file.hpp"
+#include "state/saved_numbers.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace story {
+
+namespace {
+
+constexpr const char* head = "resume";
+constexpr const char* start_section = "start";
+constexpr std::size_t max_entries = 20000;
+constexpr std::size_t max_draws = 64;
+constexpr std::size_t max_bytes = 4 << 20;
+
+struct text_field {
+    const char* key;
+    std::string state::game_state::*field;
+};
+constexpr text_field text_fields[] = {
+    {"player_name", &state::game_state::player_name},
+    {"choice_a", &state::game_state::choice_a},
+    {"choice_b", &state::game_state::choice_b},
+    {"choice_c", &state::game_state::choice_c},
+    {"notification_message", &state::game_state::notification_message},
+};
+struct number_field {
+    const char* key;
+    double state::game_state::*field;
+};
+constexpr number_field unsaved_numbers[] = {
+    {"current_frame", &state::game_state::current_frame},
+    {"temp_choice", &state::game_state::temp_choice},
+    {"master_volume", &state::game_state::master_volume},
+};
+
+constexpr std::array<std::pair<journal_entry::kind, const char*>, 5> kinds = {{
+    {journal_entry::kind::tap, "tap"},
+    {journal_entry::kind::reply, "reply"},
+    {journal_entry::kind::choose, "choose"},
+    {journal_entry::kind::look, "look"},
+    {journal_entry::kind::confirm, "confirm"},
+}};
+
+std::string entry_section(std::size_t i) {
+    return "entry " + std::to_string(i);
+}
+
+std::optional<long long> whole_number(const engine::ini_file& ini, const std::string& section,
+                                      const char* key, long long low, long long high) {
+    const auto text = ini.get(section, key);
+    if (!text)
+        return std::nullopt;
+    const auto value = state::parse_number(*text);
+    if (!value || *value != std::round(*value) || *value < static_cast<double>(low) ||
+        *value > static_cast<double>(high))
+        return std::nullopt;
+    return static_cast<long long>(*value);
+}
+
+std::string draws_text(const std::vector<double>& draws) {
+    std::string out;
+    for (double d : draws) {
+        char number[40];
+        std::snprintf(number, sizeof number, "%.17g", d);
+        out += (out.empty() ? "" : " ") + std::string(number);
+    }
+    return out;
+}
+
+std::optional<std::vector<double>> parse_draws(const std::string& text) {
+    std::vector<double> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        const auto value = state::parse_number(std::string_view(text).substr(i, end - i));
+        if (!value || out.size() >= max_draws)
+            return std::nullopt;
+        out.push_back(*value);
+        i = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string resume_text(const journal& j) {
+    engine::ini_file ini;
+    ini.set(head, "chapter", std::to_string(j.chapter));
+    ini.set(head, "entries", std::to_string(j.entries.size()));
+    for (const text_field& f : text_fields)
+        ini.set(start_section, f.key, state::escape_value(j.start.*f.field));
+    for (const number_field& f : unsaved_numbers)
+        ini.set(start_section, f.key, state::format_number(j.start.*f.field));
+    for (const state::saved_number& row : state::saved_numbers)
+        ini.set(start_section, std::string(row.key), state::format_number(j.start.*row.field));
+    for (std::size_t i = 0; i < j.entries.size(); ++i) {
+        const journal_entry& e = j.entries[i];
+        const std::string section = entry_section(i);
+        for (const auto& [what, word] : kinds)
+            if (what == e.what)
+                ini.set(section, "what", word);
+        ini.set(section, "at", std::to_string(e.at));
+        ini.set(section, "frame", std::to_string(e.frame));
+        ini.set(section, "option", std::to_string(e.option));
+        if (!e.draws.empty())
+            ini.set(section, "draws", draws_text(e.draws));
+        if (e.name)
+            ini.set(section, "name", state::escape_value(*e.name));
+    }
+    return ini.text();
+}
+
+std::optional<journal> parse_resume(const std::string& text) {
+    if (text.size() > max_bytes)
+        return std::nullopt;
+    engine::ini_file ini;
+    if (!ini.parse(text))
+        return std::nullopt;
+    journal j;
+    const auto chapter = whole_number(ini, head, "chapter", 1, 1000);
+    const auto count = whole_number(ini, head, "entries", 0, static_cast<long long>(max_entries));
+    if (!chapter || !count)
+        return std::nullopt;
+    j.chapter = static_cast<int>(*chapter);
+    for (const text_field& f : text_fields) {
+        const auto value = ini.get(start_section, f.key);
+        if (!value)
+            return std::nullopt;
+        j.start.*f.field = state::unescape_value(*value);
+    }
+    auto number = [&](const std::string& key, double& into) {
+        const auto value = ini.get(start_section, key);
+        const auto parsed = value ? state::parse_number(*value) : std::nullopt;
+        if (parsed)
+            into = *parsed;
+        return parsed.has_value();
+    };
+    for (const number_field& f : unsaved_numbers)
+        if (!number(f.key, j.start.*f.field))
+            return std::nullopt;
+    for (const state::saved_number& row : state::saved_numbers)
+        if (!number(std::string(row.key), j.start.*row.field))
+            return std::nullopt;
+    for (long long i = 0; i < *count; ++i) {
+        const std::string section = entry_section(static_cast<std::size_t>(i));
+        journal_entry e;
+        const auto word = ini.get(section, "what");
+        bool known = false;
+        for (const auto& [what, name] : kinds)
+            if (word && *word == name) {
+                e.what = what;
+                known = true;
+            }
+        const auto at = whole_number(ini, section, "at", 0, 1LL << 50);
+        const auto frame = whole_number(ini, section, "frame", 0, 1 << 20);
+        const auto option = whole_number(ini, section, "option", -1, 1 << 20);
+        if (!known || !at || !frame || !option)
+            return std::nullopt;
+        e.at = *at;
+        e.frame = static_cast<int>(*frame);
+        e.option = static_cast<int>(*option);
+        if (const auto draws = ini.get(section, "draws")) {
+            auto parsed = parse_draws(*draws);
+            if (!parsed)
+                return std::nullopt;
+            e.draws = std::move(*parsed);
+        }
+        if (const auto name = ini.get(section, "name"))
+            e.name = state::unescape_value(*name);
+        j.entries.push_back(std::move(e));
+    }
+    return j;
+}
+
+bool starts_from_save(const journal& j, const state::game_state& saved) {
+    if (j.start.player_name != saved.player_name)
+        return false;
+    for (const state::saved_number& row : state::saved_numbers)
+        if (j.start.*row.field != saved.*row.field)
+            return false;
+    return true;
+}
+
+void resume_keeper::follow(const journal* j) {
+    following_ = j;
+    dirty_ = false;
+}
+
+void resume_keeper::changed(long long now) {
+    dirty_ = true;
+    changed_at_ = now;
+}
+
+void resume_keeper::tick(long long now) {
+    if (dirty_ && now - changed_at_ >= quiet_ticks)
+        flush();
+}
+
+void resume_keeper::flush() {
+    if (!dirty_ || !following_ || file_.empty())
+        return;
+    dirty_ = false;
+    ++writes_;
+    // Written as the save is: a crash leaves the old file or the new one. A failed write
+    // loses only the place in the chapter, never the save.
+    engine::write_file_atomically(file_, resume_text(*following_));
+}
+
+std::optional<journal> resume_keeper::read() const {
+    if (file_.empty())
+        return std::nullopt;
+    engine::ini_file ini;
+    if (!ini.load(file_, max_bytes))
+        return std::nullopt;
+    return parse_resume(ini.text());
+}
+
+bool resume_keeper::prepare(const state::game_state& loaded) {
+    held_.reset();
+    std::optional<journal> j = read();
+    if (!j || j->chapter != state::whole(loaded.current_chapter) || !starts_from_save(*j, loaded))
+        return false;
+    held_ = std::move(j);
+    return true;
+}
+
+std::optional<journal> resume_keeper::take(int chapter) {
+    std::optional<journal> out;
+    if (held_ && held_->chapter == chapter)
+        out = std::move(held_);
+    held_.reset();
+    return out;
+}
+
+bool resume_keeper::has_progress(const state::game_state& loaded) const {
+    const std::optional<journal> j = read();
+    return j && !j->entries.empty() && j->chapter == state::whole(loaded.current_chapter) &&
+           starts_from_save(*j, loaded);
+}
+
+} // namespace story

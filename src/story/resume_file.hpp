@@ -1,0 +1,68 @@
+// The resume file, resume.ini beside savegame.ini: the journal of the chapter being played,
+// so that Continue can bring the player back to the very line they left. It is written
+// with the save's own safe writer; a file that is damaged, of another chapter, or that does
+// not start from what the save holds is not used, and Continue opens the saved chapter at
+// its title card as ever.
+#pragma once
+
+#include "state/game_state.hpp"
+#include "story/journal.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace story {
+
+inline constexpr const char* resume_file_name = "resume.ini";
+
+// The file's text, and the journal read back from it (nothing when it is damaged). Only
+// what a replay needs is kept: what each entry was, when, at which frame, with which
+// option, draws and name; what it showed is rebuilt by playing it again.
+std::string resume_text(const journal& j);
+std::optional<journal> parse_resume(const std::string& text);
+
+// The saved fields of the state the journal started from are those of `saved`.
+bool starts_from_save(const journal& j, const state::game_state& saved);
+
+// Keeps the resume file up to date for the chapter on screen: a change is written once the
+// story has stood still for a moment (a burst of taps costs one write), and at once when the
+// window loses focus and on every way out.
+class resume_keeper {
+  public:
+    // Ticks without a change before the file is written.
+    static constexpr long long quiet_ticks = 20;
+
+    explicit resume_keeper(std::filesystem::path file) : file_(std::move(file)) {}
+    const std::filesystem::path& file() const { return file_; }
+
+    // The journal of the chapter on screen (nullptr when it goes).
+    void follow(const journal* j);
+    // It changed at chapter tick `now`.
+    void changed(long long now);
+    // Chapter tick `now`: writes a change that has stood still long enough.
+    void tick(long long now);
+    // Writes a change now.
+    void flush();
+    int writes() const { return writes_; }
+
+    // On Continue, with the save just loaded: holds the file's journal for the chapter
+    // about to open if it belongs to it. False when there is none to pick up.
+    bool prepare(const state::game_state& loaded);
+    // The journal held for `chapter`, once.
+    std::optional<journal> take(int chapter);
+    // There is a chapter in progress to pick up from this save.
+    bool has_progress(const state::game_state& loaded) const;
+
+  private:
+    std::optional<journal> read() const;
+
+    std::filesystem::path file_;
+    const journal* following_ = nullptr;
+    bool dirty_ = false;
+    long long changed_at_ = 0;
+    int writes_ = 0;
+    std::optional<journal> held_;
+};
+
+} // namespace story
