@@ -147,7 +147,8 @@
     .then(function (buffers) {
       $('status').textContent = 'Starting…';
       Module.wasmBinary = buffers[1];
-      Module.getPreloadedPackage = function () { return buffers[2]; };
+      // Handed over once: the game keeps its own copy of the data, the page none.
+      Module.getPreloadedPackage = function () { var data = buffers[2]; buffers[2] = null; return data; };
       var script = document.createElement('script');
       script.src = URL.createObjectURL(new Blob([buffers[0]], { type: 'text/javascript' }));
       script.onerror = function () { stop('The game could not start: its code did not load.'); };

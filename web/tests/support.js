@@ -43,7 +43,7 @@ async function launch(options = {}) {
   page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
   page.on('pageerror', e => errors.push(String(e)));
   return {
-    context, page, errors,
+    context, page, errors, profile,
     close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); },
   };
 }

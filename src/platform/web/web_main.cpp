@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/web/web_loop.hpp"
 #include "platform/web/web_page.hpp"
+#include "platform/web/web_test_view.hpp"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -137,6 +138,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_typed(const char* text) {
 extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_key(int code) {
     if (running && running->loop && (code == engine::keys::back || code == engine::keys::enter))
         running->loop->queue(engine::key_press(code));
+}
+
+// What is on screen, for the browser tests (web/tests); the string lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* jadekey_view() {
+    static std::string view;
+    view = running && running->game ? web::test_view(*running->game) : "{}";
+    return view.c_str();
 }
 
 int main() {
