@@ -1,5 +1,7 @@
 #include "engine/ini_file.hpp"
 
+#include "engine/file_written.hpp"
+
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
@@ -101,6 +103,7 @@ bool write_file_atomically(const std::filesystem::path& file, const std::string&
         ::fsync(dir);
         ::close(dir);
     }
+    file_written(file);
     return true;
 }
 

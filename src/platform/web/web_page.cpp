@@ -1,0 +1,48 @@
+#include "platform/web/web_page.hpp"
+
+#include <emscripten.h>
+
+// The page's side lives in web/page.js as `Module.jadekey`; each call here is one line into it.
+// clang-format off
+EM_JS(int, page_width, (), { return window.innerWidth | 0; });
+EM_JS(int, page_height, (), { return window.innerHeight | 0; });
+EM_JS(void, page_open, (const char* address), { Module.jadekey.openLink(UTF8ToString(address)); });
+EM_JS(void, page_full_screen, (), { Module.jadekey.toggleFullScreen(); });
+EM_JS(void, page_text_field, (int wanted), { Module.jadekey.wantTextField(wanted !== 0); });
+EM_JS(void, page_store, (), { Module.jadekey.storeSaves(); });
+EM_JS(void, page_first_picture, (), { Module.jadekey.firstPicture(); });
+EM_JS(void, page_problem, (const char* message), { Module.jadekey.problem(UTF8ToString(message)); });
+// clang-format on
+
+namespace platform::web {
+
+void page_size(int& width, int& height) {
+    width = page_width();
+    height = page_height();
+}
+
+void open_in_new_tab(const std::string& address) {
+    page_open(address.c_str());
+}
+
+void toggle_full_screen() {
+    page_full_screen();
+}
+
+void want_text_field(bool wanted) {
+    page_text_field(wanted ? 1 : 0);
+}
+
+void store_save_folder() {
+    page_store();
+}
+
+void first_picture_shown() {
+    page_first_picture();
+}
+
+void show_problem(const std::string& message) {
+    page_problem(message.c_str());
+}
+
+} // namespace platform::web

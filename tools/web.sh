@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# Builds the web version of the game into build-web/: Debian's Emscripten, and the SDL2 family
+# with the libraries under it compiled for WebAssembly from Debian's own source packages
+# (Emscripten's ports download from the internet, which this build never does). The compiled
+# libraries are kept in build-web/deps, so a second run only rebuilds the game.
+#
+#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data)
+#   tools/web.sh --serve    build, then serve the site on http://localhost:8080/ (PORT=...)
+#   tools/web.sh --deps     only the libraries
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+serve=false
+deps_only=false
+for arg in "$@"; do
+  case "$arg" in
+    --serve) serve=true ;;
+    --deps) deps_only=true ;;
+    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    *) echo "web.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
+
+# Emscripten and a browser for the tests; the game's own packages render the art and fonts.
+# A Node.js from elsewhere that brings its own npm conflicts with Debian's npm package.
+extra=(emscripten chromium nodejs dpkg-dev)
+command -v npm >/dev/null 2>&1 || extra+=(npm)
+tools/install-deps.sh "${extra[@]}"
+
+build="$root/build-web"
+deps="$build/deps"
+prefix="$deps/prefix"
+mkdir -p "$deps/src" "$prefix"
+
+# emcc's Node.js helpers look for Debian's node modules here; and Debian's Node.js trips over
+# its experimental fetch in the configure steps that run test programs.
+export NODE_PATH=/usr/share/nodejs
+node_runner="node;--no-experimental-fetch"
+jobs=$(nproc)
+cflags="-O2"
+
+run_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# apt-get source needs deb-src lines: the same mirrors and suites as the deb lines.
+add_source_lines() {
+  if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -q '^Sources$'; then
+    return
+  fi
+  echo "Adding deb-src lines for Debian's source packages"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      run_as_root tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+  else
+    grep -h '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      run_as_root tee /etc/apt/sources.list.d/debian-src.list >/dev/null
+  fi
+  run_as_root apt-get update -q
+}
+
+release_suite() {
+  . /etc/os-release && echo "${VERSION_CODENAME:-bookworm}"
+}
+
+# Fetches one source package into deps/src/<name> (once).
+fetch() {
+  local package=$1 dir=$2
+  [ -d "$deps/src/$dir" ] && return
+  add_source_lines
+  local tmp="$deps/src/.fetch-$package"
+  rm -rf "$tmp" && mkdir -p "$tmp"
+  # The newest version first (a security update, say); when a mirror lacks its sources, the
+  # version the release itself shipped.
+  (cd "$tmp" && { apt-get source -q --download-only "$package" >/dev/null 2>&1 ||
+    { rm -f ./*; apt-get source -q --download-only "$package/$(release_suite)" >/dev/null; }; } &&
+    dpkg-source -x --no-check ./*.dsc unpacked >/dev/null)
+  mv "$tmp/unpacked" "$deps/src/$dir"
+  rm -rf "$tmp"
+}
+
+# Each library is built once; its stamp file says it is done.
+built() { [ -f "$deps/stamps/$1" ]; }
+stamp() { mkdir -p "$deps/stamps" && touch "$deps/stamps/$1"; }
+
+cmake_lib() {
+  local dir=$1; shift
+  local out="$deps/build/$dir"
+  rm -rf "$out"
+  emcmake cmake -S "$deps/src/$dir" -B "$out" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_C_FLAGS="$cflags" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null 2>"$out.log" || { cat "$out.log" >&2; exit 1; }
+  cmake --build "$out" -j "$jobs" >/dev/null 2>&1 || { echo "web.sh: building $dir failed; see $out" >&2; exit 1; }
+  cmake --install "$out" >/dev/null
+}
+
+build_deps() {
+  fetch zlib zlib
+  fetch libpng1.6 libpng
+  fetch freetype freetype
+  fetch libogg libogg
+  fetch libvorbis libvorbis
+  fetch libsdl2 sdl2
+  fetch libsdl2-image sdl2-image
+  fetch libsdl2-ttf sdl2-ttf
+  fetch libsdl2-mixer sdl2-mixer
+
+  if ! built zlib; then
+    echo "Building zlib"
+    (cd "$deps/src/zlib" && CFLAGS="$cflags" emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
+      emmake make -j "$jobs" libz.a >/dev/null && emmake make install >/dev/null)
+    stamp zlib
+  fi
+  if ! built libpng; then
+    echo "Building libpng"
+    cmake_lib libpng -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+      -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+    stamp libpng
+  fi
+  if ! built freetype; then
+    echo "Building FreeType"
+    cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
+      -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
+      -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+    stamp freetype
+  fi
+  if ! built libogg; then
+    echo "Building libogg"
+    cmake_lib libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+    stamp libogg
+  fi
+  if ! built libvorbis; then
+    echo "Building libvorbis"
+    cmake_lib libvorbis -DOGG_ROOT="$prefix" -DOGG_LIBRARY="$prefix/lib/libogg.a" \
+      -DOGG_INCLUDE_DIR="$prefix/include" -DBUILD_TESTING=OFF
+    stamp libvorbis
+  fi
+  if ! built sdl2; then
+    echo "Building SDL2"
+    cmake_lib sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+      -DSDL_THREADS=OFF
+    stamp sdl2
+  fi
+  if ! built sdl2-image; then
+    echo "Building SDL2_image"
+    cmake_lib sdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+      -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
+      -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF \
+      -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+      -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+      -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_SVG=OFF \
+      -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
+      -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+    stamp sdl2-image
+  fi
+  if ! built sdl2-ttf; then
+    echo "Building SDL2_ttf"
+    cmake_lib sdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+      -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
+    stamp sdl2-ttf
+  fi
+  if ! built sdl2-mixer; then
+    echo "Building SDL2_mixer"
+    cmake_lib sdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+      -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+      -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF \
+      -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DVorbis_vorbisfile_LIBRARY="$prefix/lib/libvorbisfile.a" \
+      -DVorbis_vorbisfile_INCLUDE_PATH="$prefix/include"
+    stamp sdl2-mixer
+  fi
+}
+
+build_deps
+$deps_only && exit 0
+
+# The game's data (pictures rendered at 2x, chapters, sound, fonts), made by the desktop
+# project's own rules so both versions play the same files.
+echo "Making the game's data"
+cmake -S . -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DJADEKEY_TESTS=OFF -DJADEKEY_BENCH=OFF \
+  >/dev/null
+cmake --build "$build/host" --target game_data -j "$jobs" >/dev/null
+
+echo "Building the game for WebAssembly"
+emcmake cmake -S web -B "$build/game" -DCMAKE_BUILD_TYPE=Release -DJADEKEY_DEPS="$prefix" \
+  -DJADEKEY_DATA="$build/host/data" -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" >/dev/null
+cmake --build "$build/game" -j "$jobs"
+
+# The site: the page, its script and the game; files.json gives the loader the sizes for its
+# progress bar.
+site="$build/site"
+rm -rf "$site" && mkdir -p "$site"
+cp web/index.html web/page.js "$site/"
+cp "$build/game/jadekey.js" "$build/game/jadekey.wasm" "$build/game/jadekey.data" "$site/"
+(cd "$site" && printf '{"jadekey.js": %d, "jadekey.wasm": %d, "jadekey.data": %d}\n' \
+  "$(stat -c %s jadekey.js)" "$(stat -c %s jadekey.wasm)" "$(stat -c %s jadekey.data)" > files.json)
+echo "The web version is in build-web/site ($(du -sh "$site" | cut -f1))"
+
+if $serve; then
+  port=${PORT:-8080}
+  echo "Serving on http://localhost:$port/ (Ctrl+C stops)"
+  cd "$site" && exec python3 -m http.server "$port" --bind 127.0.0.1
+fi

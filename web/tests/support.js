@@ -1,0 +1,58 @@
+// What the browser tests share: a small static server for build-web/site, Debian's
+// Chromium launched headless through playwright-core, and ways to look at the game.
+'use strict';
+const http = require('node:http');
+const fs = require('node:fs');
+const path = require('node:path');
+const os = require('node:os');
+const { chromium } = require('playwright-core');
+
+const site = process.env.JADEKEY_SITE || path.resolve(__dirname, '../../build-web/site');
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.json': 'application/json', '.data': 'application/octet-stream' };
+
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(site, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                         'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-store' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () =>
+    resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() })));
+}
+
+// A browser with storage of its own that lasts across reloads (and is thrown away after).
+async function launch(options = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'jadekey-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'],
+    viewport: { width: 800, height: 480 },
+    deviceScaleFactor: 1,
+    ...options,
+  });
+  const page = context.pages()[0] || await context.newPage();
+  const errors = [];
+  page.on('console', m => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', e => errors.push(String(e)));
+  return {
+    context, page, errors, profile,
+    close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); },
+  };
+}
+
+// Opens the game and waits for its first picture.
+async function open(page, url, query = '') {
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.jadekeyPage && window.jadekeyPage.firstPictureAt !== null,
+                             null, { timeout: 60000 });
+}
+
+module.exports = { serve, launch, open, site };
