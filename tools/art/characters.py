@@ -1480,14 +1480,35 @@ CHOOSE_W, CHOOSE_H = 200, 300
 CHOOSE_SCALE = 0.74
 
 
+# The bust fades out in a soft oval toward the bottom, so no hard edge shows where the
+# picker stands over the room; the face and shoulders stay solid.
+CHOOSE_FADE_CENTRE = (100, 96)
+CHOOSE_FADE_RX, CHOOSE_FADE_RY = 165, 202
+CHOOSE_FADE_FROM = 0.8      # fraction of the oval where the fade begins
+
+
 def choose_svg(build, k):
     fig, comment = build()
     dx = (CHOOSE_W - PORTRAIT_W * CHOOSE_SCALE) / 2
-    body = '<g id="portrait" transform="translate(%.2f -2) scale(%s)">\n%s\n</g>' % (
-        dx, CHOOSE_SCALE, figure_body(fig, False))
+    cx, cy = CHOOSE_FADE_CENTRE
+    fade = ('<radialGradient id="soft_edge" cx="%s" cy="%s" r="%s" gradientUnits="userSpaceOnUse" '
+            'gradientTransform="translate(%s %s) scale(%.4f 1) translate(%s %s)">'
+            '<stop offset="0" stop-color="#FFFFFF"/>'
+            '<stop offset="%s" stop-color="#FFFFFF"/>'
+            '<stop offset="%.2f" stop-color="#FFFFFF" stop-opacity="0.55"/>'
+            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>' % (
+                cx, cy, CHOOSE_FADE_RY, cx, cy, CHOOSE_FADE_RX / CHOOSE_FADE_RY, -cx, -cy,
+                CHOOSE_FADE_FROM, (CHOOSE_FADE_FROM + 1) / 2))
+    mask = ('<mask id="bust_fade" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+            '<rect width="%d" height="%d" fill="url(#soft_edge)"/></mask>' % (
+                CHOOSE_W, CHOOSE_H, CHOOSE_W, CHOOSE_H))
+    body = ('<g id="faded_bust" mask="url(#bust_fade)">\n'
+            '<g id="portrait" transform="translate(%.2f -2) scale(%s)">\n%s\n</g>\n</g>' % (
+                dx, CHOOSE_SCALE, figure_body(fig, False)))
     return document(CHOOSE_W, CHOOSE_H,
-                    "Look picker, 200 x 300, origin 100 150: look %d, head to hips. %s" % (k, comment),
-                    "\n".join(fig.defs), body)
+                    "Look picker, 200 x 300, origin 100 150: look %d, head to hips, fading out "
+                    "in a soft oval at the bottom. %s" % (k, comment),
+                    "\n".join(fig.defs + [fade, mask]), body)
 
 
 # The menu badge: the head in a soft round frame.
