@@ -907,6 +907,28 @@ def flower(x, y, r, colour, centre="#FFD35C", rot=0):
         x, y, rot, "".join(petals), circle(0, 0, r * 0.26, centre, INK, 1)))
 
 
+def flamingo(x, y, s, rot=0, flip=False, colour="#FF8FB3"):
+    """A small pink flamingo standing on one leg (Cory's shirt print)."""
+    deep = mix(colour, "#C44D7A", 0.45)
+    parts = [
+        # the standing leg and the tucked one
+        line("M 0 3 L 0.6 15", 1.1, deep),
+        line("M 0.3 8 L 4 6.5 L 2.2 4", 1.0, deep),
+        # body, tail and wing
+        path("M -8 -1 C -6 -6 3 -6 6 -2 C 7 1 3 4 -1 4 C -5 4 -8 2 -8 -1 Z", colour, INK, 0.9),
+        path("M -8 -1 L -10.5 -2.6 L -9.6 0.6 Z", deep),
+        line("M -5 -1.5 C -2 -3 1.5 -2.5 3 -0.5", 0.9, deep),
+        # the S of the neck up to the head, and the bent beak
+        line("M 4.5 -3 C 8 -7 2.5 -10 4.5 -14.5 C 5.6 -17 9.4 -17 9.6 -14.4", 1.9, colour),
+        circle(8.6, -15, 1.9, colour),
+        path("M 10.2 -15.6 L 12.6 -13 L 11.4 -12.2 L 10 -13.8 Z", INK),
+        circle(8.2, -15.6, 0.5, INK),
+    ]
+    flip_t = " scale(-1 1)" if flip else ""
+    return '<g transform="translate(%.1f %.1f) rotate(%d) scale(%s)%s">%s</g>' % (
+        x, y, rot, s, flip_t, "".join(parts))
+
+
 def isaac():
     """Isaac: shoulder-length dark waves tucked behind one ear, short beard,
     an easy half-lidded smile; loose sage linen shirt and a bead necklace."""
@@ -977,7 +999,7 @@ def isaac():
 
 def cory():
     """Cory: short copper curls with sunset sunglasses pushed up, freckles and
-    a big grin; bright green flower-print shirt and a flower lei."""
+    a big grin; bright green shirt printed with little pink flamingos, and a flower lei."""
     face = Face("#FBE0C8", eyes="#3F8A5A", brows="#A8482A", shape="round")
     f = Figure(face)
     b = f.build = BUILDS["m"]
@@ -993,10 +1015,11 @@ def cory():
     f.add("hair_back", inked(scallop(back_pts, 0.72), "url(#hair)"))
     f.add("neck", face.neck("m"))
     prints = []
-    for x, y, r, rot in [(52, 262, 11, 10), (70, 330, 12, 40), (46, 392, 11, 0), (96, 286, 9, 20),
-                         (92, 380, 12, 50), (186, 266, 10, 30), (208, 320, 11, 60), (180, 360, 12, 15),
-                         (214, 400, 10, 45), (132, 312, 10, 5), (150, 400, 11, 35)]:
-        prints.append(flower(x, y, r, WHITE, "#FFD35C", rot))
+    for i, (x, y, r, rot) in enumerate([
+            (52, 262, 11, 10), (70, 330, 12, 40), (46, 392, 11, 0), (96, 286, 9, 20),
+            (92, 380, 12, 50), (186, 266, 10, 30), (208, 320, 11, 60), (180, 360, 12, 15),
+            (214, 400, 10, 45), (132, 312, 10, 5), (150, 400, 11, 35)]):
+        prints.append(flamingo(x, y, r / 9.5, (rot % 30) - 15, flip=i % 2 == 1))
     lei = []
     colours = ["#FF7F66", "#FFD35C", "#FFFDF7", "#E0358C"]
     for i in range(9):
@@ -1007,7 +1030,7 @@ def cory():
                           "#FFFDF7" if colours[i % 4] != "#FFFDF7" else "#FFD35C", i * 37))
     f.add("body",
           inked(silhouette(b, "C 152 226 120 224 106 196"), "url(#shirt)"),
-          g("print", *prints, clip_path="url(#shirtclip)", opacity="0.8"),
+          g("print", *prints, clip_path="url(#shirtclip)", opacity="0.95"),
           bare_arms(b, face.skin, 300, 300, far=False),
           # the far upper arm, down to the elbow; the forearm comes up with a drink
           inked("M 230.5 300 L 191 306 L 191 366 C 196 380 224 382 232 368 Z", face.skin, 2.3),
@@ -1075,7 +1098,7 @@ def cory():
             line("M 104 48 C 96 50 88 54 84 60", 2.4),
             line("M 112 48 L 120 45", 2, WHITE, opacity=0.7),
             line("M 162 46 L 170 44", 2, WHITE, opacity=0.7)))
-    return f, "Cory: short copper curls, sunglasses pushed up, freckles, a big grin; bright green flower-print shirt, a lei and a cooler with a paper umbrella"
+    return f, "Cory: short copper curls, sunglasses pushed up, freckles, a big grin; bright green shirt printed with pink flamingos, a lei and a cooler with a paper umbrella"
 
 
 def old_woman():
@@ -1480,14 +1503,35 @@ CHOOSE_W, CHOOSE_H = 200, 300
 CHOOSE_SCALE = 0.74
 
 
+# The bust fades out in a soft oval toward the bottom, so no hard edge shows where the
+# picker stands over the room; the face and shoulders stay solid.
+CHOOSE_FADE_CENTRE = (100, 96)
+CHOOSE_FADE_RX, CHOOSE_FADE_RY = 165, 202
+CHOOSE_FADE_FROM = 0.8      # fraction of the oval where the fade begins
+
+
 def choose_svg(build, k):
     fig, comment = build()
     dx = (CHOOSE_W - PORTRAIT_W * CHOOSE_SCALE) / 2
-    body = '<g id="portrait" transform="translate(%.2f -2) scale(%s)">\n%s\n</g>' % (
-        dx, CHOOSE_SCALE, figure_body(fig, False))
+    cx, cy = CHOOSE_FADE_CENTRE
+    fade = ('<radialGradient id="soft_edge" cx="%s" cy="%s" r="%s" gradientUnits="userSpaceOnUse" '
+            'gradientTransform="translate(%s %s) scale(%.4f 1) translate(%s %s)">'
+            '<stop offset="0" stop-color="#FFFFFF"/>'
+            '<stop offset="%s" stop-color="#FFFFFF"/>'
+            '<stop offset="%.2f" stop-color="#FFFFFF" stop-opacity="0.55"/>'
+            '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>' % (
+                cx, cy, CHOOSE_FADE_RY, cx, cy, CHOOSE_FADE_RX / CHOOSE_FADE_RY, -cx, -cy,
+                CHOOSE_FADE_FROM, (CHOOSE_FADE_FROM + 1) / 2))
+    mask = ('<mask id="bust_fade" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+            '<rect width="%d" height="%d" fill="url(#soft_edge)"/></mask>' % (
+                CHOOSE_W, CHOOSE_H, CHOOSE_W, CHOOSE_H))
+    body = ('<g id="faded_bust" mask="url(#bust_fade)">\n'
+            '<g id="portrait" transform="translate(%.2f -2) scale(%s)">\n%s\n</g>\n</g>' % (
+                dx, CHOOSE_SCALE, figure_body(fig, False)))
     return document(CHOOSE_W, CHOOSE_H,
-                    "Look picker, 200 x 300, origin 100 150: look %d, head to hips. %s" % (k, comment),
-                    "\n".join(fig.defs), body)
+                    "Look picker, 200 x 300, origin 100 150: look %d, head to hips, fading out "
+                    "in a soft oval at the bottom. %s" % (k, comment),
+                    "\n".join(fig.defs + [fade, mask]), body)
 
 
 # The menu badge: the head in a soft round frame.
