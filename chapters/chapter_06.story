@@ -50,7 +50,7 @@ music bgm_possible_tropical
 44  Chandra  Boo. I wanted it to be true. I had a whole pirate outfit planned in my head. There was a hat.
 45  Isaac    The best stories are the ones nobody can prove false. That's about half of philosophy, honestly.
 46  Lily     And the other half is people arguing about the first half.
-47  story    The clerk slides a brass key across the desk. It hangs from a tag of green sea glass, smooth and cool, with a tiny anchor etched into it.
+47  story    The clerk slides a brass key across the desk. It hangs from a tag of green sea glass, worn smooth, with a tiny anchor etched into it.
 48  story    The tag is cold in your palm, far colder than glass should be in this heat, and the clerk's eyes rest on it a moment too long before they come back to you.
 49  Chris    Hey. You've gone a funny colour. Did the pirate get you, or is it just the heat?
 50  player   I'm fine. Hungry, and maybe a little spooked. Let's go find number nine.
