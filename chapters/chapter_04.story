@@ -3,13 +3,13 @@ chapter 4
 title " What Was Never Yours"
 music bgm_calm_night
 
-0   story    [backdrop 12] Morning, and the porthole is a bright coin of sunlight. Your feet still ache from the dancing, and your phone has been lighting up since dawn.
-1   player   Okay, phone. What did everyone get up to while I was asleep?
+0   story    [backdrop 12] Nine o'clock, and sunlight leaks in gold around the edges of the porthole blind. Your feet still ache from the dancing, and your phone has been lighting up since dawn.
+1   player   Morning, phone. Show me what the whole ship got up to while I was asleep.
 2   story    Glimpse is full of last night from half the ship: blurry lights, Chandra's flaming drink, and Chris dancing, set by some stranger to circus music.
 3   story    You open your own profile: {followers} followers on Glimpse. Not bad at all for someone who mostly posts ice cream.
 4   story    In the group chat waits the selfie Chris took on the Starlight deck near midnight: the seven of you squashed together, lit pink and gold.
-5   story    You zoom in on the dancers behind your heads, one face at a time. Strangers, all of them. No dark shawl anywhere.
-6   player   A tired brain and a dark deck, that's all it was. I'm posting this before I think about it any more.
+5   story    You zoom in on the dancers behind your heads, one face at a time. Strangers, all of them. No red shawl anywhere.
+6   player   One thread of fringe, and no face in any photo. I'm posting this before I think about it any more.
 7   story    [popularity +3] [followers] You post it. A minute later the Coral Dawn's own Glimpse account shares it, and your phone starts buzzing like a trapped bee.
 8   story    [sound sfx_thud] Someone knocks at your door: two thumps, a pause, then one more, the way only one person on this ship knocks.
 9   Chris    Morning, celebrity! The ship just shared your photo. I'm in it, so technically I'm famous too.
@@ -17,7 +17,7 @@ music bgm_calm_night
 11  Chris    That's my artistic face. I brought coffee as a bribe. Two sugars, because I remembered, because I'm wonderful.
 12  story    He leans in your doorway, hair still damp, a paper cup in each hand. He looks like someone who rehearsed a sentence on the way here and then lost it.
 13  Chris    So. Whole day at sea, the others are still at the buffet, and I'm bored of my own company. Any thoughts?
-14  Chris    Fair warning, you're allowed to say go away, Chris. Nobody ever has. But you're allowed.
+14  Chris    Fair warning, you're allowed to say "Go away, Chris." Nobody ever has. But you're allowed.
 15  story    [choice] He holds one of the cups out to you and waits, and for once in his life Chris doesn't fill the silence. What do you say?
       A  Let's grab Sophia and explore      => chris_friend +1 "Chris Friend +1"
       B  Come in. Stay a while              => chris_love +1 "Chris Love +1"
@@ -34,9 +34,9 @@ music bgm_calm_night
 24  if A  Sophia  Mine too. I haven't reached for my pills in a whole hour. That's a record. Don't tell my brain.
 25  if A  story   Chris bumps his shoulder against yours and says nothing at all, which, coming from Chris, is practically a speech.
 17  if B  Chris   I was hoping you'd say that. The others can keep the buffet. I brought pastries as well. They're only a little squashed.
-18  if B  player  A little squashed? Chris, this croissant has been sat on. ...It's still the best thing I've eaten on this ship.
+18  if B  player  A little squashed? Chris, this croissant has been sat on. It's still the best thing I've eaten on this ship.
 19  if B  story   He sits at one end of your bed and you sit at the other, and the cabin suddenly feels much smaller than it did a minute ago.
-20  if B  story   Through the porthole the sea flashes silver. Chris is very interested in his coffee, then in the carpet, and then, at last, in you.
+20  if B  story   Chris lifts the blind an inch. The sea flashes silver, and he lets it fall. He's very interested in his coffee, then in the carpet, and then, at last, in you.
 21  if B  Chris   Can I tell you something? Last night, on the deck, I wasn't dancing badly by accident. Mostly I was trying to make you laugh.
 22  if B  player  It worked. It always works. That's sort of the problem, Chris.
 23  if B  story   He laughs, softer than usual, and reaches over to tuck a loose thread back into your sleeve. His hand stays a moment longer than it needs to.
@@ -45,13 +45,13 @@ music bgm_calm_night
 26  story    [backdrop 13] By noon the whole gang has washed up on the upper deck, sprawled across loungers under a sky without a single cloud in it.
 27  Cory     Big news. I've been in talks with the pool bartender. Professional talks. He might let me behind his bar this afternoon.
 28  Lily     Cory, he said maybe and walked away. I was there. I saw him walk away quite fast.
-29  story    You lean on the rail where you stood last night. By day it's just painted boards and a coil of rope, and then words you never heard come back to you, clear as a bell, in her voice.
+29  story    You lean on the rail where you stood last night. By day it's just painted boards and a coil of rope, and then words you never heard come back to you, every one of them, in her voice.
 30  oldwoman  [backdrop 15] On that island lies the captain's key, child, and it was never yours. Keep what was never yours, and you will pay its price to the last coin.
 31  Chris    [backdrop 13] {name}? Hey, earth to {name}. You've been staring at that rail for a full minute. Blink twice if the sea has got you.
-32  player   Sorry. Miles away. I just remembered something that old woman said to me last night. Something about a key.
-33  Sophia   The shawl lady nobody else saw? Great. Now I'm officially creeped out, and I haven't even had lunch yet.
-34  Chris    A key to what, the minibar? Because if she's handing those out, I'd very much like to meet her.
-35  Lily     A passenger who had one flaming drink too many, probably. Ships at midnight are full of people saying strange things.
+32  player   Sorry. Miles away. That old woman last night said something to me. Something about a key.
+33  Sophia   The shawl lady nobody else saw? Please don't. I've only just got my breathing back, and I'd like to keep it until lunch.
+34  Chris    A key to what, the minibar? If she's handing those out, I'd like an introduction.
+35  Lily     A passenger with one flaming drink too many. Ships at midnight are full of people saying strange things.
 36  Chandra  Forget the spooky grandma, people. Tonight there's a live band on the Starlight deck, and I have a dress that's mostly fringe.
 37  Cory     And I'll be famous behind the pool bar by then. Come and find me and I'll mix you something worth a name.
 38  story    [music bgm_party_tropical] [backdrop 15] Night falls warm and starry, and the Starlight deck fills again, this time for a band with a trumpet, a steel drum and a singer in a white suit.
@@ -64,19 +64,19 @@ music bgm_calm_night
 45  story    [followers] The trumpet hits its last high note just as the shutter clicks. You post it to Glimpse, and the hearts roll in before the applause has ended.
 46  story    [music bgm_calm_night] [backdrop 12] Past midnight you're back in your cabin, ears ringing, the ship humming softly under your bed like a big sleepy animal.
 47  Sophia   Texting you from bed: land tomorrow, breakfast at eight, and your shawl lady is not invited into my dreams. Sleep well.
-48  story    [backdrop 13] Just after dawn you wake for no reason at all and climb up to the empty deck in your hoodie. The sea is pale and smooth as milk.
+48  story    [backdrop 13] Just after six you wake for no reason and climb up to the empty deck in your hoodie. The sun is already up and climbing, white and hot on the water.
 49  Chandra  Oh! It's you. Thank goodness. I thought you were Isaac. Or worse, Sophia with a clipboard.
-50  story    She's leaning on the rail with her hoodie sleeves pulled over her hands and a cigarette between two fingers, unlit, as if she's been arguing with it.
+50  story    She's leaning on the rail with her sleeves pulled over her hands and an unlit cigarette between two fingers. From her face, the two of them have been arguing for a while.
 51  player   Chandra? Since when do you smoke? I've known you for ages and never once seen you with one.
 52  Chandra  I don't. Totally don't. Only when I'm nervous, and I'm never nervous. New places just make my hands want something to do.
-53  story    [choice] She holds the pack out to you with a crooked grin, as if it's the biggest secret on the ship. Menthol. What do you do?
+53  story    [choice] She holds the pack out to you with a crooked grin, like it's the biggest secret on the ship. Menthol. What do you do?
       A  Sure. Just the one                 => popularity +1 "popularity +1"
       B  I'll pass, thanks
 54  reply story
-      A  You take one. She lights yours, then hers. The first drag is pure menthol and regret, and you cough so hard a gull takes off in alarm. Chandra laughs until she has to hold the rail.
+      A  You take one. She lights yours, then hers. The first drag is pure menthol and regret, and you cough so hard a gull takes off. Chandra laughs until she has to hold the rail.
       B  You shake your head. Chandra shrugs, lights hers anyway and turns to blow the smoke out over the sea, away from you, which is oddly polite of her.
 55  Chandra  You know what? You're easy to talk to at six in the morning. That's rare. Most people are only easy to talk to at midnight.
 56  player   [music bgm_possible_tropical] [backdrop 17] Chandra, look. Out there, past the bow, where the haze is lifting. Is that... land?
-57  story    A dark green line lifts out of the haze on the horizon, growing as you watch, and the rising sun catches it like a struck match.
-58  Chandra  All that green, just sitting out there in the middle of the sea. ...Is it weird that it feels like it's been waiting for us?
+57  story    A dark green line lifts out of the haze on the horizon, growing as you watch, and the morning sun catches its red cliffs like a struck match.
+58  Chandra  All that green, just sitting out there in the middle of the sea. It looks patient. Like it's been waiting for us for a very long time.
 59  end
