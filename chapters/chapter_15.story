@@ -3,8 +3,8 @@ chapter 15
 title " The Temple on the Hill"
 music bgm_calm_night
 
-0   story    [backdrop 19] Morning, early and already warm. Gold stripes of sunlight lie across the floor, and your phone is buzzing itself across the bedside table.
-1   player   Temple day. Right. Five more minutes of pillow, and then I'm a fearless explorer.
+0   story    [backdrop 19] Seven o'clock, and already warm. Gold bars of sunlight lie across the floor through the shutters, and your phone is buzzing itself across the bedside table.
+1   player   Temple day. Five more minutes of pillow, and then I'm a fearless explorer.
 2   story    The group chat holds forty new messages, most of them Sophia's, and under them last night's photos wait in a glowing row: fire, fairy lights, Chris mid-dance, Chandra mid-blink.
 3   story    You scroll through them twice before you notice: Crystal isn't in a single one. Every time a phone came out, she was somehow just outside the frame.
 4   player   [followers] This one, then. All of us under the fairy lights, mid-laugh. I'm posting it before Sophia can make me pick a more flattering one.
@@ -15,9 +15,9 @@ music bgm_calm_night
 9   Chandra  I heard that! Touch one more slice and I'll tell everyone what you sing in the shower, babe!
 10  Lily     Cory's staying here with his foot up. Crystal's roots fixed most of that ankle, but he says three hours of hill would undo all her good work.
 11  Chris    He also says he'll have a drink waiting when we get back, named after whoever survives. I'd like it to be me. I'd make a great drink.
-12  Sophia   Right, everyone. Out of the door at eight, up through the village to the trailhead: three hours up, lunch at the top, home before the worst of the heat.
-13  Isaac    And Crystal? She said she'd find us. I'm starting to think she always knows exactly where we are.
-14  story    [music bgm_possible_tropical] [backdrop 20] At eight the resort lobby is cool and bright, its fans turning slowly. Beyond the glass Crystal is perched at the pool's edge, trailing her bare feet in the water.
+12  Sophia   Listen, everyone. Out of the door at eight, up through the village to the trailhead: three hours up, lunch at the top, home before the worst of the heat.
+13  Isaac    And Crystal? She said she'd find us. I'm starting to think she always knows where we are.
+14  story    [music bgm_possible_tropical] [backdrop 20] At eight the open lobby is cool and bright, its fans turning slowly. Out by the pool Crystal sits on the edge, trailing her bare feet in the water.
 15  Crystal  Good morning! Your pool is a marvel. Water so blue, and not a single fish in it. I've been waiting for one to come up and explain itself.
 16  story    At the long desk the clerk lifts her eyes from the ledger, sees Crystal by the pool, and very slowly lays down her pen.
 17  Sophia   Morning, Crystal! So, here's the plan: the Old Temple Trail. Signposts the whole way, a rope rail on the steep bits, and three hours to the top.
@@ -27,11 +27,11 @@ music bgm_calm_night
 21  Isaac    Trees were getting people up hills a long time before anybody invented signposts.
 22  Lily     How long does your way take, Crystal? Honestly. Not in woods time.
 23  Crystal  Less than an hour, if nobody stops to admire the orchids. Somebody always stops to admire the orchids.
-24  Sophia   One hour instead of three. That's annoyingly persuasive. But I know exactly where the trail goes, and I have no idea where the trees go.
+24  Sophia   One hour instead of three. That's annoyingly persuasive. But I know where the trail goes, and I have no idea where the trees go.
 25  Chris    Deadlock. {name}, you're the tiebreaker: signposts and a café, or the secret jungle way with our new friend. Choose wisely, detective.
 26  story    [choice] Sophia holds her map to her chest, Crystal waits with her hands folded, and everyone else is looking at you. Which way up the hill?
-      A  The trail Sophia planned
-      B  Crystal's shortcut through the woods
+      A  Sophia's trail. Signposts!
+      B  Crystal's way. Lead on
 27  reply player
       A  The trail. Sophia planned it, it has signposts and a café, and I'm only human. Sorry, Crystal.
       B  Crystal's way. If anyone knows these woods, it's her. And now I really want to see those orchids.
@@ -41,13 +41,13 @@ music bgm_calm_night
 29  Crystal
       A  Then the long road it is, and gladly. I'll walk it with you, and show you which stones are older than the rest.
       B  Then follow me, all of you, and keep close. The woods are kind to those who walk beside me.
-30  story    [backdrop 17] Out on the bay a fishing boat idles by the buoy. Seen from there the island is a postcard: painted roofs, the lighthouse, hills piled green to the sky, and on them, too small to see, six friends and Crystal.
+30  story    [backdrop 17] Out on the bay a fishing boat idles by the buoy. From there the island is a postcard: painted roofs, the lighthouse, green hills, and somewhere on them six friends and Crystal.
 31  story    Behind you the last roofs and washing lines drop away, the chatter fades to puffing, and the path tips steeply up into the trees.
-32  story    [backdrop 26] Under the trees the air turns green and heavy: ferns as high as your shoulders, vines as thick as your arm, and somewhere above you a bird that sounds exactly like it's laughing.
+32  story    [backdrop 26] Under the trees the air turns green and heavy: ferns as high as your shoulders, vines as thick as your arm, and somewhere above you a bird that sounds like it's laughing at you.
 33  Chandra  Crystal's barefoot. Barefoot! In a jungle! Crystal, how are your feet not in pieces? Mine are in pieces, and I'm wearing trainers.
 34  Crystal
-      A  The islanders cut these steps long before anyone put up a signpost. Someone I knew climbed them once, in a great hurry, on the last night I ever saw him.
-      B  This way was never on any map. I found it long ago, following someone up the hill who didn't want to be followed.
+      A  My feet have known these hills a long time. The one I walked with never took the visitors' road, though. He had his own way up.
+      B  My feet know this path. It was his way up the hill. He walked me up it once, in daylight, so that I would always know where he had gone.
 35  story    [backdrop 29] Then the trees fall away, and there it is: a great stepped pyramid of grey stone, vines trailing from every terrace, and a dark doorway at the very top.
 36  Isaac    Someone carried every one of these stones up through that jungle. I said I wanted to know why. Now I want to know so badly it hurts.
 37  Lily
@@ -60,18 +60,18 @@ music bgm_calm_night
 40  Chris    Photo first, food second. Everybody on the steps! Crystal, come on, you too. You got us here.
 41  story    [popularity +1] [followers] Crystal only laughs and takes the phone instead. Six of you on the sunlit steps, the temple towering behind, and one bar of signal: it's on Glimpse.
 42  Chandra  She takes better photos than any of us. Twice now she's held the phone, and twice I haven't blinked. That's a first in the whole history of Glimpse.
-43  story    Lunch, or something like it, is sandwiches on the warm bottom step, ants and all. Crystal eats nothing. She sits a little apart, looking up at the doorway at the top.
+43  story    Lunch, or whatever meal this is, is sandwiches on the warm bottom step, ants and all. Crystal eats nothing. She sits a little apart, looking up at the doorway.
 44  player   Crystal? You've gone very quiet. Is it up there? The thing you told me about last night, by the water?
 45  Crystal  It's up there. I can feel it, the way you feel the sea before you see it. But I could never go in alone.
 46  Sophia   Sorry, why not? What's in there? Please say bats. I can handle bats. Bats are just mice with ambition.
 47  Crystal  I couldn't tell you what's in there now, Sophia. The door has always been closed to me. Perhaps, with friends, it will open.
-48  story    Somewhere in the buzzing heat you hear the old woman from the ship again, as close as if she stood at your shoulder: it was never yours, child.
-49  player   Then we go in together. Nobody touches anything, nobody keeps anything. The woman on the ship said keeping what isn't yours has a price.
+48  story    Halfway up the steps the insects stop. Not one ant, not one lizard crosses the line where the temple's shadow begins.
+49  player   Then we go in together, and there's one rule. Nobody touches anything, and nobody pockets anything. Not a stone, not a souvenir. Agreed?
 50  story    Chandra lights a menthol "for the nerves, which I don't have", Isaac very kindly pretends not to notice, and Crystal watches the smoke drift up the steps with great interest.
 51  Isaac    Look at the steps. They're worn hollow in the middle. Hundreds of years of feet, all going up to that door, and none of them in a hurry.
 52  Lily     Or all of them in a hurry, and none of them coming back down. Sorry. That's my gran's sense of humour. It comes out in temples.
 53  story    You climb the last flight together, Chandra counting the steps out loud until she loses count somewhere in the nineties, and the air grows cooler with every one.
-54  story    [music bgm_beautiful_mystery] [backdrop 28] Up close the doorway is far bigger than it looked from below. Stone faces with green eyes flank it, and the shadow inside is so deep that the day itself seems to dim.
+54  story    [music bgm_beautiful_mystery] [backdrop 28] Up close the doorway is far bigger than it looked from below. Stone faces with green eyes flank it under a hard blue sky, and the sunlight stops dead at the threshold.
 55  Crystal  Stone of the old ones, I have come again, and not alone this time. Open to the living, and let me follow them in.
-56  story    A cold breath sighs out of the doorway, smelling of smoke and deep earth. Then, far inside, one torch after another flares into life, green at first, then gold.
+56  story    A cold breath sighs out of the doorway, smelling of smoke and deep earth. Far inside, torches flare one after another, and somewhere below, stone grinds on stone.
 57  end

@@ -12,22 +12,22 @@ music bgm_beautiful_mystery
 6   story    [music bgm_calm_night] [backdrop 21] Number nine is dark and warm, and nobody turns on the big light. You all sit in a sandy heap on the sofas, not ready to be apart yet.
 7   Sophia   {name}, you're shivering. Here, have my hoodie. No, don't argue. You gave a pirate's key away tonight. You get the hoodie.
 8   Chandra  Bed, everyone. If anything else supernatural wants us tonight, it can book an appointment through Sophia's folder.
-9   story    [backdrop 19] Your room is full of moonlight, the shutters open to the sea. You lie down in Sophia's hoodie, sure you'll never sleep, and fall asleep at once.
-10  story    In the dream the window stands open, and Crystal sits on the sill in her pale dress, swinging one bare foot, as if she had knocked politely first.
+9   story    [backdrop 19] Moonlight comes through the shutter slats in thin silver bars. You lie down in Sophia's hoodie, sure you'll never sleep, and fall asleep at once.
+10  story    In the dream the shutters stand open on the moonlit sea, and Crystal sits on the sill in her ivory gown, swinging one bare foot, like a guest who knocked politely first.
 11  Crystal  Don't be frightened, dear one. I have only come to say what there was no time to say on the shore. Thank you. With all my heart, thank you.
 12  Crystal  Come to my house in the morning, you and your friends. I have left something there for you, and this time it is mine to give.
-13  story    She smiles. The curtain lifts on the breeze, and when it falls again the sill is empty and the room smells faintly of the sea and of green leaves.
+13  story    She smiles. A breeze comes in off the sea, and when it drops the sill is empty, and the room smells faintly of salt and green leaves.
 14  Chris    [music bgm_possible] [backdrop 21] Morning, everyone! Last breakfast on the island, and I made it myself. It's toast. Most of it isn't burnt.
 15  Cory     I supervised. The burnt ones are Chris's; those are the rules of my kitchen. And this counter is still a bar until the minute we check out.
-16  Sophia   Right. Check-out is at four, the ship sails at six, and my suitcase has been packed since yesterday. That leaves us the whole morning.
+16  Sophia   Check-out is at five, the ship sails at half past six, and my suitcase has been packed since yesterday. That leaves us the whole day.
 17  player   I dreamt about Crystal last night. She sat on my windowsill and thanked me, and she said she'd left something for us at her house.
 18  Lily     Was she happy? In your dream. I'd like to know that before anything else.
 19  player   Happier than I've ever seen anyone. Like someone who's finally been let off a very long wait.
 20  Isaac    Then we go. When a ghost sends you an invitation, you don't leave it on read. I do wonder, though: can a house still be there when its owner isn't?
-21  Chandra  Babe, it's nine in the morning. No philosophy before coffee. ...But yes. We're going. Obviously we're going.
+21  Chandra  Babe, it's ten in the morning. No philosophy before coffee. But yes. We're going. Obviously we're going.
 22  Sophia   We sheltered in that house through a whole storm. It was enormous. It can't be that hard to find again in daylight.
-23  Chris    I remember the way perfectly. Left at the big fig tree, then right at the other big fig tree, then... a third fig tree?
-24  Chandra  {name}, you're navigating. You've got the best sense of direction out of all of us, and Chris thinks every tree is a fig tree.
+23  Chris    I remember the way perfectly. Left at the first of the forty fig trees, then right at, let me think, any of the other thirty-nine.
+24  Chandra  {name}, you're navigating. I'm bringing my map for luck, but you've got the best sense of direction of all of us, and Chris thinks every tree is a fig.
 25  Chris    Most trees are fig trees, if you believe in yourself.
 26  Cory     I'm coming too. The ankle's perfect, thanks to her. I missed the temple, and I'm not missing the end of the story as well.
 27  Lily     Bring water. And snacks. If I'm going to look for a ghost's house, I'm not doing it hungry.
@@ -35,19 +35,19 @@ music bgm_beautiful_mystery
 29  story    Over the last of the toast the talk turns, as it was always going to, back to the night before and the woman who isn't there any more.
 30  Chandra  I keep thinking about her house. That stopped clock, the teapot, the little chest in its chains. From a famous ancestor, she told us. Sure it was.
 31  Isaac    And the lady in red in the portrait. Families keep their faces, she said. I don't think it was family at all. I think it was her, painted for him.
-32  Lily     He wore a red coat, so she wore red for him. ...Sorry. I'm allowed one romantic thought a year, and that was it.
+32  Lily     He wore a red coat, so she wore red for him. Sorry. I'm allowed one romantic thought a year, and that was it.
 33  Cory     I wrote the new Crystal down last night, on the back of a receipt. Less honey, like she asked. Mark three, and the best one yet.
-34  Lily     Put her story on the back of the menu, too. ...That's two soft thoughts in one morning. I'm done until next year.
+34  Lily     Put her story on the back of the menu, too. That's two soft thoughts in one morning. I'm done until next year.
 35  Sophia   Shoes, hats, water, everybody. We leave in five. Not artistic minutes, Chris. Real ones.
 36  Chris    [music bgm_possible_tropical] [backdrop 18] Look at me! First one out of the door! Somebody write down the date, because this will never happen again.
-37  story    Outside, the morning is bright and blameless, the sea flat and turquoise, as if last night happened to somebody else entirely.
+37  story    Outside, the late morning is bright and blameless, the sea flat and turquoise, and last night feels like something that happened to somebody else.
 38  Sophia   Look how normal it all is. Joggers. People with coffee. A dog with a very large stick. Nobody on this beach saw a pirate last night.
-39  Chandra  Should we tell them? I really want to tell them. Excuse me, sir, lovely dog, but a pirate ghost and his sweetheart would like a word...
+39  Chandra  Should we tell them? I really want to tell them. Excuse me, sir, lovely dog, but a pirate ghost and his sweetheart would like a word.
 40  story    [backdrop 22] You cut up through the resort lanes, past the painted doors and the bougainvillea, toward the low stone wall where the jungle begins.
 41  Sophia   {name}, wait. Look at our photo from the temple steps, the one Chris posted without looking. Look at the edge, where Crystal was standing.
 42  story    You take her phone. Six friends grin out of it, dusty and scratched, and at the edge of the frame, where Crystal stood, there is only sunlight on stone.
 43  story    [followers] Then, because Crystal would have liked it, you take one more: the whole gang in a row along the top of the wall, arms round each other. Posted to Glimpse.
-44  story    [backdrop 26] The jungle swallows the morning. You find the huge twisted tree, then the little clearing where she stood chanting, then the curtain of vines.
+44  story    [backdrop 26] The jungle swallows the morning. Chandra leads with her map open, "following my own X, for luck", past the huge twisted tree, the clearing and the vines.
 45  Cory     I know this bit. This is where I went over on my ankle, and she knelt in the mud with her roots like it was nothing. The house was just through there.
 46  story    You push through the vines together. On the other side is a clearing full of ferns and sunlight and birdsong. And no house at all.
 47  Chris    No. No, no. It was here. I sat in a chair here. There was a clock, and a portrait, and tea, and a roof, which was the main thing.
@@ -57,6 +57,6 @@ music bgm_beautiful_mystery
 51  Lily     Nobody's imagining anything, Sophia. She let us in because she wanted to. She just doesn't need a house any more.
 52  player   Crystal left something here for us. Spread out, everyone. Whatever it is, it's waiting.
 53  story    You step carefully through the ferns and over the mossy stones: past where the hall was, where the candles burned, where the clock stood not ticking.
-54  Chris    Here? No. Here? Also no. So far I've got four beetles and a very old spoon. Does a very old spoon count?
+54  Chris    Here? No. Here? Also no. Four beetles, a very old spoon, and, Cory, is this your flip-flop? Standing on the broken step, like it was waiting for you.
 55  Chandra  Everyone. Everyone! Stop looking at spoons and get over here, right now, all of you. You need to see what I just found.
 56  end
