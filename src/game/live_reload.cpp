@@ -79,6 +79,7 @@ live_reload::live_reload(jade_game& game, game_data& data, chapter_source source
 
 std::vector<engine::diagnostic> live_reload::read(std::vector<story::chapter>& fresh) const {
     story::load_result loaded = story::load_chapters(source_.dir, source_.names, source_.shown);
+    const bool all_loaded = loaded.problems.empty();
     std::vector<engine::diagnostic> problems = std::move(loaded.problems);
     for (const story::chapter& c : loaded.chapters) {
         auto found = story::check_chapter(c, source_.fit);
@@ -91,7 +92,7 @@ std::vector<engine::diagnostic> live_reload::read(std::vector<story::chapter>& f
         had.push_back(c.number);
     for (const story::chapter& c : loaded.chapters)
         has.push_back(c.number);
-    if (had != has && loaded.problems.empty())
+    if (had != has && all_loaded)
         problems.push_back(engine::error_at(
             source_.shown, 0,
             "a chapter file was added or taken away (the game has " + std::to_string(had.size()) +

@@ -73,6 +73,8 @@ block_reading read_block(const story::block& b) {
                     out.notes.push_back("sound stops");
                 } else if constexpr (std::is_same_v<T, steps::play>) {
                     const bool track = st.name.rfind("bgm_", 0) == 0;
+                    if (track && !out.notes.empty() && out.notes.back() == "sound stops")
+                        out.notes.pop_back(); // a change of music stops the sound first
                     out.notes.push_back((track ? "music " : "sound ") + st.name +
                                         (track && !st.looped ? " once" : ""));
                 } else if constexpr (std::is_same_v<T, steps::gain_followers>) {
