@@ -24,12 +24,17 @@ Usage:
   jadekey --render OUT.png --screen NAME [--ticks T] [--save-dir DIR]
                                              show a screen (myroom_mainmenu, say) and save it
   jadekey --contact-sheet OUT.png            every picture of the game on one sheet
+  jadekey --story-map DIR [--chapters DIR]   draw every chapter's branches as SVG, with an index
+  jadekey --stats [--json] [DIR]             lines, words, choices, taps and reading time
 
 Options:
   --windowed       play in a window instead of full screen (F11 or Alt+Enter switches)
   --save-dir DIR   keep savegame.ini in DIR instead of the user data folder
   --data DIR       the game's data folder (default: data/ beside the program)
   --start SCREEN   begin at a screen other than the logo (myroom_chapter_07, say), to try it
+  --chapters DIR   read the chapters from DIR (the repository's chapters/, say) instead
+  --watch          reload the chapters, pictures and sounds whenever their files change
+                   (F5 reloads them at any time)
   --help           this text
 )";
 
@@ -43,8 +48,8 @@ bool number(const char* text, long long& out) {
 
 int main(int argc, char** argv) {
     tools::run_options options;
-    std::string data_dir, check_dir, mode = "play";
-    bool windowed = false, first_frame_only = false, json = false;
+    std::string data_dir, check_dir, map_dir, mode = "play";
+    bool windowed = false, first_frame_only = false, json = false, watch = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -78,10 +83,22 @@ int main(int argc, char** argv) {
             mode = "check";
             if (i + 1 < argc && argv[i + 1][0] != '-')
                 check_dir = argv[++i];
-        } else if (arg == "--json") {
-            json = true; // with --check; the folder may follow it
-            if (mode == "check" && check_dir.empty() && i + 1 < argc && argv[i + 1][0] != '-')
+        } else if (arg == "--stats") {
+            mode = "stats";
+            if (i + 1 < argc && argv[i + 1][0] != '-')
                 check_dir = argv[++i];
+        } else if (arg == "--json") {
+            json = true; // with --check or --stats; the folder may follow it
+            if ((mode == "check" || mode == "stats") && check_dir.empty() && i + 1 < argc &&
+                argv[i + 1][0] != '-')
+                check_dir = argv[++i];
+        } else if (arg == "--story-map") {
+            mode = "story-map";
+            map_dir = value("a folder to write the maps in");
+        } else if (arg == "--chapters") {
+            options.chapters_dir = value("a folder of chapter files");
+        } else if (arg == "--watch") {
+            watch = true;
         } else if (arg == "--autoplay") {
             mode = "autoplay";
         } else if (arg == "--render") {
@@ -150,6 +167,10 @@ int main(int argc, char** argv) {
         return tools::render_frame(options);
     if (mode == "contact")
         return tools::contact_sheet(options);
+    if (mode == "story-map")
+        return tools::story_maps(options, map_dir);
+    if (mode == "stats")
+        return tools::chapter_statistics(options, check_dir, json);
 
     platform::play_options play;
     play.assets = options.assets;
@@ -157,5 +178,7 @@ int main(int argc, char** argv) {
     play.windowed = windowed;
     play.first_frame_only = first_frame_only;
     play.start_screen = options.screen;
+    play.chapters_dir = options.chapters_dir;
+    play.watch = watch;
     return platform::play(play);
 }

@@ -42,6 +42,14 @@ void jade_game::start_at(const std::string& screen, std::optional<state::game_st
     world_.start();
 }
 
+void jade_game::reopen(const std::string& screen, const state::game_state& from) {
+    std::string first_screen = std::exchange(first_screen_, screen);
+    std::optional<state::game_state> first_state = std::exchange(first_state_, from);
+    world_.start();
+    first_screen_ = std::move(first_screen);
+    first_state_ = std::move(first_state);
+}
+
 void jade_game::add_screens() {
     using namespace screens;
     auto make = [](auto fn) { return std::function<std::unique_ptr<engine::object>()>(fn); };

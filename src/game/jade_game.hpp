@@ -37,6 +37,10 @@ class jade_game {
     // Starts at a given screen instead (the tools begin at a chapter); with `from`, the game
     // state is that rather than the game-start values (to play a journal again).
     void start_at(const std::string& screen, std::optional<state::game_state> from = {});
+    // Opens `screen` at once on the state `from`, as start_at does, while a later restart
+    // (the Back key) still begins where it began before (a live reload puts the writer back
+    // in the chapter this way).
+    void reopen(const std::string& screen, const state::game_state& from);
 
   private:
     void add_screens();

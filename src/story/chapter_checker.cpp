@@ -3,6 +3,7 @@
 #include "state/saved_numbers.hpp"
 #include "story/gates.hpp"
 #include "story/line_text.hpp"
+#include "story/path_walk.hpp"
 #include "story/scene_drawing.hpp"
 
 #include <algorithm>
@@ -59,6 +60,11 @@ struct position {
     int choice_line = 0;
     bool reply_due = false; // a button was just pressed: the reply timer runs
     auto key() const { return std::tuple(frame, temp_choice, loves, offered, reply_due); }
+    walk_point point() const { return {frame, temp_choice, loves, offered, reply_due}; }
+    // How the walk came here, for a path_visitor: the block run at `from`, the option.
+    const block* came_by = nullptr;
+    walk_point from;
+    int came_option = -1;
 };
 
 // One case of what some gates look at, written as a gate would be: "B and chris_love = 0".
@@ -142,7 +148,7 @@ std::string gates_text(const std::set<gate_case>& cases) {
 
 class walker {
   public:
-    explicit walker(const chapter& c) : c_(c) {}
+    explicit walker(const chapter& c, path_visitor* visitor = nullptr) : c_(c), visitor_(visitor) {}
 
     std::vector<engine::diagnostic> run() {
         // Every case of the love scores the chapter tests (the others change no path).
@@ -176,6 +182,13 @@ class walker {
 
   private:
     void problem(int line, const std::string& message) { problems_.emplace(line, message); }
+
+    void tell_visitor(const position& p) {
+        if (!visitor_)
+            return;
+        const walk_point at = p.point();
+        p.came_by ? visitor_->step(p.from, *p.came_by, p.came_option, &at) : visitor_->start(at);
+    }
 
     bool holds(const block& b, const position& p) const {
         auto love = [&](const std::string& score) {
@@ -225,6 +238,7 @@ class walker {
 
     void walk(position p) {
         for (;;) {
+            tell_visitor(p);
             if (!seen_.insert(p.key()).second)
                 return;
             if (p.frame > c_.end_frame + 1 + 1000)
@@ -284,6 +298,9 @@ class walker {
     // Plays one block at position `p`; true when the walk ends here (or branched itself).
     bool run(const block& b, position& p) {
         ran_.insert(&b);
+        p.from = p.point();
+        p.came_by = &b;
+        p.came_option = -1;
         p.reply_due = false;
         bool advanced = false;
         for (const step& s : b.steps) {
@@ -293,6 +310,8 @@ class walker {
             } else if (const auto* v = std::get_if<steps::variants>(&s)) {
                 check_variants(b, *v, p);
             } else if (std::holds_alternative<steps::open_screen>(s)) {
+                if (visitor_)
+                    visitor_->step(p.from, b, -1, nullptr);
                 return true;
             } else if (std::holds_alternative<steps::look_picker>(s)) {
                 ++p.frame; // the Confirm button moves the story on
@@ -307,6 +326,7 @@ class walker {
                     next.choice_line = b.line;
                     next.frame = p.frame + 1;
                     next.reply_due = true;
+                    next.came_option = o.index;
                     for (const score_change& ch : o.changes)
                         if (const int i = love_index(ch.score); i >= 0)
                             next.loves |= 1u << i;
@@ -447,6 +467,7 @@ class walker {
     };
 
     const chapter& c_;
+    path_visitor* visitor_;
     std::set<std::tuple<int, int, unsigned, int, bool>> seen_;
     std::set<const block*> ran_;
     std::set<const block*> explained_;               // told of already as part of another fault
@@ -488,6 +509,10 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnos
 }
 
 } // namespace
+
+void walk_paths(const chapter& c, path_visitor& visitor) {
+    walker(c, &visitor).run();
+}
 
 std::vector<engine::diagnostic> check_chapter(const chapter& c, const box_fit* fit) {
     auto problems = walker(c).run();

@@ -13,6 +13,7 @@ namespace tools {
 struct run_options {
     platform::asset_paths assets;
     std::string save_dir;
+    std::string chapters_dir; // --chapters: the writers' tools read the chapters from here
     std::uint64_t seed = 1;
     int chapter = 1;
     int stop_after = 0; // 0: to the end of the story
@@ -31,5 +32,7 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
 int autoplay(const run_options& options);
 int render_frame(const run_options& options);
 int contact_sheet(const run_options& options);
+int story_maps(const run_options& options, const std::string& out_dir);
+int chapter_statistics(const run_options& options, const std::string& dir, bool json);
 
 } // namespace tools

@@ -65,6 +65,18 @@ std::vector<std::string> scene_renderer::take_problems() {
     return out;
 }
 
+void scene_renderer::forget_pictures() {
+    for (auto& [key, tex] : pictures_)
+        if (tex)
+            SDL_DestroyTexture(tex);
+    pictures_.clear();
+    for (auto& [n, tex] : backdrops_)
+        if (tex)
+            SDL_DestroyTexture(tex);
+    backdrops_.clear();
+    reported_.clear(); // a picture mended or broken again is told of again
+}
+
 void scene_renderer::problem(const std::string& message) {
     if (reported_.insert(message).second)
         problems_.push_back(message);

@@ -30,6 +30,9 @@ class scene_renderer {
     void render(const engine::display_list& list);
     // Asset problems met while drawing (each reported once).
     std::vector<std::string> take_problems();
+    // Pictures and backdrops are read from their files again when next drawn (a writer
+    // changed some on disk).
+    void forget_pictures();
 
   private:
     struct text_entry {

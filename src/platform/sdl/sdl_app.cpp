@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/sdl/writer_reload.hpp"
 
 #include <SDL.h>
 
@@ -123,6 +124,7 @@ class game_loop {
               SDL_Renderer* renderer, bool first_frame_only)
         : world_(world), scene_(scene), audio_(audio), window_(window), renderer_(renderer),
           first_frame_only_(first_frame_only) {}
+    void set_writer_reload(writer_reload* writer) { writer_ = writer; }
 
     void run() {
         // Text input (and a phone's on-screen keyboard) is on only while a box asks for it.
@@ -131,6 +133,8 @@ class game_loop {
             if (const std::optional<SDL_Event> first = wait_for_input_or_next_tick())
                 take_events(*first);
             const int due = run_due_ticks();
+            if (writer_ && writer_->poll(seconds_now()))
+                pacing_.window_changed(); // the chapter, a picture or a sound came back new
             switch_text_input();
             if (present_if_changed(due) && first_frame_only_) {
                 std::cout << "first picture presented" << std::endl;
@@ -165,7 +169,8 @@ class game_loop {
     // The event that woke the loop and every one waiting behind it.
     void take_events(SDL_Event event) {
         do {
-            take(translate_event(event));
+            if (!(writer_ && writer_->take_key(event)))
+                take(translate_event(event));
         } while (SDL_PollEvent(&event) != 0);
     }
 
@@ -252,6 +257,7 @@ class game_loop {
     presenting_policy pacing_;
     engine::display_list shown_;
     bool text_input_ = false;
+    writer_reload* writer_ = nullptr;
 };
 
 // The window shows the studio's colour at once; the logo's first picture follows as soon as
@@ -289,6 +295,8 @@ int play(const play_options& options) {
                      "`jadekey --check` for the chapters\n";
         return 1;
     }
+    if (!take_writer_chapters(options, data))
+        return 1;
     if (!font_set::verify(options.assets.fonts_dir(), errors)) {
         report(errors);
         return 1;
@@ -345,6 +353,8 @@ int play(const play_options& options) {
     game_loop loop(world, scene, audio, window.get(), renderer.get(), options.first_frame_only);
     loop.pads = &pads;
     loop.on_focus_lost = [&game] { game.keep_place(); };
+    writer_reload writer(options, game, data, fonts, scene, audio);
+    loop.set_writer_reload(&writer);
     loop.run();
     return 0;
 }

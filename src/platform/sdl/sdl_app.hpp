@@ -15,6 +15,8 @@ struct play_options {
     std::uint64_t seed = 0;        // 0: from the clock
     bool first_frame_only = false; // for the start-up benchmark: quit after the first present
     std::string start_screen;      // for the studio: begin at this screen instead of the logo
+    std::string chapters_dir;      // for the writers: the chapters come from here
+    bool watch = false;            // reload chapters, pictures and sounds when their files change
 };
 
 // Runs until the player quits; returns the process exit code. Missing or damaged data is

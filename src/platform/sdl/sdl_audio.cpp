@@ -115,6 +115,25 @@ void sdl_audio::set_master_gain(double gain) {
     Mix_VolumeMusic(volume);
 }
 
+void sdl_audio::forget_sounds() {
+    const std::string track = current_track_;
+    const bool was_playing = is_playing(track);
+    if (device_) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+    }
+    for (auto& [n, m] : tracks_)
+        if (m)
+            Mix_FreeMusic(m);
+    tracks_.clear();
+    for (auto& [n, c] : effects_)
+        if (c)
+            Mix_FreeChunk(c);
+    effects_.clear();
+    if (was_playing)
+        play(track, true);
+}
+
 std::vector<std::string> sdl_audio::take_problems() {
     std::vector<std::string> out;
     out.swap(problems_);

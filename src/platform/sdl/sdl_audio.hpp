@@ -26,6 +26,9 @@ class sdl_audio final : public engine::audio_port {
     bool is_playing(std::string_view name) const override;
     void set_master_gain(double gain) override;
     std::vector<std::string> take_problems();
+    // Tracks and effects are read from their files again (a writer changed some on disk);
+    // the track that was playing starts again, looped.
+    void forget_sounds();
 
   private:
     Mix_Music* music(const std::string& name);

@@ -1,0 +1,134 @@
+#include "tools/chapter_stats.hpp"
+
+#include "story/path_walk.hpp"
+#include "tools/block_reading.hpp"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace tools {
+
+namespace {
+
+// The steps of the walk, by where they begin, with what each costs the player.
+class path_costs final : public story::path_visitor {
+  public:
+    struct cost {
+        long long taps = 0, words = 0;
+        std::optional<story::walk_point> to;
+    };
+
+    void start(const story::walk_point& at) override { starts.push_back(at); }
+    void step(const story::walk_point& from, const story::block& b, int option,
+              const story::walk_point* to) override {
+        const block_reading r = read_block(b);
+        using k = block_reading::kind;
+        cost c;
+        c.taps = (b.reply ? 0 : 1) + (option >= 0 ? 1 : 0) +
+                 (r.what == k::look || r.what == k::name ? 1 : 0);
+        c.words = word_count(r.text);
+        for (const story::variant& v : r.by_option)
+            if (v.option == from.temp_choice)
+                c.words = word_count(v.text);
+        if (to)
+            c.to = *to;
+        leaving[from].push_back(c);
+    }
+
+    // The fewest and the most of `what` from `at` to the end of the chapter.
+    path_range from(const story::walk_point& at, long long cost::*what) {
+        auto& memo = what == &cost::taps ? taps_memo_ : words_memo_;
+        if (const auto found = memo.find(at); found != memo.end())
+            return found->second;
+        path_range best{-1, 0};
+        for (const cost& c : leaving[at]) {
+            const path_range rest = c.to ? from(*c.to, what) : path_range{};
+            const long long low = c.*what + rest.shortest, high = c.*what + rest.longest;
+            best.shortest = best.shortest < 0 ? low : std::min(best.shortest, low);
+            best.longest = std::max(best.longest, high);
+        }
+        best.shortest = std::max(best.shortest, 0LL);
+        memo[at] = best;
+        return best;
+    }
+
+    path_range over_all_starts(long long cost::*what) {
+        path_range all{-1, 0};
+        for (const story::walk_point& at : starts) {
+            const path_range r = from(at, what);
+            all.shortest = all.shortest < 0 ? r.shortest : std::min(all.shortest, r.shortest);
+            all.longest = std::max(all.longest, r.longest);
+        }
+        all.shortest = std::max(all.shortest, 0LL);
+        return all;
+    }
+
+    std::vector<story::walk_point> starts;
+    std::map<story::walk_point, std::vector<cost>> leaving;
+
+  private:
+    std::map<story::walk_point, path_range> taps_memo_, words_memo_;
+};
+
+void sort_speakers(std::map<std::string, int> counts, chapter_stats& out) {
+    out.speakers.assign(counts.begin(), counts.end());
+    std::stable_sort(out.speakers.begin(), out.speakers.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+}
+
+} // namespace
+
+chapter_stats stats_of(const story::chapter& c) {
+    chapter_stats out;
+    out.chapter = c.number;
+    out.title = c.title;
+    out.file = c.file;
+    std::map<std::string, int> speakers;
+    auto count = [&](const std::string& who, const std::string& text) {
+        if (text.empty())
+            return;
+        ++out.lines;
+        out.words += word_count(text);
+        ++speakers[who.empty() ? "story" : who];
+    };
+    for (const auto* list : {&c.tap, &c.reply})
+        for (const story::block& b : *list) {
+            const block_reading r = read_block(b);
+            count(r.speaker, r.text);
+            for (const story::variant& v : r.by_option)
+                count(v.speaker ? *v.speaker : r.speaker, v.text);
+            out.choices += r.what == block_reading::kind::choice ? 1 : 0;
+        }
+    sort_speakers(speakers, out);
+
+    path_costs costs;
+    story::walk_paths(c, costs);
+    out.taps = costs.over_all_starts(&path_costs::cost::taps);
+    out.words_read = costs.over_all_starts(&path_costs::cost::words);
+    return out;
+}
+
+chapter_stats total_of(const std::vector<chapter_stats>& chapters) {
+    chapter_stats out;
+    std::map<std::string, int> speakers;
+    for (const chapter_stats& c : chapters) {
+        out.lines += c.lines;
+        out.words += c.words;
+        out.choices += c.choices;
+        for (const auto& [who, n] : c.speakers)
+            speakers[who] += n;
+        out.taps.shortest += c.taps.shortest;
+        out.taps.longest += c.taps.longest;
+        out.words_read.shortest += c.words_read.shortest;
+        out.words_read.longest += c.words_read.longest;
+    }
+    sort_speakers(speakers, out);
+    return out;
+}
+
+double reading_minutes(long long words) {
+    return static_cast<double>(words) / words_per_minute;
+}
+
+} // namespace tools
