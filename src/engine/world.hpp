@@ -15,6 +15,7 @@
 #include "engine/random_source.hpp"
 #include "engine/sprite_catalogue.hpp"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +69,7 @@ class world {
     // Some object's one-shot timer, or something else it waits for, is counting down.
     bool timers_running() const;
 
+    // Opens an overlay; while another is open it waits its turn and opens when that closes.
     void open_modal(std::unique_ptr<modal> overlay);
     modal* active_modal() const { return modal_.get(); }
     // The overlay on display if it is of kind T, or nullptr.
@@ -109,6 +111,7 @@ class world {
     std::vector<std::unique_ptr<object>> objects_;
     std::vector<input_event> pending_;
     std::unique_ptr<modal> modal_;
+    std::deque<std::unique_ptr<modal>> waiting_modals_;
     display_list game_frame_;
     display_list frame_;
     std::function<void(world&)> start_hook_;

@@ -1,6 +1,7 @@
 #include "game/jade_game.hpp"
 
 #include "screens/menu_objects.hpp"
+#include "state/save_file.hpp"
 #include "state/store.hpp"
 #include "story/chapter_controller.hpp"
 #include "story/look_picker.hpp"
@@ -13,6 +14,12 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
                      std::filesystem::path save_file)
     : data_(data), world_(audio, random, data.sprites), audio_(audio), ads_(ads), links_(links),
       save_file_(std::move(save_file)) {
+    if (!save_file_.empty()) {
+        std::error_code ec;
+        if (save_file_.has_parent_path())
+            std::filesystem::create_directories(save_file_.parent_path(), ec);
+        save_lock_ = engine::file_lock::take(state::lock_file_for(save_file_));
+    }
     add_screens();
     world_.set_start_hook([this](engine::world& w) {
         // A fresh start (and every restart) plays with sound on.
@@ -41,7 +48,7 @@ void jade_game::start_at(const std::string& screen, std::optional<state::game_st
 void jade_game::add_screens() {
     using namespace screens;
     auto make = [](auto fn) { return std::function<std::unique_ptr<engine::object>()>(fn); };
-    const menu_ports menu{state_, audio_, ads_, save_file_};
+    const menu_ports menu{state_, audio_, ads_, save_file_, &save_lock_};
     state::game_state& st = state_;
     engine::audio_port& audio = audio_;
     engine::link_port& links = links_;
@@ -96,7 +103,7 @@ void jade_game::add_screens() {
                          }),
                          {400, 240}}}});
 
-    const story::chapter_ports ports{state_, audio_, ads_, save_file_, playing_};
+    const story::chapter_ports ports{state_, audio_, ads_, save_file_, playing_, &save_lock_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,

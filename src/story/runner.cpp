@@ -233,7 +233,7 @@ void runner::run_step(const step& current) {
                 }
             } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
                 s.current_chapter += 1;
-                stage_.save_game();
+                stage_.save_game(); // a failed save is told by the stage; the story goes on
                 stage_.show_advert();
             } else if constexpr (std::is_same_v<T, steps::open_screen>) {
                 stage_.open_screen(st.name);
