@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/user_data_folder.hpp"
 
 #include <SDL.h>
 
@@ -209,12 +210,7 @@ std::uint64_t seed_for(const play_options& options) {
 } // namespace
 
 std::filesystem::path user_data_folder() {
-    char* path = SDL_GetPrefPath("Morvessa", "The Jade Key");
-    if (!path)
-        return {};
-    std::filesystem::path out(path);
-    SDL_free(path);
-    return out;
+    return user_data_folder_made().value_or(std::filesystem::path());
 }
 
 int play(const play_options& options) {
@@ -241,8 +237,9 @@ int play(const play_options& options) {
     }
     const std::filesystem::path save_dir =
         options.save_dir.empty() ? user_data_folder() : options.save_dir;
-    std::error_code ec;
-    std::filesystem::create_directories(save_dir, ec);
+    if (save_dir.empty())
+        std::cerr << "jadekey: neither XDG_DATA_HOME nor HOME names a folder for saved games; "
+                     "this game will not be saved\n";
 
     const window_ptr window = open_window(options.windowed);
     if (!window) {
@@ -269,7 +266,11 @@ int play(const play_options& options) {
     game::house_ads ads(data.config.house_ads);
     sdl_links links;
     engine::random_source random(seed_for(options));
-    game::jade_game game(data, audio, ads, links, random, save_dir / "savegame.ini");
+    game::jade_game game(data, audio, ads, links, random,
+                         save_dir.empty() ? save_dir : save_dir / "savegame.ini");
+    if (!save_dir.empty() && !game.save_lock())
+        std::cerr << "jadekey: " << save_dir.string() << ": " << game.save_lock().problem()
+                  << "; this copy leaves the saved game alone\n";
     ads.attach(game.world());
     scene_renderer scene(renderer.get(), options.assets, fonts, data.sprites);
     engine::world& world = game.world();
