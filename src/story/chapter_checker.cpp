@@ -489,6 +489,13 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnos
 
 } // namespace
 
+std::vector<engine::diagnostic> check_lines_fit(const chapter& c, const box_fit& fit) {
+    std::vector<engine::diagnostic> problems;
+    check_fit(c, fit, problems);
+    engine::sort_diagnostics(problems);
+    return problems;
+}
+
 std::vector<engine::diagnostic> check_chapter(const chapter& c, const box_fit* fit) {
     auto problems = walker(c).run();
     if (fit)
