@@ -152,7 +152,12 @@ void link_button::on_create() {
 }
 
 void link_button::on_press() {
-    links_.open_url(address_);
+    if (!links_.open_url(address_)) {
+        game_world().report("cannot open " + address_);
+        game_world().open_modal(
+            engine::message_box::notice("The page could not be opened:#" + address_ +
+                                        "#There may be no web browser on this system."));
+    }
 }
 
 sound_toggle::sound_toggle(state::game_state& state, engine::audio_port& audio)

@@ -3,6 +3,7 @@
 #include "state/saved_numbers.hpp"
 #include "story/gates.hpp"
 #include "story/line_text.hpp"
+#include "story/name_rules.hpp"
 #include "story/scene_drawing.hpp"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ class walker {
             if ((loves & ~tested) == 0) {
                 position start;
                 start.loves = loves;
-                walk(start);
+                walk_from(start);
             }
         tell_stuck_paths();
         tell_missing_replies();
@@ -223,6 +224,17 @@ class walker {
         return true;
     }
 
+    // The walk keeps the paths still to follow on a list of its own rather than on the call
+    // stack, so a chapter of thousands of choices in a row is walked like a short one.
+    void walk_from(const position& start) {
+        to_walk_.push_back(start);
+        while (!to_walk_.empty()) {
+            position p = to_walk_.back();
+            to_walk_.pop_back();
+            walk(p);
+        }
+    }
+
     void walk(position p) {
         for (;;) {
             if (!seen_.insert(p.key()).second)
@@ -260,11 +272,12 @@ class walker {
                 // A frame that holds both: a tap during the wait shows the tap block, the
                 // timer otherwise shows the reply. Walk both.
                 position other = p;
-                if (!run(*taps[0], other))
-                    walk(other);
-                if (run(*replies[0], p))
-                    return;
-                continue;
+                const bool tap_ended = run(*taps[0], other);
+                if (!run(*replies[0], p))
+                    to_walk_.push_back(p);
+                if (!tap_ended)
+                    to_walk_.push_back(other); // walked first, as the tap comes first
+                return;
             }
             const block& b = replies.empty() ? *taps[0] : *replies[0];
             if (run(b, p))
@@ -299,7 +312,9 @@ class walker {
                 advanced = true;
             } else if (const auto* offer = std::get_if<steps::offer_choices>(&s)) {
                 const int n = static_cast<int>(offer->options.size());
-                for (const option& o : offer->options) {
+                // Pushed last option first, so option A's path is walked first.
+                for (auto it = offer->options.rbegin(); it != offer->options.rend(); ++it) {
+                    const option& o = *it;
                     position next = p;
                     next.temp_choice = o.index;
                     next.offered = n;
@@ -310,7 +325,7 @@ class walker {
                     for (const score_change& ch : o.changes)
                         if (const int i = love_index(ch.score); i >= 0)
                             next.loves |= 1u << i;
-                    walk(next);
+                    to_walk_.push_back(next);
                 }
                 return true;
             }
@@ -447,6 +462,7 @@ class walker {
     };
 
     const chapter& c_;
+    std::vector<position> to_walk_;
     std::set<std::tuple<int, int, unsigned, int, bool>> seen_;
     std::set<const block*> ran_;
     std::set<const block*> explained_;               // told of already as part of another fault
@@ -461,9 +477,9 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnos
     auto check = [&](const std::string& text, int line) {
         if (text.empty())
             return;
-        // Measured with a typical name and a four-digit follower count filled in.
+        // Measured with the widest name a player can type and a four-digit follower count.
         const auto lines =
-            engine::layout_lines(fill_in(text, "Player", "9999"), box.wrap, fit.width);
+            engine::layout_lines(fill_in(text, widest_name(), "9999"), box.wrap, fit.width);
         const double bottom = box.text_at.y +
                               box.line_spacing * (static_cast<double>(lines.size()) - 1) +
                               fit.font_height;

@@ -7,6 +7,7 @@
 #include "state/save_notices.hpp"
 #include "story/choice_buttons.hpp"
 #include "story/look_picker.hpp"
+#include "story/name_rules.hpp"
 #include "story/scene_drawing.hpp"
 
 namespace story {
@@ -88,8 +89,11 @@ void chapter_controller::show_notification() {
 
 void chapter_controller::ask_text(const std::string& prompt, const std::string& current,
                                   std::function<void(const std::string&)> answer) {
-    game_world().open_modal(
-        std::make_unique<engine::text_input_box>(prompt, current, std::move(answer)));
+    // The box asks only for the name: it takes what the dialogue font draws and the name
+    // tag holds.
+    engine::text_limits name_limits{allowed_in_name, name_fits};
+    game_world().open_modal(std::make_unique<engine::text_input_box>(
+        prompt, current, std::move(answer), engine::dialog_style{}, std::move(name_limits)));
 }
 
 double chapter_controller::draw_uniform(double low, double high) {

@@ -3,6 +3,7 @@
 #include "state/save_file.hpp"
 #include "story/gates.hpp"
 #include "story/line_text.hpp"
+#include "story/name_rules.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -174,7 +175,8 @@ void runner::run_steps(const block& b, std::size_t from) {
 }
 
 void runner::ask_name(const block& b, std::size_t next) {
-    auto answer = [this, &b, next](const std::string& name) {
+    auto answer = [this, &b, next](const std::string& typed) {
+        const std::string name = name_or_offered(typed, state_.player_name);
         state_.player_name = name;
         open_->name = name;
         run_steps(b, next);

@@ -23,7 +23,7 @@ namespace {
 class sdl_links final : public engine::link_port {
   public:
     // The address comes from the settings and goes to the system's opener, never a shell.
-    void open_url(const std::string& address) override { SDL_OpenURL(address.c_str()); }
+    bool open_url(const std::string& address) override { return SDL_OpenURL(address.c_str()) == 0; }
 };
 
 double seconds_now() {
