@@ -143,7 +143,10 @@ std::string save_damage(const std::string& text, const engine::ini_file& ini) {
         return "cut off in its last line";
     // Every line is a section, a key with its value, a comment or blank: anything else is a
     // line cut short.
-    std::istringstream lines(text);
+    // The INI reader ends a line at a carriage return as well as at a line feed.
+    std::string unified = text;
+    std::replace(unified.begin(), unified.end(), '\r', '\n');
+    std::istringstream lines(unified);
     std::string line;
     for (int no = 1; std::getline(lines, line); ++no) {
         std::string_view body = line;
@@ -153,9 +156,14 @@ std::string save_damage(const std::string& text, const engine::ini_file& ini) {
             body.remove_suffix(1);
         if (no == 1 && body.starts_with("\xEF\xBB\xBF"))
             body.remove_prefix(3);
+        // A section header is closed on its own line (the INI reader would run an open one on
+        // into the next lines).
         const bool section = body.starts_with('[') && body.ends_with(']');
-        if (!body.empty() && !section && body.front() != ';' && body.front() != '#' &&
-            body.find('=') == std::string_view::npos)
+        const bool cut = body.starts_with('[')
+                             ? !section
+                             : !body.empty() && body.front() != ';' && body.front() != '#' &&
+                                   body.find('=') == std::string_view::npos;
+        if (cut)
             return "line " + std::to_string(no) + " is cut off";
     }
     for (const saved_number& row : saved_numbers)
