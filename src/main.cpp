@@ -1,9 +1,12 @@
 // jadekey: plays The Jade Key, or runs one of the studio's tools.
 #include "platform/sdl/sdl_app.hpp"
+#include "story/chapter_model.hpp"
 #include "tools/commands.hpp"
 
+#include <charconv>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <string>
 
 namespace {
@@ -38,10 +41,12 @@ Options:
   --help           this text
 )";
 
-bool number(const char* text, long long& out) {
-    char* end = nullptr;
-    out = std::strtoll(text, &end, 10);
-    return end && *end == '\0' && end != text;
+// A whole number in decimal digits within [low, high]; nothing else (no blanks, no sign
+// games, no wrap-around of numbers too large to hold).
+bool number(const char* text, long long low, long long high, long long& out) {
+    const char* end = text + std::strlen(text);
+    const auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end && ptr != text && out >= low && out <= high;
 }
 
 } // namespace
@@ -59,11 +64,12 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        auto whole = [&](const char* what) {
+        auto whole = [&](const char* what, long long low, long long high) {
             long long n = 0;
             const char* text = value(what);
-            if (!number(text, n)) {
-                std::cerr << "jadekey: " << arg << " needs " << what << ", not `" << text << "`\n";
+            if (!number(text, low, high, n)) {
+                std::cerr << "jadekey: " << arg << " needs " << what << " from " << low << " to "
+                          << high << ", not `" << text << "`\n";
                 std::exit(2);
             }
             return n;
@@ -110,21 +116,23 @@ int main(int argc, char** argv) {
         } else if (arg == "--screen" || arg == "--start") {
             options.screen = value("a screen name");
         } else if (arg == "--chapter") {
-            options.chapter = static_cast<int>(whole("a chapter number"));
+            options.chapter = static_cast<int>(whole("a chapter number", story::first_chapter, story::last_chapter));
         } else if (arg == "--stop-after") {
-            options.stop_after = static_cast<int>(whole("a chapter number"));
+            options.stop_after = static_cast<int>(
+                whole("a chapter number", story::first_chapter, story::last_chapter));
         } else if (arg == "--frame") {
-            options.frame = static_cast<int>(whole("a frame number"));
+            options.frame = static_cast<int>(whole("a frame number", 0, story::largest_frame));
         } else if (arg == "--ticks") {
-            options.extra_ticks = static_cast<int>(whole("a number of ticks"));
+            options.extra_ticks = static_cast<int>(whole("a number of ticks", 0, 1'000'000));
         } else if (arg == "--scale") {
-            options.scale = static_cast<int>(whole("1 or 2"));
+            options.scale = static_cast<int>(whole("1 or 2", 1, 2));
             if (options.scale != 1 && options.scale != 2) {
                 std::cerr << "jadekey: --scale is 1 or 2\n";
                 return 2;
             }
         } else if (arg == "--seed") {
-            options.seed = static_cast<std::uint64_t>(whole("a whole number"));
+            options.seed = static_cast<std::uint64_t>(
+                whole("a whole number", 0, std::numeric_limits<long long>::max()));
         } else if (arg == "--transcript") {
             options.transcript = true;
         } else if (arg == "--from-title") {
@@ -143,7 +151,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--name") {
             options.bot.name = value("a name");
         } else if (arg == "--look") {
-            options.bot.look = static_cast<int>(whole("a look number"));
+            options.bot.look = static_cast<int>(whole("a look number", 0, 1000));
         } else if (arg == "--wait") {
             options.bot.hurry = false;
         } else if (arg == "--hurry") {
@@ -151,7 +159,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--keys") {
             options.bot.keys = true;
         } else if (arg == "--back") {
-            options.bot.back = static_cast<int>(whole("a number of lines"));
+            options.bot.back = static_cast<int>(whole("a number of lines", 0, 100000));
         } else {
             std::cerr << "jadekey: unknown option " << arg << " (see jadekey --help)\n";
             return 2;

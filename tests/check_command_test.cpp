@@ -297,14 +297,19 @@ TEST(CheckCommand, JsonHoldsTheSameProblemsInTheSameOrderAsTheText) {
     for (const json& d : doc.at("diagnostics").items) {
         EXPECT_EQ(d.at("severity").text, "error");
         const int line = static_cast<int>(d.at("line").number);
-        from_json.push_back(d.at("file").text + ":" + std::to_string(line) + ": " +
-                            d.at("message").text);
+        // A problem with the file as a whole (line 0) is printed without a line number.
+        const std::string where = line > 0 ? ":" + std::to_string(line) : "";
+        from_json.push_back(d.at("file").text + where + ": " + d.at("message").text);
     }
+    // Two chapters are there, 1 and 2; the other seventeen are told missing, one line each.
+    const auto missing = [](const std::string& p) { return p.ends_with("from 1 to 19"); };
+    EXPECT_EQ(std::count_if(from_json.begin(), from_json.end(), missing), 17);
     std::vector<std::string> printed = lines_of(text.output);
     ASSERT_FALSE(printed.empty());
-    EXPECT_EQ(printed.back(), "1 chapter checked, 4 problems");
+    EXPECT_EQ(printed.back(), "1 chapter checked, 21 problems");
     printed.pop_back();
     EXPECT_EQ(from_json, printed);
+    std::erase_if(from_json, missing);
 
     const std::string first = dir.string() + "/chapter_01.story";
     const std::string second = dir.string() + "/chapter_02.story";
@@ -316,7 +321,7 @@ TEST(CheckCommand, JsonHoldsTheSameProblemsInTheSameOrderAsTheText) {
 
     const json& summary = doc.at("summary");
     EXPECT_EQ(summary.at("chapters").number, 1);
-    EXPECT_EQ(summary.at("errors").number, 4);
+    EXPECT_EQ(summary.at("errors").number, 21);
     EXPECT_EQ(summary.at("warnings").number, 0);
     EXPECT_FALSE(summary.at("ok").flag);
 }

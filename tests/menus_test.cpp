@@ -34,7 +34,8 @@ struct menus {
         st.current_chapter = n;
         st.player_name = "Ana";
         st.player_look = 2;
-        state::save_game(st, save);
+        // Written as this copy of the game writes it, holding the save folder's lock.
+        ASSERT_TRUE(state::save_game(st, save, &s->game().save_lock()));
     }
     void to_menu() {
         s->tap(400, 240); // skips the logo

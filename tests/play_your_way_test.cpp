@@ -364,7 +364,7 @@ TEST(Resume, ContinueReturnsToTheLineLeftAtEveryLineOfAChapter) {
             saved.popularity = 2;
             saved.player_name = "Rue";
             if (chapter > 1) {
-                ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini"));
+                ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini", &g.s.game().save_lock()));
             }
             g.s.game().start_at(story::main_menu);
             press(g.s, "button_continue");
@@ -428,7 +428,7 @@ TEST(Resume, HostileFilesFallBackToTheTitleCard) {
     std::string good;
     {
         game g("resume-good");
-        ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini"));
+        ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini", &g.s.game().save_lock()));
         g.s.game().start_at(story::main_menu);
         press(g.s, "button_continue");
         g.play_until([&] { return g.story().frame() >= 20; });
@@ -457,7 +457,7 @@ TEST(Resume, HostileFilesFallBackToTheTitleCard) {
     for (const auto& [what, text] : files) {
         SCOPED_TRACE(what);
         game g("resume-hostile");
-        ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini"));
+        ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini", &g.s.game().save_lock()));
         std::ofstream(g.dir / story::resume_file_name, std::ios::binary) << text;
         g.s.game().start_at(story::main_menu);
         press(g.s, "button_continue");
@@ -469,7 +469,7 @@ TEST(Resume, HostileFilesFallBackToTheTitleCard) {
     }
     // And the good one is picked up.
     game g("resume-good-again");
-    ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini"));
+    ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini", &g.s.game().save_lock()));
     std::ofstream(g.dir / story::resume_file_name, std::ios::binary) << good;
     g.s.game().start_at(story::main_menu);
     press(g.s, "button_continue");

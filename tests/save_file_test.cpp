@@ -155,7 +155,8 @@ TEST(SaveFile, DamagedFilesLeaveTheFieldsTheyCannotGive) {
         {"fraction digits", "[save1]\nfollowers = 452.0\ncurrent_chapter = 3.000000\n", 452, 3},
         {"not numbers", "[save1]\nfollowers = lots\ncurrent_chapter = 0x10\n", 452, 1},
         {"not finite", "[save1]\nfollowers = nan\ncurrent_chapter = inf\n", 452, 1},
-        {"trailing rubbish", "[save1]\nfollowers = 500abc\ncurrent_chapter = 5\n", 452, 5},
+        // A file with one garbled value is damaged as a whole: none of its values is taken.
+        {"trailing rubbish", "[save1]\nfollowers = 500abc\ncurrent_chapter = 5\n", 452, 1},
         {"empty values", "[save1]\nfollowers =\ncurrent_chapter = \n", 452, 1},
         {"empty file", "", 452, 1},
     };

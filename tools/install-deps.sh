@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsimpleini-dev libgtest-dev googletest libbenchmark-dev
+  libsimpleini-dev zlib1g-dev libgtest-dev googletest libbenchmark-dev
   librsvg2-bin libgraphviz-dev
   fonts-lato fonts-lobstertwo fonts-dancingscript
   "$@"

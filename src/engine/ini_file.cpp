@@ -1,14 +1,15 @@
 #include "engine/ini_file.hpp"
 
+#include "engine/file_read.hpp"
 #include "engine/file_written.hpp"
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/random.h>
 #include <unistd.h>
 
 namespace engine {
@@ -24,16 +25,10 @@ ini_file& ini_file::operator=(ini_file&&) noexcept = default;
 
 bool ini_file::load(const std::filesystem::path& file, std::size_t max_bytes) {
     impl_->ini.Reset();
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > max_bytes)
+    std::string text;
+    if (!read_regular_file(file, max_bytes, text).empty())
         return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    return parse(text);
 }
 
 bool ini_file::parse(const std::string& text) {
@@ -72,39 +67,72 @@ std::string ini_file::text() const {
     return out;
 }
 
-bool write_file_atomically(const std::filesystem::path& file, const std::string& text) {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
+namespace {
+
+// A name no other writer picks: the target's name, the process and a random part.
+std::string temporary_name(const std::string& target, unsigned attempt) {
+    static_assert(sizeof(unsigned) >= 4);
+    unsigned random = 0;
+    if (::getrandom(&random, sizeof random, GRND_NONBLOCK) != sizeof random)
+        random = static_cast<unsigned>(::getpid()) * 2654435761u + attempt;
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".%d.%08x.tmp", static_cast<int>(::getpid()), random);
+    return "." + target + suffix;
+}
+
+bool write_all(int fd, const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(temp.c_str());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
-        }
         written += static_cast<std::size_t>(n);
     }
-    const bool synced = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(),
-                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    file_written(file);
     return true;
+}
+
+} // namespace
+
+bool write_file_atomically(const std::filesystem::path& file, const std::string& text) {
+    const std::string name = file.filename().string();
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    // Everything below works inside this one open folder, so a folder swapped for a link
+    // half-way through changes nothing.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    // The temporary file is new (O_EXCL) and never a link someone planted (O_NOFOLLOW).
+    std::string temp;
+    int fd = -1;
+    for (unsigned attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = temporary_name(name, attempt);
+        fd =
+            ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        ::close(dir);
+        return false;
+    }
+    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    // The rename replaces whatever stands at the name (a link included) without following it.
+    ok = ok && ::renameat(dir, temp.c_str(), dir, name.c_str()) == 0;
+    if (!ok)
+        ::unlinkat(dir, temp.c_str(), 0);
+    // Makes the rename itself durable. Some file systems cannot sync a folder; the new file
+    // is in place all the same, so that is not a failure.
+    if (ok)
+        ::fsync(dir);
+    ::close(dir);
+    if (ok)
+        file_written(file); // the web build keeps its copy in the browser's storage
+    return ok;
 }
 
 } // namespace engine

@@ -16,7 +16,8 @@ class ini_file {
     ini_file(ini_file&&) noexcept;
     ini_file& operator=(ini_file&&) noexcept;
 
-    // False when the file is missing, unreadable, larger than `max_bytes` or not INI text;
+    // False when the file is missing, unreadable, not a regular file, larger than
+    // `max_bytes` or not INI text;
     // the document is then empty.
     bool load(const std::filesystem::path& file, std::size_t max_bytes = 1 << 20);
     bool parse(const std::string& text);
@@ -32,7 +33,10 @@ class ini_file {
 };
 
 // Writes `text` to a temporary file beside `file`, flushes it to disk and renames it over
-// `file`, so a crash at any moment leaves either the old file or the new one.
+// `file`, so a crash at any moment leaves either the old file or the new one. The temporary
+// file has a name of its own (two writers never share one), is created new and never
+// through a link, and the folder is flushed after the rename. False when the new text is
+// not in place; the old file is then untouched.
 bool write_file_atomically(const std::filesystem::path& file, const std::string& text);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/dialog_style.hpp"
 #include "engine/modal.hpp"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,15 @@ class message_box final : public modal {
   public:
     explicit message_box(std::string message, dialog_style style = {})
         : message_(std::move(message)), style_(std::move(style)) {}
+
+    // A larger card for a notice of a few lines (a save that failed, a link that did not
+    // open); "#" starts a new text line.
+    static std::unique_ptr<message_box> notice(std::string message) {
+        auto box = std::make_unique<message_box>(std::move(message));
+        box->card_ = notice_card;
+        box->ok_ = notice_ok_button;
+        return box;
+    }
 
     void handle(const input_event& event) override {
         if (event.what == input_event::kind::tap ||
@@ -22,10 +32,10 @@ class message_box final : public modal {
     void draw(display_list& out) const override {
         const std::string saved_font = out.font();
         out.select_font(style_.font);
-        draw_dim_and_card(out, style_, card);
-        out.text(message_, {card.x1 + 24, card.y1 + 24}, colours::white, colours::silver, 1,
-                 card.x2 - card.x1 - 48, 24);
-        draw_dialog_button(out, style_, ok_button, "OK", 26);
+        draw_dim_and_card(out, style_, card_);
+        out.text(message_, {card_.x1 + 24, card_.y1 + 24}, colours::white, colours::silver, 1,
+                 card_.x2 - card_.x1 - 48, 24);
+        draw_dialog_button(out, style_, ok_, "OK", 26);
         out.select_font(saved_font);
     }
     bool finished() const override { return finished_; }
@@ -33,8 +43,12 @@ class message_box final : public modal {
 
     static constexpr rect card{220, 150, 580, 320};
     static constexpr rect ok_button{330, 250, 470, 300};
+    static constexpr rect notice_card{110, 90, 690, 390};
+    static constexpr rect notice_ok_button{330, 320, 470, 370};
 
   private:
+    rect card_ = card;
+    rect ok_ = ok_button;
     std::string message_;
     dialog_style style_;
     bool finished_ = false;

@@ -21,8 +21,8 @@ class audio_port {
 class link_port {
   public:
     virtual ~link_port() = default;
-    // Asks the system to open a web address; the result is not looked at.
-    virtual void open_url(const std::string& address) = 0;
+    // Asks the system to open a web address; false when it could not.
+    virtual bool open_url(const std::string& address) = 0;
 };
 
 class ads_port {

@@ -23,8 +23,8 @@ bool read_png_size(const std::filesystem::path& file, int& width, int& height) {
     };
     width = be32(16);
     height = be32(20);
-    if (width <= 0 || height <= 0)
-        return false;
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+        return false; // a picture larger than the game ever draws is not decoded at all
     // A picture cut short loses its closing chunk: the file must end with IEND.
     static constexpr std::array<unsigned char, 8> iend{0, 0, 0, 0, 'I', 'E', 'N', 'D'};
     std::array<unsigned char, 12> tail{};

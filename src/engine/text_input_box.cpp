@@ -2,6 +2,44 @@
 
 namespace engine {
 
+namespace {
+
+// The UTF-8 sequence starting at `text[i]`: its code point and its length in bytes.
+std::pair<char32_t, std::size_t> decode_at(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || i + length > text.size())
+        return {0xFFFD, 1};
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return {0xFFFD, 1};
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    return {c, length};
+}
+
+} // namespace
+
+std::u32string code_points(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, length] = decode_at(text, i);
+        out += c;
+        i += length;
+    }
+    return out;
+}
+
+std::size_t character_count(std::string_view text) {
+    return code_points(text).size();
+}
+
 void erase_last_character(std::string& text) {
     if (text.empty())
         return;
@@ -23,17 +61,30 @@ std::string last_characters(const std::string& text, std::size_t count) {
 }
 
 text_input_box::text_input_box(std::string prompt, std::string initial,
-                               std::function<void(const std::string&)> done, dialog_style style)
+                               std::function<void(const std::string&)> done, dialog_style style,
+                               text_limits limits)
     : prompt_(std::move(prompt)), initial_(initial), text_(std::move(initial)),
-      done_(std::move(done)), style_(std::move(style)) {}
+      done_(std::move(done)), style_(std::move(style)), limits_(std::move(limits)) {}
 
 void text_input_box::handle(const input_event& event) {
     if (finished_)
         return;
     switch (event.what) {
-    case input_event::kind::text:
-        text_ += event.text;
+    case input_event::kind::text: {
+        // Typed characters are taken one by one, each if it is allowed and still fits.
+        const std::string_view typed = event.text;
+        for (std::size_t i = 0; i < typed.size();) {
+            const auto [c, length] = decode_at(typed, i);
+            if (c != 0xFFFD && (!limits_.allowed || limits_.allowed(c))) {
+                const std::size_t before = text_.size();
+                text_.append(typed.substr(i, length));
+                if (limits_.fits && !limits_.fits(text_))
+                    text_.resize(before);
+            }
+            i += length;
+        }
         break;
+    }
     case input_event::kind::key:
         if (event.key == keys::back)
             erase_last_character(text_);

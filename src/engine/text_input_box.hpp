@@ -8,13 +8,22 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
+
+// What may be typed into a box: which characters (none given: any), and how much text the
+// box holds (none given: any length).
+struct text_limits {
+    std::function<bool(char32_t)> allowed;
+    std::function<bool(std::string_view)> fits;
+};
 
 class text_input_box final : public modal {
   public:
     text_input_box(std::string prompt, std::string initial,
-                   std::function<void(const std::string&)> done, dialog_style style = {});
+                   std::function<void(const std::string&)> done, dialog_style style = {},
+                   text_limits limits = {});
 
     void handle(const input_event& event) override;
     void tick() override { ++ticks_; }
@@ -35,10 +44,14 @@ class text_input_box final : public modal {
     std::string text_;
     std::function<void(const std::string&)> done_;
     dialog_style style_;
+    text_limits limits_;
     long long ticks_ = 0;
     bool finished_ = false;
 };
 
+// The characters of UTF-8 text, one code point each (a broken sequence gives U+FFFD).
+std::u32string code_points(std::string_view text);
+std::size_t character_count(std::string_view text);
 // Removes the last character (a whole UTF-8 sequence) of `text`.
 void erase_last_character(std::string& text);
 // The last `count` characters of `text`, whole UTF-8 sequences only.

@@ -84,7 +84,10 @@ bool world::timers_running() const {
 }
 
 void world::open_modal(std::unique_ptr<modal> overlay) {
-    modal_ = std::move(overlay);
+    if (modal_)
+        waiting_modals_.push_back(std::move(overlay));
+    else
+        modal_ = std::move(overlay);
 }
 
 void world::start() {
@@ -124,6 +127,10 @@ void world::step() {
             // (another overlay, say) stands on its own.
             std::unique_ptr<modal> done = std::move(modal_);
             done->complete();
+            if (!modal_ && !waiting_modals_.empty()) {
+                modal_ = std::move(waiting_modals_.front());
+                waiting_modals_.pop_front();
+            }
         }
         return;
     }
@@ -236,6 +243,7 @@ void world::finish_tick() {
     std::erase_if(objects_, [](const auto& o) { return o->removed(); });
     if (restart_asked_) {
         modal_.reset();
+        waiting_modals_.clear();
         start();
         return;
     }

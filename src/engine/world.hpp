@@ -15,6 +15,7 @@
 #include "engine/random_source.hpp"
 #include "engine/sprite_catalogue.hpp"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +75,7 @@ class world {
     // Some object's one-shot timer, or something else it waits for, is counting down.
     bool timers_running() const;
 
+    // Opens an overlay; while another is open it waits its turn and opens when that closes.
     void open_modal(std::unique_ptr<modal> overlay);
     modal* active_modal() const { return modal_.get(); }
     // The overlay on display if it is of kind T, or nullptr.
@@ -118,6 +120,7 @@ class world {
     bool in_key_phase_ = false;
     long long pointer_tick_ = -1;
     std::unique_ptr<modal> modal_;
+    std::deque<std::unique_ptr<modal>> waiting_modals_;
     display_list game_frame_;
     display_list frame_;
     std::function<void(world&)> start_hook_;

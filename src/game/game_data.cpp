@@ -1,12 +1,17 @@
 #include "game/game_data.hpp"
 
+#include "engine/file_read.hpp"
+#include "story/chapter_checker.hpp"
 #include "story/speakers.hpp"
 
-#include <fstream>
+#include <cstdio>
+#include <set>
 
 namespace game {
 
 namespace {
+
+constexpr std::size_t largest_sound_bytes = 64u << 20;
 
 // Every picture the game's code draws by name (the portraits come from the speaker table).
 constexpr const char* required_sprites[] = {
@@ -42,9 +47,10 @@ void check_pictures(const std::filesystem::path& sprites_dir,
 
 // Sounds and backdrops are decoded only when first used; a damaged file is caught here, at
 // start, rather than as a silent gap in play.
-void check_media(const std::filesystem::path& data_dir, std::vector<engine::diagnostic>& problems) {
+void check_media(const std::filesystem::path& data_dir, engine::png_depth pictures,
+                 std::vector<engine::diagnostic>& problems) {
     namespace fs = std::filesystem;
-    auto problem = [&](const fs::path& file, const char* message) {
+    auto problem = [&](const fs::path& file, const std::string& message) {
         problems.push_back(engine::error_at(file.string(), 0, message));
     };
     std::error_code ec;
@@ -52,30 +58,56 @@ void check_media(const std::filesystem::path& data_dir, std::vector<engine::diag
         for (const auto& entry : fs::directory_iterator(data_dir / folder, ec)) {
             if (entry.path().extension() != ".ogg")
                 continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            char magic[4] = {};
-            if (!in.read(magic, 4) || std::string(magic, 4) != "OggS" || entry.file_size(ec) < 4096)
+            std::string bytes;
+            const std::string why =
+                engine::read_regular_file(entry.path(), largest_sound_bytes, bytes);
+            if (!why.empty())
+                problem(entry.path(), why);
+            else if (!bytes.starts_with("OggS") || bytes.size() < 4096)
                 problem(entry.path(), "not a whole Ogg Vorbis file (damaged or cut short)");
         }
-    for (const auto& entry : fs::directory_iterator(data_dir / "art" / "backdrops", ec)) {
-        int w = 0, h = 0;
-        if (entry.path().extension() == ".png" && !engine::read_png_size(entry.path(), w, h))
-            problem(entry.path(), "not a whole PNG picture (damaged or cut short)");
-    }
+    for (const char* folder : {"backdrops", "sprites"})
+        for (const auto& entry : fs::directory_iterator(data_dir / "art" / folder, ec))
+            if (entry.path().extension() == ".png")
+                if (const std::string why = engine::check_png(entry.path(), pictures); !why.empty())
+                    problem(entry.path(), why);
+}
+
+// Every chapter from the first to the last is there: a gap would stall the game.
+void check_every_chapter(const std::set<int>& have, const std::string& shown,
+                         std::vector<engine::diagnostic>& problems) {
+    for (int n = story::first_chapter; n <= story::last_chapter; ++n)
+        if (!have.count(n)) {
+            char name[32];
+            std::snprintf(name, sizeof name, "chapter_%02d.story", n);
+            problems.push_back(engine::error_at(shown + "/" + name, 0,
+                                                "missing: the story needs every chapter from "
+                                                "1 to 19"));
+        }
 }
 
 } // namespace
 
 game_data load_game_data(const std::filesystem::path& data_dir,
-                         std::vector<engine::diagnostic>& problems) {
+                         std::vector<engine::diagnostic>& problems, const data_checks& how) {
     game_data data;
     data.config = load_settings(data_dir / "settings.ini", problems);
     data.sprites.load(data_dir / "art" / "sprites", problems);
     check_pictures(data_dir / "art" / "sprites", data.sprites, problems);
-    check_media(data_dir, problems);
-    auto loaded = story::load_chapters(data_dir / "chapters", names_in(data_dir, data.sprites));
+    check_media(data_dir, how.pictures, problems);
+    auto loaded =
+        story::load_chapters(how.chapters_dir.empty() ? data_dir / "chapters" : how.chapters_dir,
+                             names_in(data_dir, data.sprites), how.shown_chapters);
     problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
     data.chapters = std::move(loaded.chapters);
+    check_every_chapter(loaded.files, how.shown_chapters, problems);
+    // The same proof of every path that the writers' check runs: a chapter that would stall
+    // is refused here rather than met in play.
+    for (const auto& c : data.chapters) {
+        auto found = story::check_chapter(c, nullptr);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    engine::sort_diagnostics(problems);
     return data;
 }
 

@@ -2,6 +2,7 @@
 // and every chapter, with the problems found in them.
 #pragma once
 
+#include "engine/png_check.hpp"
 #include "engine/sprite_catalogue.hpp"
 #include "game/settings.hpp"
 #include "story/chapter_loader.hpp"
@@ -18,10 +19,21 @@ struct game_data {
     engine::sprite_catalogue sprites;
 };
 
-// Reads the settings, the sprite table and every chapter from the data folder; problems are
-// collected in `problems` with the file and line that caused them.
+// How deep the checks at load go, and where the chapters are read from.
+struct data_checks {
+    // The game at start checks each picture's size and chunks; the writers' check also
+    // decodes every picture whole.
+    engine::png_depth pictures = engine::png_depth::chunks;
+    std::filesystem::path chapters_dir; // empty: the data folder's chapters/
+    std::string shown_chapters = "chapters";
+};
+
+// Reads the settings, the sprite table and every chapter from the data folder, and checks
+// them as the game needs them: pictures and sounds whole, chapters 1 to 19 all there, and
+// each chapter's structure proven on every path (a chapter that would stall is a problem).
+// Problems are collected in `problems` with the file and line that caused them.
 game_data load_game_data(const std::filesystem::path& data_dir,
-                         std::vector<engine::diagnostic>& problems);
+                         std::vector<engine::diagnostic>& problems, const data_checks& how = {});
 
 // The names a chapter may use, from the data folder's pictures, tracks and effects.
 story::known_names names_in(const std::filesystem::path& data_dir,

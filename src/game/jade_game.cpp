@@ -2,6 +2,7 @@
 
 #include "engine/key_controls.hpp"
 #include "screens/menu_objects.hpp"
+#include "state/save_file.hpp"
 #include "state/store.hpp"
 #include "story/chapter_controller.hpp"
 #include "story/look_picker.hpp"
@@ -16,6 +17,13 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
       resume_(save_file.empty() ? save_file : save_file.parent_path() / story::resume_file_name),
       world_(audio, random, data.sprites), audio_(audio), ads_(ads), links_(links),
       save_file_(std::move(save_file)) {
+    if (!save_file_.empty()) {
+        std::error_code ec;
+        if (save_file_.has_parent_path())
+            std::filesystem::create_directories(save_file_.parent_path(), ec);
+        save_lock_ = engine::file_lock::take(state::lock_file_for(save_file_));
+        resume_.hold(&save_lock_);
+    }
     add_screens();
     world_.set_start_hook([this](engine::world& w) {
         // A fresh start (and every restart) plays with sound on.
@@ -53,7 +61,7 @@ void jade_game::reopen(const std::string& screen, const state::game_state& from)
 void jade_game::add_screens() {
     using namespace screens;
     auto make = [](auto fn) { return std::function<std::unique_ptr<engine::object>()>(fn); };
-    const menu_ports menu{state_, audio_, ads_, save_file_, &resume_};
+    const menu_ports menu{state_, audio_, ads_, save_file_, &resume_, &save_lock_};
     state::game_state& st = state_;
     engine::audio_port& audio = audio_;
     engine::link_port& links = links_;
@@ -108,7 +116,8 @@ void jade_game::add_screens() {
                          }),
                          {400, 240}}}});
 
-    const story::chapter_ports ports{state_, audio_, ads_, save_file_, playing_, resume_};
+    const story::chapter_ports ports{state_,   audio_,  ads_,       save_file_,
+                                     playing_, resume_, &save_lock_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,

@@ -2,6 +2,7 @@
 // Platforms make one of these over their ports and drive its world one tick at a time.
 #pragma once
 
+#include "engine/file_lock.hpp"
 #include "engine/world.hpp"
 #include "game/game_data.hpp"
 #include "state/game_state.hpp"
@@ -31,6 +32,9 @@ class jade_game {
     story::resume_keeper& resume() { return resume_; }
     // The window lost focus or the app went to the background: keep the place now.
     void keep_place() { resume_.flush(); }
+    // This copy of the game holds the save folder's lock (one writer at a time); when
+    // another copy has it, this one leaves the save alone and says why.
+    const engine::file_lock& save_lock() const { return save_lock_; }
 
     // The game's first screen: the studio logo.
     void start() { world_.start(); }
@@ -55,6 +59,7 @@ class jade_game {
     engine::ads_port& ads_;
     engine::link_port& links_;
     std::filesystem::path save_file_;
+    engine::file_lock save_lock_;
     std::string first_screen_;
     std::optional<state::game_state> first_state_;
 };

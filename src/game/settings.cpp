@@ -3,6 +3,8 @@
 #include "engine/ini_file.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace game {
 
@@ -28,9 +30,31 @@ settings load_settings(const std::filesystem::path& file,
     if (!hex32)
         problem("[ads] ad_unit must be 32 lower-case hexadecimal digits");
     for (const auto* url : {&s.twitter_url, &s.facebook_url})
-        if (url->rfind("https://", 0) != 0)
-            problem("[links] addresses must start with https://");
+        if (!is_safe_link(*url))
+            problem("[links] addresses are written https://HOST/PATH, with a host name and no "
+                    "blanks or control characters");
     return s;
+}
+
+bool is_safe_link(const std::string& address) {
+    constexpr std::string_view scheme = "https://";
+    if (!address.starts_with(scheme) || address.size() > 2000)
+        return false;
+    const std::string_view rest = std::string_view(address).substr(scheme.size());
+    const std::size_t end = rest.find_first_of("/?#");
+    const std::string_view host = rest.substr(0, end);
+    if (host.empty() || host.front() == '.' || host.front() == '-' || host.back() == '.' ||
+        host.find("..") != std::string_view::npos)
+        return false;
+    for (const char c : host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-')
+            return false;
+    for (const char c : rest) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F || c == '\\' || c == '"' || c == '<' || c == '>')
+            return false;
+    }
+    return true;
 }
 
 } // namespace game

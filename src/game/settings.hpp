@@ -21,4 +21,8 @@ struct settings {
 settings load_settings(const std::filesystem::path& file,
                        std::vector<engine::diagnostic>& problems);
 
+// A web address the game may open: https:// and a host name (letters, digits, dots and
+// hyphens), then an optional path; no blanks, control characters, user names or ports.
+bool is_safe_link(const std::string& address);
+
 } // namespace game

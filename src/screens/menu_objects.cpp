@@ -1,8 +1,10 @@
 #include "screens/menu_objects.hpp"
 
+#include "engine/message_box.hpp"
 #include "engine/question_box.hpp"
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
+#include "state/save_notices.hpp"
 #include "story/screen_names.hpp"
 
 namespace screens {
@@ -11,6 +13,17 @@ namespace {
 constexpr const char* menu_music = "bgm_menu";
 constexpr const char* button_sound = "sfx_button";
 } // namespace
+
+void load_and_tell(const menu_ports& ports, engine::world& world) {
+    const state::load_result found =
+        state::load_game(ports.state, ports.save_file, ports.save_lock);
+    if (!found.damage.empty())
+        world.report(ports.save_file.string() + ": damaged (" + found.damage + ")" +
+                     (found.put_aside.empty() ? "" : "; kept as " + found.put_aside.string()));
+    if (!found.put_aside.empty())
+        world.open_modal(engine::message_box::notice(
+            state::put_aside_notice(found.put_aside, found.from_backup)));
+}
 
 std::string continue_screen(double current_chapter) {
     const long long n = state::whole(current_chapter);
@@ -80,7 +93,7 @@ void menu_title::on_create() {
         ports_.audio.play(menu_music, true);
     }
     grow = 0;
-    state::load_game(ports_.state, ports_.save_file);
+    load_and_tell(ports_, game_world());
 }
 
 menu_button::menu_button(const menu_ports& ports, role r)
@@ -133,7 +146,7 @@ void menu_button::on_press() {
         break;
     case role::continue_game: {
         ports_.audio.play(button_sound, false);
-        state::load_game(ports_.state, ports_.save_file);
+        load_and_tell(ports_, game_world());
         ports_.ads.remove_banner();
         const std::string next = continue_screen(ports_.state.current_chapter);
         if (!next.empty()) {
@@ -169,7 +182,12 @@ void link_button::on_create() {
 }
 
 void link_button::on_press() {
-    links_.open_url(address_);
+    if (!links_.open_url(address_)) {
+        game_world().report("cannot open " + address_);
+        game_world().open_modal(
+            engine::message_box::notice("The page could not be opened:#" + address_ +
+                                        "#There may be no web browser on this system."));
+    }
 }
 
 sound_toggle::sound_toggle(state::game_state& state, engine::audio_port& audio)

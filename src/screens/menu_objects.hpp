@@ -3,6 +3,7 @@
 // closing screen.
 #pragma once
 
+#include "engine/file_lock.hpp"
 #include "engine/object.hpp"
 #include "engine/ports.hpp"
 #include "state/game_state.hpp"
@@ -27,7 +28,12 @@ struct menu_ports {
     engine::ads_port& ads;
     std::filesystem::path save_file;
     story::resume_keeper* resume = nullptr; // the place in a chapter, for Continue
+    const engine::file_lock* save_lock = nullptr; // this copy's hold on the save folder
 };
+
+// Loads the save into the game state; a damaged save put aside on the way is told to the
+// player in a message box.
+void load_and_tell(const menu_ports& ports, engine::world& world);
 
 class morvessa_logo final : public engine::object {
   public:

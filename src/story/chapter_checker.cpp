@@ -3,6 +3,7 @@
 #include "state/saved_numbers.hpp"
 #include "story/gates.hpp"
 #include "story/line_text.hpp"
+#include "story/name_rules.hpp"
 #include "story/path_walk.hpp"
 #include "story/scene_drawing.hpp"
 
@@ -164,7 +165,7 @@ class walker {
             if ((loves & ~tested) == 0) {
                 position start;
                 start.loves = loves;
-                walk(start);
+                walk_from(start);
             }
         tell_stuck_paths();
         tell_missing_replies();
@@ -182,13 +183,6 @@ class walker {
 
   private:
     void problem(int line, const std::string& message) { problems_.emplace(line, message); }
-
-    void tell_visitor(const position& p) {
-        if (!visitor_)
-            return;
-        const walk_point at = p.point();
-        p.came_by ? visitor_->step(p.from, *p.came_by, p.came_option, &at) : visitor_->start(at);
-    }
 
     bool holds(const block& b, const position& p) const {
         auto love = [&](const std::string& score) {
@@ -236,6 +230,24 @@ class walker {
         return true;
     }
 
+    void tell_visitor(const position& p) {
+        if (!visitor_)
+            return;
+        const walk_point at = p.point();
+        p.came_by ? visitor_->step(p.from, *p.came_by, p.came_option, &at) : visitor_->start(at);
+    }
+
+    // The walk keeps the paths still to follow on a list of its own rather than on the call
+    // stack, so a chapter of thousands of choices in a row is walked like a short one.
+    void walk_from(const position& start) {
+        to_walk_.push_back(start);
+        while (!to_walk_.empty()) {
+            position p = to_walk_.back();
+            to_walk_.pop_back();
+            walk(p);
+        }
+    }
+
     void walk(position p) {
         for (;;) {
             tell_visitor(p);
@@ -274,11 +286,12 @@ class walker {
                 // A frame that holds both: a tap during the wait shows the tap block, the
                 // timer otherwise shows the reply. Walk both.
                 position other = p;
-                if (!run(*taps[0], other))
-                    walk(other);
-                if (run(*replies[0], p))
-                    return;
-                continue;
+                const bool tap_ended = run(*taps[0], other);
+                if (!run(*replies[0], p))
+                    to_walk_.push_back(p);
+                if (!tap_ended)
+                    to_walk_.push_back(other); // walked first, as the tap comes first
+                return;
             }
             const block& b = replies.empty() ? *taps[0] : *replies[0];
             if (run(b, p))
@@ -318,7 +331,9 @@ class walker {
                 advanced = true;
             } else if (const auto* offer = std::get_if<steps::offer_choices>(&s)) {
                 const int n = static_cast<int>(offer->options.size());
-                for (const option& o : offer->options) {
+                // Pushed last option first, so option A's path is walked first.
+                for (auto it = offer->options.rbegin(); it != offer->options.rend(); ++it) {
+                    const option& o = *it;
                     position next = p;
                     next.temp_choice = o.index;
                     next.offered = n;
@@ -330,7 +345,7 @@ class walker {
                     for (const score_change& ch : o.changes)
                         if (const int i = love_index(ch.score); i >= 0)
                             next.loves |= 1u << i;
-                    walk(next);
+                    to_walk_.push_back(next);
                 }
                 return true;
             }
@@ -468,6 +483,7 @@ class walker {
 
     const chapter& c_;
     path_visitor* visitor_;
+    std::vector<position> to_walk_;
     std::set<std::tuple<int, int, unsigned, int, bool>> seen_;
     std::set<const block*> ran_;
     std::set<const block*> explained_;               // told of already as part of another fault
@@ -482,9 +498,9 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnos
     auto check = [&](const std::string& text, int line) {
         if (text.empty())
             return;
-        // Measured with a typical name and a four-digit follower count filled in.
+        // Measured with the widest name a player can type and a four-digit follower count.
         const auto lines =
-            engine::layout_lines(fill_in(text, "Player", "9999"), box.wrap, fit.width);
+            engine::layout_lines(fill_in(text, widest_name(), "9999"), box.wrap, fit.width);
         const double bottom = box.text_at.y +
                               box.line_spacing * (static_cast<double>(lines.size()) - 1) +
                               fit.font_height;
@@ -512,6 +528,13 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnos
 
 void walk_paths(const chapter& c, path_visitor& visitor) {
     walker(c, &visitor).run();
+}
+
+std::vector<engine::diagnostic> check_lines_fit(const chapter& c, const box_fit& fit) {
+    std::vector<engine::diagnostic> problems;
+    check_fit(c, fit, problems);
+    engine::sort_diagnostics(problems);
+    return problems;
 }
 
 std::vector<engine::diagnostic> check_chapter(const chapter& c, const box_fit* fit) {

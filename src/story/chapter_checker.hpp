@@ -20,5 +20,7 @@ struct box_fit {
 // Problems in line order; none means the chapter is sound. A fault is told once, on the
 // line to change, however many paths run into it.
 std::vector<engine::diagnostic> check_chapter(const chapter& c, const box_fit* fit);
+// Only the measuring of the lines against the dialogue box.
+std::vector<engine::diagnostic> check_lines_fit(const chapter& c, const box_fit& fit);
 
 } // namespace story

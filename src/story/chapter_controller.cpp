@@ -1,11 +1,14 @@
 #include "story/chapter_controller.hpp"
 
+#include "engine/message_box.hpp"
 #include "engine/text_input_box.hpp"
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
+#include "state/save_notices.hpp"
 #include "story/choice_buttons.hpp"
 #include "story/history_overlay.hpp"
 #include "story/look_picker.hpp"
+#include "story/name_rules.hpp"
 #include "story/scene_drawing.hpp"
 #include "story/speakers.hpp"
 
@@ -199,8 +202,11 @@ void chapter_controller::clear_notifications() {
 
 void chapter_controller::ask_text(const std::string& prompt, const std::string& current,
                                   std::function<void(const std::string&)> answer) {
-    game_world().open_modal(
-        std::make_unique<engine::text_input_box>(prompt, current, std::move(answer)));
+    // The box asks only for the name: it takes what the dialogue font draws and the name
+    // tag holds.
+    engine::text_limits name_limits{allowed_in_name, name_fits};
+    game_world().open_modal(std::make_unique<engine::text_input_box>(
+        prompt, current, std::move(answer), engine::dialog_style{}, std::move(name_limits)));
 }
 
 double chapter_controller::draw_uniform(double low, double high) {
@@ -215,8 +221,18 @@ void chapter_controller::show_advert() {
     ports_.ads.show_interstitial(); // call_ads: the result is not looked at
 }
 
-void chapter_controller::save_game() {
-    state::save_game(ports_.state, ports_.save_file);
+bool chapter_controller::save_game() {
+    const state::save_result saved =
+        state::save_game(ports_.state, ports_.save_file, ports_.save_lock);
+    if (!saved.put_aside.empty())
+        game_world().open_modal(
+            engine::message_box::notice(state::put_aside_notice(saved.put_aside)));
+    if (!saved) {
+        game_world().report(std::string(not_saved_report) + saved.problem);
+        game_world().open_modal(
+            engine::message_box::notice(state::not_saved_notice(saved.problem)));
+    }
+    return saved.saved;
 }
 
 void chapter_controller::open_screen(const std::string& name) {

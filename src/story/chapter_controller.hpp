@@ -3,6 +3,7 @@
 // dialogue box with the speaker.
 #pragma once
 
+#include "engine/file_lock.hpp"
 #include "engine/object.hpp"
 #include "engine/ports.hpp"
 #include "story/now_playing.hpp"
@@ -11,10 +12,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 namespace story {
 
 inline constexpr const char* controller_family = "chapter_controller";
+// How a save that failed is reported to the world's problems (and so to the log and tools).
+inline constexpr std::string_view not_saved_report = "the game was not saved: ";
 
 // What a chapter screen plays with, beyond the world it stands in.
 struct chapter_ports {
@@ -24,6 +28,7 @@ struct chapter_ports {
     std::filesystem::path save_file;
     now_playing& playing;
     resume_keeper& resume;
+    const engine::file_lock* save_lock = nullptr; // this copy's hold on the save folder
 };
 
 class chapter_controller final : public engine::object, private stage {
@@ -64,7 +69,7 @@ class chapter_controller final : public engine::object, private stage {
     double draw_uniform(double low, double high) override;
     void load_advert() override;
     void show_advert() override;
-    void save_game() override;
+    bool save_game() override;
     void open_screen(const std::string& name) override;
 
     chapter_ports ports_;

@@ -1,5 +1,6 @@
 #include "story/chapter_loader.hpp"
 
+#include "engine/file_read.hpp"
 #include "state/game_state.hpp"
 #include "state/saved_numbers.hpp"
 #include "story/screen_names.hpp"
@@ -257,9 +258,13 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
         return true;
     };
     if (word == "backdrop") {
-        const auto n = to_int(next_word(rest));
-        if (!n || !no_more("backdrop N"))
+        const std::string_view number = next_word(rest);
+        const auto n = to_int(number);
+        if (!n || !rest.empty()) {
+            error(no, "expected [backdrop N] with N the number of a backdrop, found [" +
+                          std::string(inside) + "]");
             return std::nullopt;
+        }
         if (!names_.backdrops.count(*n)) {
             error(no, "there is no backdrop " + std::to_string(*n) +
                           " (no picture for it); the backdrops are " + listed(names_.backdrops));
@@ -301,17 +306,24 @@ std::optional<step> parser::read_step(std::string_view inside, int no, bool in_v
     if (word == "popularity") {
         const std::string_view amount = next_word(rest);
         const auto n = to_int(amount);
-        if (!n || !amount.starts_with('+') || *n <= 0 || !no_more("popularity +N")) {
-            if (rest.empty())
-                error(no, "expected [popularity +N] with N a whole number above 0");
+        if (!n || !amount.starts_with('+') || *n <= 0 || *n > 1000 || !rest.empty()) {
+            error(no, "expected [popularity +N] with N a whole number from 1 to 1000, found [" +
+                          std::string(inside) + "]");
             return std::nullopt;
         }
         return steps::add_popularity{*n};
     }
     if (word == "open") {
         const std::string screen(next_word(rest));
-        if (screen.empty() || !no_more("open SCREEN"))
+        if (screen.empty() || !rest.empty()) {
+            error(no, "expected [open SCREEN] with the name of one screen");
             return std::nullopt;
+        }
+        if (!is_screen_name(screen)) {
+            error(no, "there is no screen named `" + screen + "`; the screens are " +
+                          screen_names_listed());
+            return std::nullopt;
+        }
         return steps::open_screen{screen};
     }
     if (word == "speaker" && in_variant) {
@@ -370,9 +382,9 @@ void parser::block_line(std::string_view line, int no) {
     std::string_view rest = line;
     const std::string_view frame_word = next_word(rest);
     const auto frame = to_int(frame_word);
-    if (!frame || *frame < 0) {
-        error(no, "a block starts with its story frame, a whole number, found `" +
-                      std::string(frame_word) + "`");
+    if (!frame || *frame < 0 || *frame > largest_frame) {
+        error(no, "a block starts with its story frame, a whole number from 0 to " +
+                      std::to_string(largest_frame) + ", found `" + std::string(frame_word) + "`");
         return;
     }
     if (chapter_.end_frame >= 0) {
@@ -636,16 +648,18 @@ load_result load_chapters(const std::filesystem::path& dir, const known_names& n
             files.emplace_back((name[8] - '0') * 10 + (name[9] - '0'), entry.path());
     }
     std::sort(files.begin(), files.end());
+    for (const auto& found : files)
+        result.files.insert(found.first);
     for (const auto& [number, path] : files) {
         const std::string shown = shown_dir + "/" + path.filename().string();
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            result.problems.push_back(engine::error_at(shown, 0, "cannot be read"));
+        // Only a regular file of a sensible size is read: never a pipe, a device or a flood.
+        std::string text;
+        if (const std::string why = engine::read_regular_file(path, largest_chapter_bytes, text);
+            !why.empty()) {
+            result.problems.push_back(engine::error_at(shown, 0, why));
             continue;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto parsed = parse_chapter(text.str(), shown, names, result.problems);
+        auto parsed = parse_chapter(text, shown, names, result.problems);
         if (!parsed)
             continue;
         if (parsed->number != number) {

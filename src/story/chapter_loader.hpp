@@ -23,6 +23,7 @@ struct known_names {
 
 struct load_result {
     std::vector<chapter> chapters; // in chapter order
+    std::set<int> files;           // the numbers of the chapter files found, read or not
     std::vector<engine::diagnostic> problems;
 };
 

@@ -12,6 +12,12 @@
 
 namespace story {
 
+// Story frames are numbered from 0 up to this; a chapter has about a hundred, so the bound
+// only keeps counting past the end frame (end + 1, end + 2) far from the integer limit.
+inline constexpr int largest_frame = 100000;
+// A chapter's script is a few kilobytes of text; a file larger than this is not read.
+inline constexpr std::size_t largest_chapter_bytes = 1 << 20;
+
 // One test of a gate: the option picked last, or a love score at 0 or above 0.
 struct condition {
     enum class kind { option, love_zero, love_above };

@@ -202,7 +202,7 @@ void resume_keeper::tick(long long now) {
 }
 
 void resume_keeper::flush() {
-    if (!dirty_ || !following_ || file_.empty())
+    if (!dirty_ || !following_ || file_.empty() || (lock_ && !lock_->held()))
         return;
     dirty_ = false;
     ++writes_;

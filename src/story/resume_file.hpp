@@ -5,6 +5,8 @@
 // its title card as ever.
 #pragma once
 
+#include "engine/file_lock.hpp"
+
 #include "state/game_state.hpp"
 #include "story/journal.hpp"
 
@@ -44,6 +46,9 @@ class resume_keeper {
     void tick(long long now);
     // Writes a change now.
     void flush();
+    // Writes only while this copy of the game holds the save folder's lock: a second copy
+    // leaves the place of the first alone, as it leaves its save.
+    void hold(const engine::file_lock* lock) { lock_ = lock; }
     int writes() const { return writes_; }
 
     // On Continue, with the save just loaded: holds the file's journal for the chapter
@@ -59,6 +64,7 @@ class resume_keeper {
 
     std::filesystem::path file_;
     const journal* following_ = nullptr;
+    const engine::file_lock* lock_ = nullptr;
     bool dirty_ = false;
     long long changed_at_ = 0;
     int writes_ = 0;

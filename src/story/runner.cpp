@@ -3,6 +3,7 @@
 #include "state/save_file.hpp"
 #include "story/gates.hpp"
 #include "story/line_text.hpp"
+#include "story/name_rules.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -185,7 +186,8 @@ void runner::run_steps(const block& b, std::size_t from) {
 }
 
 void runner::ask_name(const block& b, std::size_t next) {
-    auto answer = [this, &b, next](const std::string& name) {
+    auto answer = [this, &b, next](const std::string& typed) {
+        const std::string name = name_or_offered(typed, state_.player_name);
         state_.player_name = name;
         open_->name = name;
         run_steps(b, next);
@@ -249,7 +251,7 @@ void runner::run_step(const step& current) {
                 }
             } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
                 s.current_chapter += 1;
-                stage_.save_game();
+                stage_.save_game(); // a failed save is told by the stage; the story goes on
                 stage_.show_advert();
             } else if constexpr (std::is_same_v<T, steps::open_screen>) {
                 stage_.open_screen(st.name);

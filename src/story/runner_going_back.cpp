@@ -34,7 +34,7 @@ class empty_stage final : public stage {
     double draw_uniform(double low, double) override { return low; }
     void load_advert() override {}
     void show_advert() override {}
-    void save_game() override {}
+    bool save_game() override { return true; }
     void open_screen(const std::string&) override {}
 
   private:

@@ -36,6 +36,21 @@ inline std::string chapter_label(int number) { // "Chapter 07", the title card's
 inline std::string controller_kind(int number) { // "chapter_07"
     return detail::numbered("chapter_%02d", number);
 }
+// The screens a chapter may open: every chapter's and the ones around the story.
+inline bool is_screen_name(const std::string& name) {
+    for (const char* fixed : {logo_screen, title_screen, main_menu, credits_screen, closing_screen})
+        if (name == fixed)
+            return true;
+    for (int n = first_chapter; n <= last_chapter; ++n)
+        if (name == chapter_screen_name(n))
+            return true;
+    return false;
+}
+inline std::string screen_names_listed() { // for messages
+    return std::string(main_menu) + ", " + credits_screen + ", " + closing_screen + ", " +
+           chapter_screen_name(first_chapter) + " to " + chapter_screen_name(last_chapter);
+}
+
 // The screen the final frame of chapter `number` opens.
 inline std::string screen_after_chapter(int number) {
     return number >= last_chapter ? closing_screen : chapter_screen_name(number + 1);

@@ -38,7 +38,9 @@ class stage {
 
     virtual void load_advert() = 0;
     virtual void show_advert() = 0;
-    virtual void save_game() = 0;
+    // Writes the save file; false when it could not (the player has then been told, and the
+    // chapter goes on).
+    virtual bool save_game() = 0;
     virtual void open_screen(const std::string& name) = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "state/save_file.hpp"
 #include "state/saved_numbers.hpp"
+#include "story/chapter_controller.hpp"
 #include "tools/tool_session.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 namespace tools {
@@ -34,7 +36,10 @@ int autoplay(const run_options& o) {
     game::game_data data;
     if (!load_data(o, data))
         return 1;
-    const auto save = save_file_for(o);
+    const tool_save scratch(o);
+    if (!scratch.ready())
+        return 1;
+    const std::filesystem::path& save = scratch.file();
     headless::session s(data, save, o.seed, /*house_ads=*/true);
     player_bot bot(s, o.bot);
     std::size_t printed = 0;
@@ -43,11 +48,23 @@ int autoplay(const run_options& o) {
             for (; printed < bot.transcript().size(); ++printed)
                 std::cout << bot.transcript()[printed] << "\n";
     };
+    int not_saved = 0;
     bot.on_chapter_end = [&](int chapter) {
         flush();
         const story::chapter* c = s.game().chapter(chapter);
         std::cout << "chapter " << chapter << " ended after " << (c ? c->end_frame + 1 : 0)
-                  << " frames: saved " << saved_values(save) << "\n";
+                  << " frames: ";
+        // The chapter's end has just tried to save: its problem, if any, is the last told.
+        const auto& problems = s.world().problems();
+        const auto failed = std::find_if(problems.rbegin(), problems.rend(), [](const auto& p) {
+            return p.starts_with(story::not_saved_report);
+        });
+        if (failed == problems.rend()) {
+            std::cout << "saved " << saved_values(save) << "\n";
+        } else {
+            ++not_saved;
+            std::cout << "not saved (" << failed->substr(story::not_saved_report.size()) << ")\n";
+        }
     };
     if (!begin(o, s, data))
         return 1;
@@ -69,6 +86,11 @@ int autoplay(const run_options& o) {
     if (!normal_end || bot.chapters_ended() == 0) {
         std::cerr << "jadekey: autoplay could not get there: "
                   << (why.empty() ? "no chapter ended" : why) << "\n";
+        return 1;
+    }
+    if (not_saved > 0) {
+        std::cerr << "jadekey: " << not_saved << " chapter end" << (not_saved == 1 ? "" : "s")
+                  << " could not save to " << save.string() << "\n";
         return 1;
     }
     return 0;

@@ -38,19 +38,22 @@ void print_text(const std::vector<engine::diagnostic>& problems, std::size_t cha
 } // namespace
 
 int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json) {
+    // Everything the game checks at start (settings, pictures, sounds, every chapter there
+    // and sound on every path), with every picture decoded whole; then the fonts, and every
+    // line measured in the dialogue font.
     std::vector<engine::diagnostic> problems;
-    engine::sprite_catalogue sprites;
-    sprites.load(assets.sprites_dir(), problems);
+    game::data_checks how;
+    how.pictures = engine::png_depth::decoded;
+    if (!dir.empty()) {
+        how.chapters_dir = dir;
+        how.shown_chapters = dir;
+    }
+    game::game_data data = game::load_game_data(assets.root, problems, how);
     platform::font_set fonts;
     std::vector<std::string> font_errors; // each already names its file
     fonts.load(assets.fonts_dir(), 2.0, font_errors);
     for (auto& e : font_errors)
         problems.push_back(engine::error_at("", 0, std::move(e)));
-    const std::filesystem::path chapters_dir =
-        dir.empty() ? assets.chapters_dir() : std::filesystem::path(dir);
-    const std::string shown = dir.empty() ? "chapters" : dir;
-    auto loaded = story::load_chapters(chapters_dir, game::names_in(assets.root, sprites), shown);
-    problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
 
     story::box_fit fit;
     // Words come back again and again across the chapters: each is measured once.
@@ -63,18 +66,19 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
     };
     fit.font_height = fonts.line_height("font_dialogue");
     const bool can_measure = fonts.find("font_dialogue") != nullptr;
-    for (const auto& c : loaded.chapters) {
-        auto found = story::check_chapter(c, can_measure ? &fit : nullptr);
-        problems.insert(problems.end(), found.begin(), found.end());
-    }
+    if (can_measure)
+        for (const auto& c : data.chapters) {
+            auto found = story::check_lines_fit(c, fit);
+            problems.insert(problems.end(), found.begin(), found.end());
+        }
 
     engine::sort_diagnostics(problems);
     if (json)
-        print_json(problems, loaded.chapters.size());
+        print_json(problems, data.chapters.size());
     else
-        print_text(problems, loaded.chapters.size());
+        print_text(problems, data.chapters.size());
     const bool failed = engine::count_of(problems, engine::severity::error) > 0;
-    return !failed && !loaded.chapters.empty() ? 0 : 1;
+    return !failed && !data.chapters.empty() ? 0 : 1;
 }
 
 } // namespace tools

@@ -39,8 +39,10 @@ int render_frame(const run_options& o) {
     game::game_data data;
     if (!load_data(o, data))
         return 1;
-    const auto save = save_file_for(o);
-    headless::session s(data, save, o.seed, /*house_ads=*/false);
+    const tool_save save(o);
+    if (!save.ready())
+        return 1;
+    headless::session s(data, save.file(), o.seed, /*house_ads=*/false);
     player_bot bot(s, o.bot);
     if (!o.screen.empty()) {
         if (!s.world().has_screen(o.screen)) {

@@ -1,19 +1,43 @@
 #include "tools/tool_session.hpp"
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
-#include <unistd.h>
 
 namespace tools {
 
-std::filesystem::path save_file_for(const run_options& o) {
-    if (!o.save_dir.empty())
-        return std::filesystem::path(o.save_dir) / "savegame.ini";
-    // Never the player's own save: a fresh folder of its own.
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("jadekey-autoplay-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir / "savegame.ini";
+tool_save::tool_save(const run_options& o) {
+    if (!o.save_dir.empty()) {
+        file_ = std::filesystem::path(o.save_dir) / "savegame.ini";
+        return;
+    }
+    // Never the player's own save: a fresh folder of its own, with a name no one can guess.
+    std::error_code ec;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        std::cerr << "jadekey: the temporary folder cannot be used (" << ec.message()
+                  << "); give a folder for the save with --save-dir DIR\n";
+        return;
+    }
+    std::string pattern = (temp / "jadekey-autoplay-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::cerr << "jadekey: cannot make a scratch folder for the save in " << temp.string()
+                  << ": " << std::strerror(errno) << "; give one with --save-dir DIR\n";
+        return;
+    }
+    scratch_ = pattern;
+    file_ = scratch_ / "savegame.ini";
+}
+
+tool_save::~tool_save() {
+    if (scratch_.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(scratch_, ec);
+    if (ec)
+        std::cerr << "jadekey: cannot remove the scratch folder " << scratch_.string() << ": "
+                  << ec.message() << "\n";
 }
 
 bool load_data(const run_options& o, game::game_data& data) {

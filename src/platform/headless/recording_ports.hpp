@@ -45,8 +45,12 @@ class recording_ads final : public engine::ads_port {
 
 class recording_links final : public engine::link_port {
   public:
-    void open_url(const std::string& address) override { opened.push_back(address); }
+    bool open_url(const std::string& address) override {
+        opened.push_back(address);
+        return opens;
+    }
     std::vector<std::string> opened;
+    bool opens = true; // false: the system has no way to open a page
 };
 
 } // namespace headless

@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_events.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/writer_reload.hpp"
+#include "platform/user_data_folder.hpp"
 
 #include <SDL.h>
 
@@ -25,7 +26,7 @@ namespace {
 class sdl_links final : public engine::link_port {
   public:
     // The address comes from the settings and goes to the system's opener, never a shell.
-    void open_url(const std::string& address) override { SDL_OpenURL(address.c_str()); }
+    bool open_url(const std::string& address) override { return SDL_OpenURL(address.c_str()) == 0; }
 };
 
 double seconds_now() {
@@ -277,12 +278,7 @@ std::uint64_t seed_for(const play_options& options) {
 } // namespace
 
 std::filesystem::path user_data_folder() {
-    char* path = SDL_GetPrefPath("Morvessa", "The Jade Key");
-    if (!path)
-        return {};
-    std::filesystem::path out(path);
-    SDL_free(path);
-    return out;
+    return user_data_folder_made().value_or(std::filesystem::path());
 }
 
 int play(const play_options& options) {
@@ -311,8 +307,9 @@ int play(const play_options& options) {
     }
     const std::filesystem::path save_dir =
         options.save_dir.empty() ? user_data_folder() : options.save_dir;
-    std::error_code ec;
-    std::filesystem::create_directories(save_dir, ec);
+    if (save_dir.empty())
+        std::cerr << "jadekey: neither XDG_DATA_HOME nor HOME names a folder for saved games; "
+                     "this game will not be saved\n";
 
     const window_ptr window = open_window(options.windowed);
     if (!window) {
@@ -339,7 +336,11 @@ int play(const play_options& options) {
     game::house_ads ads(data.config.house_ads);
     sdl_links links;
     engine::random_source random(seed_for(options));
-    game::jade_game game(data, audio, ads, links, random, save_dir / "savegame.ini");
+    game::jade_game game(data, audio, ads, links, random,
+                         save_dir.empty() ? save_dir : save_dir / "savegame.ini");
+    if (!save_dir.empty() && !game.save_lock())
+        std::cerr << "jadekey: " << save_dir.string() << ": " << game.save_lock().problem()
+                  << "; this copy leaves the saved game alone\n";
     ads.attach(game.world());
     scene_renderer scene(renderer.get(), options.assets, fonts, data.sprites);
     engine::world& world = game.world();

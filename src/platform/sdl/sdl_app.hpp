@@ -23,7 +23,7 @@ struct play_options {
 // reported on standard error, naming the file, before any window opens.
 int play(const play_options& options);
 
-// Where savegame.ini lives when no folder is given: SDL's user data folder for the studio's
+// Where savegame.ini lives when no folder is given: the user data folder for the studio's
 // game, created if needed. Empty when the system has none.
 std::filesystem::path user_data_folder();
 

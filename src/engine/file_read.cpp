@@ -1,0 +1,63 @@
+#include "engine/file_read.hpp"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+std::string read_regular_file(const std::filesystem::path& file, std::size_t max_bytes,
+                              std::string& out, follow_links links) {
+    out.clear();
+    // O_NONBLOCK: opening a pipe must not wait for a writer; it is refused below.
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (links == follow_links::no)
+        flags |= O_NOFOLLOW;
+    const int fd = ::open(file.c_str(), flags);
+    if (fd < 0)
+        return errno == ENOENT                               ? "missing"
+               : errno == ELOOP && links == follow_links::no ? "a link, not a file"
+                                                             : "cannot be read";
+    struct stat info {};
+    std::string why;
+    if (::fstat(fd, &info) != 0)
+        why = "cannot be read";
+    else if (!S_ISREG(info.st_mode))
+        why = "not a regular file";
+    else if (static_cast<unsigned long long>(info.st_size) > max_bytes)
+        why = "larger than " + std::to_string(max_bytes) + " bytes";
+    if (!why.empty()) {
+        ::close(fd);
+        return why;
+    }
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            // The file may have grown since: read one byte more to be sure it has not.
+            if (out.size() > max_bytes)
+                break;
+            out.resize(out.size() + 1);
+        }
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            why = "cannot be read";
+            break;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    out.resize(got);
+    if (why.empty() && got > max_bytes)
+        why = "larger than " + std::to_string(max_bytes) + " bytes";
+    if (!why.empty())
+        out.clear();
+    return why;
+}
+
+} // namespace engine
