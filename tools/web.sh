@@ -31,7 +31,7 @@ tools/install-deps.sh "${extra[@]}"
 build="$root/build-web"
 deps="$build/deps"
 prefix="$deps/prefix"
-mkdir -p "$deps/src" "$prefix"
+mkdir -p "$deps/src" "$deps/build" "$prefix"
 
 # emcc's Node.js helpers look for Debian's node modules here; and Debian's Node.js trips over
 # its experimental fetch in the configure steps that run test programs.
