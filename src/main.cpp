@@ -11,7 +11,8 @@ namespace {
 const char* usage = R"(The Jade Key, a story game by Morvessa.
 
 Usage:
-  jadekey [--windowed] [--save-dir DIR]      play the game
+  jadekey [--windowed] [--save-dir DIR] [--renderer auto|gpu|software]
+                                             play the game
   jadekey --check [--json] [DIR]             check every chapter script (default: the game's own)
   jadekey --autoplay [--chapter N] [--stop-after M] [--from-title --new-game|--continue]
           [--picks LETTERS] [--name TEXT] [--look N] [--wait|--hurry]
@@ -28,6 +29,9 @@ Options:
   --save-dir DIR   keep savegame.ini in DIR instead of the user data folder
   --data DIR       the game's data folder (default: data/ beside the program)
   --start SCREEN   begin at a screen other than the logo (myroom_chapter_07, say), to try it
+  --renderer auto|gpu|software
+                   draw on the graphics card, or in software with no OpenGL; auto (the
+                   default) draws in software when the card's driver does so itself
   --help           this text
 )";
 
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
     tools::run_options options;
     std::string data_dir, check_dir, mode = "play";
     bool windowed = false, first_frame_only = false, json = false;
+    platform::renderer_choice renderer = platform::renderer_choice::automatic;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -68,6 +73,11 @@ int main(int argc, char** argv) {
             first_frame_only = true; // for the start-up benchmark
         } else if (arg == "--windowed") {
             windowed = true;
+        } else if (arg == "--renderer") {
+            if (!platform::parse_renderer_choice(value("auto, gpu or software"), renderer)) {
+                std::cerr << "jadekey: --renderer is auto, gpu or software\n";
+                return 2;
+            }
         } else if (arg == "--save-dir") {
             options.save_dir = value("a folder");
         } else if (arg == "--data") {
@@ -151,5 +161,6 @@ int main(int argc, char** argv) {
     play.windowed = windowed;
     play.first_frame_only = first_frame_only;
     play.start_screen = options.screen;
+    play.renderer = renderer;
     return platform::play(play);
 }

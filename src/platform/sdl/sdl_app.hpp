@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/asset_paths.hpp"
+#include "platform/sdl/sdl_window.hpp"
 
 #include <filesystem>
 #include <string>
@@ -15,6 +16,8 @@ struct play_options {
     std::uint64_t seed = 0;        // 0: from the clock
     bool first_frame_only = false; // for the start-up benchmark: quit after the first present
     std::string start_screen;      // for the studio: begin at this screen instead of the logo
+    renderer_choice renderer = renderer_choice::automatic;
+    double ambient_rate = 0; // presents a second for moving pictures; 0: the renderer's own
 };
 
 // Runs until the player quits; returns the process exit code. Missing or damaged data is
