@@ -58,9 +58,12 @@ class game_loop {
                 take_events(*first);
             const int due = run_due_ticks();
             switch_text_input();
-            if (present_if_changed(due) && first_frame_only_) {
-                std::cout << "first picture presented" << std::endl;
-                return;
+            if (present_if_changed(due)) {
+                if (first_frame_only_) {
+                    std::cout << "first picture presented" << std::endl;
+                    return;
+                }
+                audio_.open(); // the first picture is on screen: now the sound can load
             }
             report(audio_.take_problems());
             report(world_.take_problems());
@@ -210,8 +213,11 @@ constexpr double ambient_rate_in_software = 30;
 
 int play(const play_options& options) {
     // Asked first, in a child process, while the game reads its data.
+    // SDL's dummy video driver (tests, benchmarks) has no window system and so no card.
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool no_window_system = driver && std::string(driver) == "dummy";
     std::optional<graphics_probe> probe;
-    if (options.renderer == renderer_choice::automatic)
+    if (options.renderer == renderer_choice::automatic && !no_window_system)
         probe.emplace();
     std::vector<std::string> errors;
     std::vector<engine::diagnostic> problems;
@@ -245,8 +251,8 @@ int play(const play_options& options) {
         return 1;
     }
     renderer_choice choice = options.renderer;
-    if (probe)
-        choice = probe->card_draws() ? renderer_choice::gpu : renderer_choice::software;
+    if (choice == renderer_choice::automatic)
+        choice = probe && probe->card_draws() ? renderer_choice::gpu : renderer_choice::software;
     const renderer_ptr renderer = open_renderer(window.get(), choice);
     if (!renderer) {
         std::cerr << "jadekey: cannot draw in the window: " << SDL_GetError() << "\n";
