@@ -50,6 +50,10 @@ struct drawing {
 };
 
 TEST(GpuPath, MatchesTheSoftwarePathWithinASmallTolerance) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Mesa's OpenGL driver leaves allocations behind when it is unloaded, which "
+                    "the leak checker would blame on the test";
+#endif
     if (SDL_VideoInit("offscreen") != 0)
         GTEST_SKIP() << "no offscreen video driver: " << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN);
