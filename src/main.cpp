@@ -14,7 +14,8 @@ namespace {
 const char* usage = R"(The Jade Key, a story game by Morvessa.
 
 Usage:
-  jadekey [--windowed] [--save-dir DIR]      play the game
+  jadekey [--windowed] [--save-dir DIR] [--renderer auto|gpu|software]
+                                             play the game
   jadekey --check [--json] [DIR]             check every chapter script (default: the game's own)
   jadekey --autoplay [--chapter N] [--stop-after M] [--from-title --new-game|--continue]
           [--picks LETTERS] [--name TEXT] [--look N] [--wait|--hurry] [--keys] [--back N]
@@ -38,6 +39,9 @@ Options:
   --chapters DIR   read the chapters from DIR (the repository's chapters/, say) instead
   --watch          reload the chapters, pictures and sounds whenever their files change
                    (F5 reloads them at any time)
+  --renderer auto|gpu|software
+                   draw on the graphics card, or in software with no OpenGL; auto (the
+                   default) draws in software when the card's driver does so itself
   --help           this text
 )";
 
@@ -55,6 +59,7 @@ int main(int argc, char** argv) {
     tools::run_options options;
     std::string data_dir, check_dir, map_dir, mode = "play";
     bool windowed = false, first_frame_only = false, json = false, watch = false;
+    platform::renderer_choice renderer = platform::renderer_choice::automatic;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](const char* what) -> const char* {
@@ -81,6 +86,11 @@ int main(int argc, char** argv) {
             first_frame_only = true; // for the start-up benchmark
         } else if (arg == "--windowed") {
             windowed = true;
+        } else if (arg == "--renderer") {
+            if (!platform::parse_renderer_choice(value("auto, gpu or software"), renderer)) {
+                std::cerr << "jadekey: --renderer is auto, gpu or software\n";
+                return 2;
+            }
         } else if (arg == "--save-dir") {
             options.save_dir = value("a folder");
         } else if (arg == "--data") {
@@ -116,7 +126,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--screen" || arg == "--start") {
             options.screen = value("a screen name");
         } else if (arg == "--chapter") {
-            options.chapter = static_cast<int>(whole("a chapter number", story::first_chapter, story::last_chapter));
+            options.chapter = static_cast<int>(
+                whole("a chapter number", story::first_chapter, story::last_chapter));
         } else if (arg == "--stop-after") {
             options.stop_after = static_cast<int>(
                 whole("a chapter number", story::first_chapter, story::last_chapter));
@@ -188,5 +199,6 @@ int main(int argc, char** argv) {
     play.start_screen = options.screen;
     play.chapters_dir = options.chapters_dir;
     play.watch = watch;
+    play.renderer = renderer;
     return platform::play(play);
 }

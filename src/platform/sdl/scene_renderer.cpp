@@ -59,6 +59,60 @@ void scene_renderer::render(const engine::display_list& list) {
         std::visit([this](const auto& c) { draw(c); }, command);
 }
 
+void scene_renderer::render(const engine::draw_command& command) {
+    std::visit([this](const auto& c) { draw(c); }, command);
+}
+
+scene_renderer::extent scene_renderer::extent_of(const engine::draw_command& command) {
+    return std::visit([this](const auto& c) { return extent_of_command(c); }, command);
+}
+
+namespace {
+SDL_FRect area_of(const engine::rect& r) {
+    return {static_cast<float>(r.x1), static_cast<float>(r.y1), static_cast<float>(r.x2 - r.x1),
+            static_cast<float>(r.y2 - r.y1)};
+}
+} // namespace
+
+scene_renderer::extent scene_renderer::extent_of_command(const engine::draw_clear&) {
+    return {true, {}};
+}
+
+scene_renderer::extent scene_renderer::extent_of_command(const engine::draw_backdrop& b) {
+    return {false, area_of(b.area)};
+}
+
+scene_renderer::extent scene_renderer::extent_of_command(const engine::draw_sprite& s) {
+    const engine::sprite_info* info = sprites_.find(s.sprite);
+    if (!info || info->frames <= 0)
+        return {};
+    return {false, sprite_area(s, *info)};
+}
+
+scene_renderer::extent scene_renderer::extent_of_command(const engine::draw_round_rect& r) {
+    return {false, area_of(r.area)};
+}
+
+scene_renderer::extent scene_renderer::extent_of_command(const engine::draw_text& t) {
+    if (t.text.empty())
+        return {};
+    const text_entry* entry = text_texture(t);
+    if (!entry || !entry->texture)
+        return {};
+    const double scale = fonts_.pixel_scale();
+    return {false,
+            {static_cast<float>(t.at.x), static_cast<float>(t.at.y),
+             static_cast<float>(entry->w / scale), static_cast<float>(entry->h / scale)}};
+}
+
+SDL_FRect scene_renderer::sprite_area(const engine::draw_sprite& s,
+                                      const engine::sprite_info& info) const {
+    return {static_cast<float>(s.at.x - info.origin.x * std::abs(s.scale.x)),
+            static_cast<float>(s.at.y - info.origin.y * std::abs(s.scale.y)),
+            static_cast<float>(info.width * std::abs(s.scale.x)),
+            static_cast<float>(info.height * std::abs(s.scale.y))};
+}
+
 std::vector<std::string> scene_renderer::take_problems() {
     std::vector<std::string> out;
     out.swap(problems_);
@@ -145,10 +199,7 @@ void scene_renderer::draw(const engine::draw_sprite& s) {
     if (!tex)
         return;
     SDL_SetTextureAlphaMod(tex, alpha_of(s.opacity));
-    const float w = static_cast<float>(info->width * std::abs(s.scale.x));
-    const float h = static_cast<float>(info->height * std::abs(s.scale.y));
-    const SDL_FRect dst{static_cast<float>(s.at.x - info->origin.x * std::abs(s.scale.x)),
-                        static_cast<float>(s.at.y - info->origin.y * std::abs(s.scale.y)), w, h};
+    const SDL_FRect dst = sprite_area(s, *info);
     const int flip =
         (s.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr,

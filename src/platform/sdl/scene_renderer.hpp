@@ -28,6 +28,15 @@ class scene_renderer {
     scene_renderer& operator=(const scene_renderer&) = delete;
 
     void render(const engine::display_list& list);
+    void render(const engine::draw_command& command);
+
+    // Where a command draws, in logical units: an empty area when it draws nothing, and
+    // `everything` for a command that fills the whole target (a clear).
+    struct extent {
+        bool everything = false;
+        SDL_FRect area{0, 0, 0, 0};
+    };
+    extent extent_of(const engine::draw_command& command);
     // Asset problems met while drawing (each reported once).
     std::vector<std::string> take_problems();
     // Pictures and backdrops are read from their files again when next drawn (a writer
@@ -51,6 +60,12 @@ class scene_renderer {
     void draw(const engine::draw_sprite& s);
     void draw(const engine::draw_round_rect& r);
     void draw(const engine::draw_text& t);
+    extent extent_of_command(const engine::draw_clear& c);
+    extent extent_of_command(const engine::draw_backdrop& b);
+    extent extent_of_command(const engine::draw_sprite& s);
+    extent extent_of_command(const engine::draw_round_rect& r);
+    extent extent_of_command(const engine::draw_text& t);
+    SDL_FRect sprite_area(const engine::draw_sprite& s, const engine::sprite_info& info) const;
 
     SDL_Texture* picture(const std::string& key, const std::filesystem::path& file);
     SDL_Texture* backdrop_texture(int number);

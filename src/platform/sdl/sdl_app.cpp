@@ -4,6 +4,9 @@
 #include "game/house_ads.hpp"
 #include "game/jade_game.hpp"
 #include "platform/sdl/font_set.hpp"
+#include "platform/sdl/graphics_probe.hpp"
+#include "platform/sdl/partial_redraw.hpp"
+#include "platform/sdl/presenting_policy.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
@@ -38,44 +41,6 @@ void report(const std::vector<std::string>& problems) {
     for (const auto& p : problems)
         std::cerr << "jadekey: " << p << "\n";
 }
-
-// When the loop presents a picture. Nothing changed on screen: nothing is drawn or
-// presented. A picture that moves on every tick (a pulsing title) is presented thirty times
-// a second. A window that was resized or uncovered is presented again even when nothing
-// changed. And a picture that has stood still for a while lets the loop sleep.
-class presenting_policy {
-  public:
-    static constexpr int idle_after_ticks = 10;
-    static constexpr double ambient_rate = 30.0;
-
-    // The picture has not changed for the last `idle_after_ticks` ticks.
-    bool picture_still() const { return unchanged_ticks_ >= idle_after_ticks; }
-    void window_changed() { must_present_ = true; }
-
-    // After `due` ticks; `changed`: the world's picture now differs from the one on screen.
-    void ticks_ran(int due, bool changed) {
-        unchanged_ticks_ = changed ? 0 : unchanged_ticks_ + due;
-    }
-
-    bool should_present(bool changed, double now) const {
-        const bool too_soon = animating_ && now - last_present_ < 1.0 / ambient_rate;
-        return must_present_ || (changed && !too_soon);
-    }
-
-    void presented(bool changed, double now) {
-        // A picture that changed again within two ticks of the last one presented is
-        // moving on every tick.
-        animating_ = changed && now - last_present_ < 2.0 / engine::tick_clock::rate;
-        last_present_ = now;
-        must_present_ = false;
-    }
-
-  private:
-    bool must_present_ = true;
-    int unchanged_ticks_ = 0;
-    double last_present_ = 0;
-    bool animating_ = false;
-};
 
 // The game controllers plugged in, opened through SDL's game controller API as they come
 // (any pad SDL knows) and closed as they go.
@@ -122,9 +87,14 @@ class game_pads {
 class game_loop {
   public:
     game_loop(engine::world& world, scene_renderer& scene, sdl_audio& audio, SDL_Window* window,
-              SDL_Renderer* renderer, bool first_frame_only)
+              SDL_Renderer* renderer, double ambient_rate, bool first_frame_only)
         : world_(world), scene_(scene), audio_(audio), window_(window), renderer_(renderer),
-          first_frame_only_(first_frame_only) {}
+          first_frame_only_(first_frame_only), pacing_(ambient_rate) {
+        // SDL's software renderer draws into the window's own pixels, which stay between
+        // presents: only what changed is drawn again, and only that is sent to the screen.
+        if (draws_into_window_surface(renderer_))
+            redraw_.emplace(scene_, renderer_);
+    }
     void set_writer_reload(writer_reload* writer) { writer_ = writer; }
 
     void run() {
@@ -137,9 +107,12 @@ class game_loop {
             if (writer_ && writer_->poll(seconds_now()))
                 pacing_.window_changed(); // the chapter, a picture or a sound came back new
             switch_text_input();
-            if (present_if_changed(due) && first_frame_only_) {
-                std::cout << "first picture presented" << std::endl;
-                return;
+            if (present_if_changed(due)) {
+                if (first_frame_only_) {
+                    std::cout << "first picture presented" << std::endl;
+                    return;
+                }
+                audio_.open(); // the first picture is on screen: now the sound can load
             }
             report(audio_.take_problems());
             report(world_.take_problems());
@@ -186,10 +159,10 @@ class game_loop {
             break;
         case kind::toggle_full_screen:
             toggle_full_screen(window_);
-            pacing_.window_changed();
+            window_changed();
             break;
         case kind::window_changed:
-            pacing_.window_changed();
+            window_changed();
             break;
         case kind::focus_lost:
             if (on_focus_lost)
@@ -207,6 +180,12 @@ class game_loop {
         case kind::nothing:
             break;
         }
+    }
+
+    void window_changed() {
+        pacing_.window_changed();
+        if (redraw_)
+            redraw_->forget();
     }
 
     int run_due_ticks() {
@@ -231,15 +210,24 @@ class game_loop {
             return false;
         const bool changed = !(world_.frame() == shown_);
         pacing_.ticks_ran(due, changed);
-        const double now = seconds_now();
-        if (!pacing_.should_present(changed, now))
+        if (!pacing_.should_present(changed))
             return false;
-        pacing_.presented(changed, now);
+        pacing_.presented();
         shown_ = world_.frame();
-        scene_.render(shown_);
-        SDL_RenderPresent(renderer_);
+        present(shown_);
         report(scene_.take_problems());
         return true;
+    }
+
+    void present(const engine::display_list& picture) {
+        if (!redraw_) {
+            scene_.render(picture);
+            SDL_RenderPresent(renderer_);
+            return;
+        }
+        const std::vector<SDL_Rect> changed = redraw_->draw(picture, SDL_GetWindowSurface(window_));
+        if (!changed.empty())
+            SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
     }
 
   public:
@@ -256,6 +244,7 @@ class game_loop {
 
     engine::tick_clock clock_;
     presenting_policy pacing_;
+    std::optional<partial_redraw> redraw_;
     engine::display_list shown_;
     bool text_input_ = false;
     writer_reload* writer_ = nullptr;
@@ -281,7 +270,19 @@ std::filesystem::path user_data_folder() {
     return user_data_folder_made().value_or(std::filesystem::path());
 }
 
+// Presents a second for a picture that moves on every tick (the pulsing titles, a rising
+// notification), on each way of drawing; see docs/performance.md for how they were chosen.
+constexpr double ambient_rate_on_card = 30;
+constexpr double ambient_rate_in_software = 30;
+
 int play(const play_options& options) {
+    // Asked first, in a child process, while the game reads its data.
+    // SDL's dummy video driver (tests, benchmarks) has no window system and so no card.
+    const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool no_window_system = driver && std::string(driver) == "dummy";
+    std::optional<graphics_probe> probe;
+    if (options.renderer == renderer_choice::automatic && !no_window_system)
+        probe.emplace();
     std::vector<std::string> errors;
     std::vector<engine::diagnostic> problems;
     game::game_data data = game::load_game_data(options.assets.root, problems);
@@ -316,7 +317,10 @@ int play(const play_options& options) {
         std::cerr << "jadekey: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
     }
-    const renderer_ptr renderer = open_renderer(window.get());
+    renderer_choice choice = options.renderer;
+    if (choice == renderer_choice::automatic)
+        choice = probe && probe->card_draws() ? renderer_choice::gpu : renderer_choice::software;
+    const renderer_ptr renderer = open_renderer(window.get(), choice);
     if (!renderer) {
         std::cerr << "jadekey: cannot draw in the window: " << SDL_GetError() << "\n";
         return 1;
@@ -350,8 +354,13 @@ int play(const play_options& options) {
     }
     options.start_screen.empty() ? game.start() : game.start_at(options.start_screen);
 
+    double ambient_rate = options.ambient_rate;
+    if (ambient_rate <= 0)
+        ambient_rate = draws_into_window_surface(renderer.get()) ? ambient_rate_in_software
+                                                                 : ambient_rate_on_card;
     game_pads pads;
-    game_loop loop(world, scene, audio, window.get(), renderer.get(), options.first_frame_only);
+    game_loop loop(world, scene, audio, window.get(), renderer.get(), ambient_rate,
+                   options.first_frame_only);
     loop.pads = &pads;
     loop.on_focus_lost = [&game] { game.keep_place(); };
     writer_reload writer(options, game, data, fonts, scene, audio);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/asset_paths.hpp"
+#include "platform/sdl/sdl_window.hpp"
 
 #include <filesystem>
 #include <string>
@@ -17,6 +18,8 @@ struct play_options {
     std::string start_screen;      // for the studio: begin at this screen instead of the logo
     std::string chapters_dir;      // for the writers: the chapters come from here
     bool watch = false;            // reload chapters, pictures and sounds when their files change
+    renderer_choice renderer = renderer_choice::automatic;
+    double ambient_rate = 0; // presents a second for moving pictures; 0: the renderer's own
 };
 
 // Runs until the player quits; returns the process exit code. Missing or damaged data is

@@ -7,42 +7,93 @@
 
 namespace platform {
 
+// SDL_mixer is opened when the first sound is near, not when the game starts: it brings a
+// score of codec and synthesiser libraries with it, and mapping them is most of what the
+// window's first frame would otherwise wait for.
+struct sdl_audio::mixer_library {
+#if defined(_WIN32)
+    static constexpr const char* file = "SDL2_mixer.dll";
+#elif defined(__APPLE__)
+    static constexpr const char* file = "libSDL2_mixer-2.0.0.dylib";
+#else
+    static constexpr const char* file = "libSDL2_mixer-2.0.so.0";
+#endif
+    void* handle = nullptr;
+#define JADEKEY_MIXER_FUNCTION(name) decltype(&::name) name = nullptr;
+    JADEKEY_MIXER_FUNCTIONS(JADEKEY_MIXER_FUNCTION)
+#undef JADEKEY_MIXER_FUNCTION
+
+    // False, with SDL_GetError() saying why, when the library or one of its functions is
+    // not to be had.
+    bool load() {
+#if defined(__EMSCRIPTEN__)
+        // The browser build links the library in; there is nothing to map.
+#define JADEKEY_MIXER_FUNCTION(fn) fn = &::fn;
+        JADEKEY_MIXER_FUNCTIONS(JADEKEY_MIXER_FUNCTION)
+#undef JADEKEY_MIXER_FUNCTION
+        return true;
+#endif
+        handle = SDL_LoadObject(file);
+        if (!handle)
+            return false;
+        bool all = true;
+#define JADEKEY_MIXER_FUNCTION(fn)                                                                 \
+    fn = reinterpret_cast<decltype(fn)>(SDL_LoadFunction(handle, #fn));                            \
+    all = all && fn != nullptr;
+        JADEKEY_MIXER_FUNCTIONS(JADEKEY_MIXER_FUNCTION)
+#undef JADEKEY_MIXER_FUNCTION
+        return all;
+    }
+    ~mixer_library() {
+        if (handle)
+            SDL_UnloadObject(handle);
+    }
+};
+
 sdl_audio::sdl_audio(const asset_paths& assets) : assets_(assets) {}
 
 void sdl_audio::open() {
     if (opened_)
         return;
     opened_ = true;
+    mix_ = std::make_unique<mixer_library>();
+    if (!mix_->load()) {
+        problems_.push_back(std::string("the sound library did not load, playing on without "
+                                        "sound: ") +
+                            SDL_GetError());
+        mix_.reset();
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
-    Mix_Init(MIX_INIT_OGG);
-    device_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    mix_->Mix_Init(MIX_INIT_OGG);
+    device_ = mix_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (device_) {
-        Mix_AllocateChannels(8);
+        mix_->Mix_AllocateChannels(8);
         set_master_gain(gain_);
     } else {
         // No sound device: play on silently, and let the audio system go (it would keep
         // looking for devices in the background).
-        Mix_Quit();
+        mix_->Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
 sdl_audio::~sdl_audio() {
     if (device_) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        mix_->Mix_HaltMusic();
+        mix_->Mix_HaltChannel(-1);
     }
     for (auto& [n, m] : tracks_)
         if (m)
-            Mix_FreeMusic(m);
+            mix_->Mix_FreeMusic(m);
     for (auto& [n, c] : effects_)
         if (c)
-            Mix_FreeChunk(c);
+            mix_->Mix_FreeChunk(c);
     if (device_)
-        Mix_CloseAudio();
+        mix_->Mix_CloseAudio();
     if (device_)
-        Mix_Quit();
+        mix_->Mix_Quit();
 }
 
 Mix_Music* sdl_audio::music(const std::string& name) {
@@ -50,9 +101,9 @@ Mix_Music* sdl_audio::music(const std::string& name) {
     if (it != tracks_.end())
         return it->second;
     const auto file = assets_.music(name);
-    Mix_Music* m = Mix_LoadMUS(file.c_str());
+    Mix_Music* m = mix_->Mix_LoadMUS(file.c_str());
     if (!m)
-        problems_.push_back(file.string() + ": cannot load the track (" + Mix_GetError() + ")");
+        problems_.push_back(file.string() + ": cannot load the track (" + SDL_GetError() + ")");
     tracks_[name] = m;
     return m;
 }
@@ -62,9 +113,9 @@ Mix_Chunk* sdl_audio::chunk(const std::string& name) {
     if (it != effects_.end())
         return it->second;
     const auto file = assets_.sound(name);
-    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* c = mix_->Mix_LoadWAV(file.c_str());
     if (!c)
-        problems_.push_back(file.string() + ": cannot load the sound (" + Mix_GetError() + ")");
+        problems_.push_back(file.string() + ": cannot load the sound (" + SDL_GetError() + ")");
     effects_[name] = c;
     return c;
 }
@@ -82,11 +133,11 @@ void sdl_audio::play(std::string_view name_view, bool looped) {
     }
     if (is_track) {
         if (Mix_Music* m = music(name)) {
-            Mix_PlayMusic(m, looped ? -1 : 1);
+            mix_->Mix_PlayMusic(m, looped ? -1 : 1);
             current_track_ = name;
         }
     } else if (Mix_Chunk* c = chunk(name)) {
-        Mix_PlayChannel(-1, c, looped ? -1 : 0);
+        mix_->Mix_PlayChannel(-1, c, looped ? -1 : 0);
     }
 }
 
@@ -95,14 +146,14 @@ void sdl_audio::stop_all() {
     silent_track_playing_ = false;
     if (!device_)
         return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_->Mix_HaltMusic();
+    mix_->Mix_HaltChannel(-1);
 }
 
 bool sdl_audio::is_playing(std::string_view name) const {
     if (name != current_track_)
         return false;
-    return device_ ? Mix_PlayingMusic() != 0 : silent_track_playing_;
+    return device_ ? mix_->Mix_PlayingMusic() != 0 : silent_track_playing_;
 }
 
 void sdl_audio::set_master_gain(double gain) {
@@ -111,24 +162,25 @@ void sdl_audio::set_master_gain(double gain) {
         return;
     const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
     // The master volume reaches the effects only; music has a volume of its own.
-    Mix_MasterVolume(volume);
-    Mix_VolumeMusic(volume);
+    mix_->Mix_MasterVolume(volume);
+    mix_->Mix_VolumeMusic(volume);
 }
 
 void sdl_audio::forget_sounds() {
     const std::string track = current_track_;
     const bool was_playing = is_playing(track);
     if (device_) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        mix_->Mix_HaltMusic();
+        mix_->Mix_HaltChannel(-1);
     }
+    // Anything loaded came through the library, so it is there to free it.
     for (auto& [n, m] : tracks_)
-        if (m)
-            Mix_FreeMusic(m);
+        if (m && mix_)
+            mix_->Mix_FreeMusic(m);
     tracks_.clear();
     for (auto& [n, c] : effects_)
-        if (c)
-            Mix_FreeChunk(c);
+        if (c && mix_)
+            mix_->Mix_FreeChunk(c);
     effects_.clear();
     if (was_playing)
         play(track, true);

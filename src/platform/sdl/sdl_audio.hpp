@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ class sdl_audio final : public engine::audio_port {
     explicit sdl_audio(const asset_paths& assets);
     ~sdl_audio() override;
 
-    // The device opens with the first sound, so the first frame need not wait for it.
+    // SDL_mixer and the device open with the first sound or right after the first picture,
+    // whichever comes first, so the first frame need not wait for them.
     void open();
     void play(std::string_view name, bool looped) override;
     void stop_all() override;
@@ -31,10 +33,30 @@ class sdl_audio final : public engine::audio_port {
     void forget_sounds();
 
   private:
+    struct mixer_library;
+#define JADEKEY_MIXER_FUNCTIONS(X)                                                                 \
+    X(Mix_Init)                                                                                    \
+    X(Mix_Quit)                                                                                    \
+    X(Mix_OpenAudio)                                                                               \
+    X(Mix_CloseAudio)                                                                              \
+    X(Mix_AllocateChannels)                                                                        \
+    X(Mix_HaltMusic)                                                                               \
+    X(Mix_HaltChannel)                                                                             \
+    X(Mix_FreeMusic)                                                                               \
+    X(Mix_FreeChunk)                                                                               \
+    X(Mix_LoadMUS)                                                                                 \
+    X(Mix_LoadWAV)                                                                                 \
+    X(Mix_PlayMusic)                                                                               \
+    X(Mix_PlayChannel)                                                                             \
+    X(Mix_PlayingMusic)                                                                            \
+    X(Mix_MasterVolume)                                                                            \
+    X(Mix_VolumeMusic)
+
     Mix_Music* music(const std::string& name);
     Mix_Chunk* chunk(const std::string& name);
 
     const asset_paths& assets_;
+    std::unique_ptr<mixer_library> mix_; // loaded when the sound opens
     bool device_ = false;
     bool opened_ = false;
     double gain_ = 1;

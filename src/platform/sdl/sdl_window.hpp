@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -46,10 +47,24 @@ using renderer_ptr = std::unique_ptr<SDL_Renderer, renderer_closer>;
 // open (SDL_GetError() says why).
 window_ptr open_window(bool windowed);
 
-// Drawing in the window, in the game's logical units with the picture kept in shape: on the
-// graphics card in step with the screen, or in software where that is not to be had. Null
-// when neither works (SDL_GetError() says why).
-renderer_ptr open_renderer(SDL_Window* window);
+// How the window is drawn: `gpu` through the graphics card (OpenGL and the like), in step
+// with the screen; `software` by SDL's own renderer into the window's pixels, with no
+// OpenGL at all; `automatic` the card unless its driver turns out to draw in software too
+// (Mesa's llvmpipe, softpipe or swrast, as on virtual machines and remote desktops), where
+// SDL's software renderer costs a fraction of the CPU and memory.
+enum class renderer_choice { automatic, gpu, software };
+
+// Reads "auto", "gpu" or "software"; false for anything else.
+bool parse_renderer_choice(const std::string& text, renderer_choice& out);
+
+// Drawing in the window, in the game's logical units with the picture kept in shape. With
+// `gpu`, in software where the card cannot be had. Null when neither works (SDL_GetError()
+// says why). `automatic` must have been settled first (software or gpu).
+renderer_ptr open_renderer(SDL_Window* window, renderer_choice choice);
+
+// The renderer draws into the window's own pixels (SDL's software renderer): only the
+// rectangles that changed need to be sent to the screen.
+bool draws_into_window_surface(SDL_Renderer* renderer);
 
 // Between the whole desktop and a window, whichever it is not now.
 void toggle_full_screen(SDL_Window* window);
