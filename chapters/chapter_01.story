@@ -15,7 +15,7 @@ music bgm_possible
 9   Sophia   Knock knock! I didn't actually knock. Are you packed? Tell me you're packed. Tell me you remembered the sunscreen.
 10  player   Packed, mostly. The sunscreen is in there somewhere, under the swimsuits and the emergency snacks.
 11  Sophia   Emergency snacks are on my list too. Great minds. Now grab your keys. Everyone's meeting at the cars in ten minutes: real minutes, not Chris minutes.
-12  story    [backdrop 11] Out in the parking lot the spring sun is already warm on the tarmac. Chris leans on his silver SUV in sunglasses, posing for a car advert nobody is filming.
+12  story    [backdrop 11] Out in the parking lot the spring sun is already warm on the tarmac. Chris leans on his big SUV, sunglasses hooked in his collar, posing for a car advert nobody is filming.
 13  Chris    There they are! You said ten minutes, Sophia. It's been eleven. I've aged. Look at me, I've gone grey waiting.
 14  Sophia   You've had that one grey hair since October, Chris. Car plan, everybody, and listen closely, because I only laminated one copy.
 15  Chandra  She laminated it. Isaac, she actually laminated it. I love her. I'm a little bit scared of her, but I love her.
@@ -47,16 +47,16 @@ music bgm_possible
 35  Sophia   Three weeks. The library fire alarm went off, and they were the only two people who refused to leave their table. Apparently that was it.
 36  player   Chandra, who never sits still, and Isaac, who never stands up. Honestly? They make perfect sense together.
 37  Sophia   [backdrop 2] And here we are: Marlow Harbor, Two Scoops, half past one on the dot. The ship boards at three, so we have one ice cream of time. Maybe two.
-38  story    The shop is all pastel stripes and chalkboard flavours, and through the window the masts in the harbour rock gently against a cloudless sky.
+38  story    The shop is all pastel stripes and chalkboard flavours, and through the window a little sailboat bobs in the harbour under a red-and-white lighthouse.
 39  Chris    We beat you here by six minutes, by the way. Chandra made me stop twice to photograph cows, so technically we beat you by twenty.
 40  Chandra  They were extremely photogenic cows. I'm having triple chocolate with sprinkles, and Isaac is having whatever I tell him to have.
-41  story    Isaac accepts a pistachio cone he never asked for, with the calm of a man who has found peace. Chandra looks very pleased with herself.
+41  story    Isaac accepts a pistachio cone he never asked for and eats it in perfect serenity. Chandra looks very pleased with herself.
 42  Cory     Mango Sunset and Coconut Cream for me. It's research. I'm planning a drink, and it has to taste like the island before we even get there.
 43  Sophia   Strawberry. Don't look at me like that, Chris. Strawberry is a classic, and classics are classics for a reason.
 44  player   Salted caramel, please, two scoops. After those midterms, I've earned both of them.
 45  story    At the corner table Lily sits with a single scoop of vanilla, turning it slowly with her spoon and hardly eating any of it.
 46  Cory     Hey, Lily. This is for you. For the beach. It's a book, and it has a sea monster on it, and you don't have to like it.
-47  Lily     A sea monster. Cory, that's... that's perfect, actually. Thank you. I'll start it on the ship, where it counts.
+47  Lily     A sea monster. Cory, that's perfect, actually. Thank you. I'll start it on the ship, where it counts.
 48  story    She tucks the book under her arm and, for the first time today, really smiles. Then she turns to you.
 49  Lily     Thanks for making me come, {name}. I nearly didn't. I had my excuse all ready, and then you texted me a picture of a palm tree.
 50  player   A very good palm tree, to be fair. You deserve eight days of them, Lily. And two weeks of us. Sorry, that's part of the deal.

@@ -42,9 +42,9 @@ music bgm_possible_tropical
 28  player   Tiny cabin, huge day, zero chance of sleep. Let's see what this little screen has to offer.
 29  story    You kick off your shoes and climb onto your bed with the remote and the last, slightly cold slice of pizza.
 30  story    [choice] The ship's film channel offers three films tonight, each with a wildly dramatic poster. Which one do you put on?
-      A  The pirate adventure
-      B  The cheesy romantic comedy
-      C  The nature film about whales
+      A  The pirate one, obviously
+      B  The cheesy romcom, please
+      C  Whales. I need calm whales
 31  reply story
       A  Cannons, storms and a captain with a scar and a treasure map. It's gloriously silly, and you cheer quietly every time a mast comes down.
       B  Two rival florists fall in love over one very tall wedding cake. You guess the ending in ten minutes and enjoy every second anyway.

@@ -51,7 +51,7 @@ music bgm_calm_night
       A  Whatever comes with the tiniest umbrella you've got, please. I'm on holiday, and I want it to show.
       B  Cory, you're the expert. Surprise me. Just, please, nothing blue.
       C  Sparkling water with lime, thanks. Somebody has to remember tonight in high definition.
-28  story    The drinks arrive in a little parade: something pink for Sophia, something on fire for Chandra, and for Lily a martini every bit as dry as she is.
+28  story    The drinks arrive in a little parade, yours among them: something pink for Sophia, something on fire for Chandra, and for Lily a martini every bit as dry as she is.
 29  Chandra  Mine's on fire. I ordered it because it was on fire. I'm never drinking anything that isn't on fire again.
 30  Isaac    Do you wait for it to go out, or drink it bravely? There's a whole philosophy in that. Patience against courage.
 31  Lily     There's also a philosophy of eyebrows, Isaac, and you're about to lose yours.
@@ -61,7 +61,7 @@ music bgm_calm_night
 35  Cory     Lily, you've barely touched that. Is it bad? I can go and have a word with the bartender. A professional word.
 36  Lily     It's fine, Cory. My gran used to drink these. I just wanted to hold one for a while.
 37  story    For a moment nobody says anything at all. Then Cory clinks his glass very gently against hers, and the noise of the table comes back.
-38  Chandra  Okay, no more feelings, or I'll cry into my fire. There's dancing on the Starlight deck at ten, and everyone is coming. That's not a question.
+38  Chandra  No more feelings, or I'll cry into my fire. There's dancing on the Starlight deck at ten, and everyone is coming. That's not a question.
 39  Isaac    It's never a question with you. It's one of my favourite things about you.
 40  Chandra  Aww, babe. That's very sweet of you. It's still not a question, though. Shoes on, everyone.
 41  Sophia   A crowd, loud music, a dark deck. Perfect. That's the kind of thing that... No. It's fine. I'm fine. I'm going.

@@ -76,7 +76,7 @@ music bgm_calm_night
       A  You take one. She lights yours, then hers. The first drag is pure menthol and regret, and you cough so hard a gull takes off. Chandra laughs until she has to hold the rail.
       B  You shake your head. Chandra shrugs, lights hers anyway and turns to blow the smoke out over the sea, away from you, which is oddly polite of her.
 55  Chandra  You know what? You're easy to talk to at six in the morning. That's rare. Most people are only easy to talk to at midnight.
-56  player   [music bgm_possible_tropical] [backdrop 17] Chandra, look. Out there, past the bow, where the haze is lifting. Is that... land?
-57  story    A dark green line lifts out of the haze on the horizon, growing as you watch, and the morning sun catches its red cliffs like a struck match.
+56  player   [music bgm_possible_tropical] [backdrop 17] Chandra, look. Out there, past the bow. Is that land? Tell me that's land.
+57  story    It's nearer than you'd think, like it crept up on the ship in the night: green hills, painted roofs, a striped lighthouse winking in the sun.
 58  Chandra  All that green, just sitting out there in the middle of the sea. It looks patient. Like it's been waiting for us for a very long time.
 59  end

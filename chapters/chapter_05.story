@@ -10,8 +10,8 @@ music bgm_possible_tropical
 4   Chandra  It's the engines, babe. Very minty engines. Look at the island, not at me, the island is much prettier.
 5   Chris    Tell me that's it. I was promised a tropical paradise, and so far I've had a buffet, a sunburn and a towel folded like a swan.
 6   Lily     It's the big green thing in the water, Chris. You'll know it by the way it isn't the sea.
-7   Sophia   [backdrop 17] Everyone, shh, look at it properly. Green hills, red cliffs, little painted houses. It's the brochure, only real. I might actually cry.
-8   Cory     Those cliffs really are red. Isla Rubra, the red island. I honestly thought that was just the travel agent being dramatic.
+7   Sophia   [backdrop 17] Everyone, shh, look at it properly. Green hills, little painted houses, a lighthouse with stripes. It's the brochure, only real. I might actually cry.
+8   Cory     Isla Rubra, the red island, and it's the greenest thing I've ever seen. I'm starting to think the travel agent was being dramatic.
 9   Isaac    Makes you wonder who named it first, and what they saw when they did. Red is a strange thing to call a place this green.
 10  story    Above the village the hills climb into thick dark jungle, and on the highest of them grey shapes break through the trees like old teeth.
 11  player   Is that a ruin up there on the hill? Right at the top, past the trees.
@@ -25,7 +25,7 @@ music bgm_possible_tropical
 19  story    The engines drop to a lower note as the ship slows, and the deck empties as everyone hurries down to pack.
 20  story    [music bgm_calm_night] [backdrop 12] Your cabin is a small storm of clothes, chargers and sand, which got in somehow without you ever touching a beach.
 21  Sophia   Knock knock. I actually knocked this time. I'm packed, obviously. Want me to sit on your suitcase until it gives up?
-22  Sophia   Passport, sunscreen, itinerary, snacks... everything except the one thing I needed most. I keep reaching for my pills, and they're still not there.
+22  Sophia   Passport, sunscreen, itinerary, snacks: everything except the one thing I needed most. I keep reaching for my pills, and they're still not there.
 23  player   Then we do it the old way. You tell me when it gets loud in your head, and I stay close. Deal?
 24  story    [backdrop 13] Back on deck the queue for the gangway snakes past the pool, slow, sunburnt and full of people holding too many bags.
 25  Chris    Sophia, give me that one. No arguing. My arms need the exercise and my ego needs the audience.

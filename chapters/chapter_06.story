@@ -31,8 +31,8 @@ music bgm_possible_tropical
 25  Chandra  Also! Robert the Red. He's on the sign on the quay. Tell us everything, please, and the scarier the better.
 26  story    The clerk caps her pen. For a moment the fans seem louder, and out past the pillars the pool goes perfectly still.
 27  oldwoman  Robert the Red. Three hundred years ago he was the terror of these waters, a captain with a red coat and a temper to match it.
-28  Isaac    Is that why it's called the red island? Cory thinks it's just the cliffs. I have a feeling it isn't.
-29  oldwoman  Some say it's the cliffs, some say his coat. The old islanders used to say the island was red before he came, and redder after he left.
+28  Isaac    Is that why it's called the red island? Cory thinks it was the travel agent. I have a feeling it isn't.
+29  oldwoman  Some say it's the red cliffs on the far side, some say his coat. The old islanders used to say the island was red before he came, and redder after he left.
 30  oldwoman  He took gold from every ship he caught. And when the navy came for him at last, he hid all of it here, somewhere on this island.
 31  Chandra  Buried treasure! Pirate gold, somewhere under our feet. Isaac, babe, cancel everything. We're becoming pirates.
 32  Isaac    What happens to a treasure nobody ever spends, though? Is it still worth anything, or is it just very heavy?

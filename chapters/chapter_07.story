@@ -30,7 +30,7 @@ music bgm_calm_night
 18  story    The fan turns. The light turns. Somewhere far away someone is calling a name, and you are much too sleepy to tell whose.
 19  story    [music bgm_beautiful_mystery] [backdrop 9] You're back in Hadley Hall, in your old dorm room, and the blossom in the window is falling upward. Under the door, slow and red, comes the sea.
 20  Lily     This book has no words in it. I keep reading it anyway, in case they come back.
-21  Cory     New drink. It's called Three Hundred Years. You don't drink it. It drinks you.
+21  Cory     New drink. It's called Three Hundred Years. It takes that long to finish, and nobody ever has.
 22  Chris    [backdrop 11] One of these keys starts the car, and one of them opens the sea. I can't remember which, and the sun won't move.
 23  story    The parking lot softens into sand under your feet. Every car is a rowing boat now, and every boat is empty.
 24  Chandra  [backdrop 14] Welcome to the Azure. Table for eight, yes? Seven of you and the captain. He's been waiting such a long time.
@@ -39,7 +39,7 @@ music bgm_calm_night
 27  Sophia   [backdrop 0] {name}! {name}, where are you? It's so dark in here, I can't find anyone. Please, help me!
 28  Sophia   {name}
 29  Sophia   [music bgm_possible_tropical] [backdrop 19] {name}? Hey, it's me. Sorry, the door was open a crack, and you were making the saddest little noise.
-30  player   Sophia. You're okay. I mean... bad dream. Everyone was in it, and you were calling for help.
+30  player   Sophia. You're okay. I mean, bad dream. Everyone was in it, and you were calling for help.
 31  Sophia   Look at us, swapping roles. Usually I'm the one with the nightmares. It's three, so go. I'll catch up once I've found the good sunscreen.
 32  story    You splash cold water on your face until the dream lets go, grab your sunglasses and step out into the bright afternoon.
 33  if A  story  [backdrop 18] The sand is hot enough to make you hop. Lily has beaten you to it, under a striped umbrella with a book and a frown of concentration.
@@ -58,7 +58,7 @@ music bgm_calm_night
 38  if B  Sophia  That is not how bars work, or races, or... oh, forget it. Go! Go, go, go!
 39  if B  player  You're both going down! Wait. Is that buoy further away than it looks?
 40  if B  story  It is. You reach it last, laughing and spluttering, and the three of you cling to it, bobbing, while the gulls circle back to see who won.
-33  if C  story  [backdrop 22] Shell paths wind between the holiday homes and up into the village, under bougainvillea so pink it looks switched on.
+33  if C  story  [backdrop 22] Stone paths wind between the holiday homes and up into the village, under bougainvillea so pink it looks switched on.
 34  if C  Chandra  There you are! I escaped the nap. Isaac's asleep and mumbling about Kant. Walk with me before I prank something out of boredom.
 35  if C  player  Deal. Show me everything you've found so far.
 36  if C  Chandra  A tennis court nobody uses, a gift shop full of pirate mugs, and a gardener who crossed himself when I said "Robert." Fun, right?
@@ -77,7 +77,7 @@ music bgm_calm_night
 49  Isaac    It's the same green as the glass tag on our house key. This island keeps being green at us.
 50  Chris    One sip and he's already doing philosophy. Somebody cut him off.
 51  Sophia   So, how was everybody's afternoon? Full reports, please. I'm keeping notes for the scrapbook.
-52  player   Way better than my nap. No more dreams, no more pirates, just sun.
+52  player   Way better than my nap. No more dreams, no more pirates, just the island.
 53  Chandra  Speaking of pirates, I bought a map on the quay. Stop making that face. It was five dollars and it's extremely genuine.
 54  Isaac    It puts the treasure right here, under the pool. Which would be very convenient for us.
 55  Lily     Great. I'll dive for it after dinner. Speaking of which, I'm hungry enough to eat the map.

@@ -27,7 +27,7 @@ music bgm_calm_night
 15  story    The food comes fast and hot on wooden boards, and for a few happy minutes nobody at the table says anything but "mmm".
 16  Cory     Look at that bar. Forty bottles of rum and a man who knows every one of them by name. Excuse me. I have to go and learn things.
 17  Lily     Give it five minutes. He'll come back with a secret recipe or a lifetime ban, and honestly, I'd be proud of either.
-18  story    At the bar Cory leans in, talking with both hands. The bartender laughs, pours, shows him a trick with a lime... and then, at a single word, stops pouring.
+18  story    At the bar Cory leans in, talking with both hands. The bartender laughs, pours, shows him a trick with a lime, and then, at a single word, stops pouring.
 19  Cory     He's brilliant. He taught me three rum tricks. Then I asked him for a Robert the Red, and he put the bottle down and said, "Not in this house."
 20  Isaac    That's strange, though, isn't it? This island sells his face on maps and mugs, and the man who pours the rum won't even say his name.
 21  Sophia   Can we please leave the pirate out of dinner? I'm actually eating something, for once, and I would like to keep it that way.
@@ -38,7 +38,7 @@ music bgm_calm_night
 26  Chandra  You heard him. "Nobody from here." Which means people who aren't from here do. People like us. I'm just saying.
 27  story    Then, from somewhere down the beach, a wall of speakers starts to thump, and bass rolls up the sand like faraway thunder.
 28  Chandra  Is that a party? Is there a beach party? There's a beach party! The moon's up, the sand's warm, and every one of us is going.
-29  Sophia   A huge crowd, at night, on a beach I don't know. Every part of me wants to go home and hug the duvet... so I'm coming. Obviously.
+29  Sophia   A huge crowd, at night, on a beach I don't know. Every part of me wants to go home and hug the duvet, so I'm coming. Obviously.
 30  player   Same rules as the ship, then. Two squeezes and we're gone, no questions asked, and nobody gets to call it a fuss.
 31  Sophia   Same rules. And one squeeze still means Chris is dancing, so brace yourself, because Chris is always dancing.
 32  Chris    I'll have you know my dancing has improved. I've been practising in the shower. The shower is a very harsh critic.

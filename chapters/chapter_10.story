@@ -41,7 +41,7 @@ music bgm_beautiful_mystery
 28  story    The talk goes round in circles for hours. One by one the others give up and climb the stairs, until only Sophia, Cory, Lily and you are left on the sofa, still wide awake.
 29  Cory     Hear that? The birds are starting up outside. There's no way I'm sleeping now. Sunrise in an hour. Who's watching it with me?
 30  Lily     Sunrise. All right. I'll bring a blanket and my gran's book. If anything glows that isn't the sun, I'm going straight back inside.
-31  Cory     You'll come too, won't you? Please? Three is a party. Two is... well, two is frankly terrifying.
+31  Cory     You'll come too, won't you? Please? Three is a party. Two is frankly terrifying.
 32  Sophia   Not me. I'm going up before my legs give out. If you stay out, lock the porch door behind you. Twice. I'll be listening for it.
 33  story    [choice] Cory holds the porch door open with a blanket over his arm, and upstairs your bed is calling your name. What do you do?
       A  Sunrise with you two. I'm in    => popularity +2 "popularity +2"

@@ -14,8 +14,8 @@ music bgm_possible_tropical
 7   Chris    Go on, detective, take it. Proof for everyone back home that we're having a relaxing holiday and not running away from witches.
 8   player   Glasses up, everybody! Sophia, you too. Lily, pretend for one second that you approve of the juice. Perfect. Got it.
 9   story    [choice] Seven glasses raised against the blue, Chandra mid-blink as ever. Now it needs a caption, and six friends are reading over your shoulder.
-      A  Make it about the island       => popularity +1 "popularity +1"
-      B  Write one for Westbrook
+      A  Let's show off the island       => popularity +1 "popularity +1"
+      B  Dear Westbrook: not coming back
 10  reply story
       A  You type "Day two on Isla Rubra: one pool, zero alarms, six people I'd follow anywhere." Chris reads it aloud twice, pretending not to be touched.
       B  You type "Dear Westbrook: the library can keep my seat. I'm not coming back." Sophia gasps at the screen like you've just dropped out by text.
@@ -65,7 +65,7 @@ music bgm_possible_tropical
 43  Sophia   Don't make fun of the things that keep me standing, Chandra. The timer is how I get into those woods at all. I'm coming. Just don't laugh at how.
 44  story    Lunch is fat fish sandwiches from a stall on the seafront. Sophia and Chandra eat them at opposite ends of the bench, and nobody else knows where to look.
 45  Cory     One last swim before the haunted forest? Out to that buoy and back. Loser carries the water all afternoon. Please, somebody, say yes.
-46  story    [backdrop 17] From the buoy the whole island lies spread out before you: port, painted village, green hills, and a sky without one cloud, which makes the next hour hard to believe.
+46  story    [backdrop 17] From the buoy the whole island lies spread out before you: port, painted village, green hills, and not one cloud over the woods, which makes the next hour hard to believe.
 47  Cory     [backdrop 26] For the record, I lost that race to a crab, and I'm carrying the water under protest. So. These are the woods. By day they're almost pretty.
 48  story    At half past two the jungle is every shade of green at once: ferns taller than Chris, vines hanging like ship's ropes, sunlight slanting down in long gold shafts.
 49  Sophia   Timer's on. Ten minutes. When it beeps, we turn around, glowing or not glowing. Chandra, that means you too.
@@ -73,7 +73,7 @@ music bgm_possible_tropical
 51  Chandra  This is it. I know that huge twisted tree. I saw it all night with my eyes shut. The clearing's just past it.
 52  story    Then the birds fall silent. In the hush you hear it, faint and low between the trees: a woman's voice, chanting, the same strange song as last night.
 53  Lily     She's here. In broad daylight. Why is that somehow worse?
-54  story    Through the ferns you see her, alone in the clearing: the ivory gown of last night, a red rose in her pinned-up raven hair, bare feet on the moss, her hands held open.
+54  story    Through the ferns you see her, alone in the clearing, barefoot on the moss as she was last night, her hands held open to the trees.
 55  Crystal  Wind out of the west, carry my word across the water. Sea that keeps what is mine, give it back to me.
 56  story    A cold gust turns every leaf pale side up. The sun still slants through the trees, but thunder walks slowly across the hill, and the first drops fall shining through the light.
 57  Chris    There isn't a cloud up there. Not one. So where is the thunder coming from, and why is it raining on me in the sun?

@@ -42,7 +42,7 @@ music bgm_beautiful_mystery
 36  story    On the round table, beside the candelabra, sits a small wooden chest bound in an old iron chain and fastened with a lock of carved green stone.
 37  player   Is that lock made of jade? Isaac, you were right. This island really does keep being green at us.
 38  Isaac    Told you. The island has a colour scheme, and we're all standing in it.
-39  Chandra  Okay, before anyone says anything else spooky: photo. This house is too good, and we all look like drowned cats.
+39  Chandra  Before anyone says anything else spooky: photo. This house is too good, and we all look like drowned cats.
 40  story    [followers] Seven of you dripping in the candlelight, Cory's ankle raised on its cushion like a trophy. Crystal steps out of the frame, smiling. One bar of signal, and it's on Glimpse.
 41  Crystal  Those little glass boxes of yours. Everyone carries one now. What do you do with all those pictures?
 42  Chris    We show them to strangers, so they know we're having fun. Said out loud, that sounds a bit sad.

@@ -47,13 +47,13 @@ music bgm_possible_tropical
 24  story    [sound sfx_thud] Three slow knocks on the front door, and every head in the room turns at once.
 25  Sophia   That'll be her. Half past five on the dot. Chris, are you watching? This is what on time looks like.
 26  Chris    She lives in a house where the clock doesn't even go. She's cheating somehow.
-27  story    Crystal stands on the porch in her ivory gown, a red rose pinned in her dark hair, gazing up at the porch light as if it were the most curious thing she has ever seen.
+27  story    Crystal stands on the porch with her hands folded, gazing up at the porch light as if it were the most curious thing she has ever seen.
 28  Crystal  Good evening. What a bright little house. There was nothing on this stretch of sand the last time I walked here. Only crabs and driftwood.
 29  Isaac    This resort's been here at least twenty years. When were you last down this way?
 30  Crystal  Oh, a while ago. Time goes strangely in the woods, Isaac. You'd like it there. Nothing ever hurries.
 31  story    Cory's blender roars into life. Crystal jumps, then laughs, then leans in to watch it whirl, delighted, like it's a small and very noisy miracle.
 32  Cory     Welcome to the bar at number nine. Tonight's special, in honour of our guest: the Crystal. Lime, honey, mint, and a solemn promise that it cures everything.
-33  Crystal  You've named a drink for me? Nobody has named anything for me in... oh, in ever so long. Thank you, Cory.
+33  Crystal  You've named a drink for me? Nobody has named anything for me in ever so long. Thank you, Cory.
 34  Lily     Don't encourage him. He named one after me, and now I'm a swamp.
 35  Crystal  A swamp is full of life, Lily. There are far worse things to be named for.
 36  Lily     That's the nicest anyone's ever been about it. Including Cory.

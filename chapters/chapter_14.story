@@ -14,7 +14,7 @@ music bgm_possible_tropical
 6   Chandra  Crystal! Have you ever been to a beach party before? A proper one, with a bonfire and terrible music and Chris?
 7   Crystal  Once. There was a fiddle and a drum, and a great fire on this very beach, and we danced until the tide came up and stole our shoes.
 8   Isaac    On this beach? It must have been quieter then. No speakers, no fairy lights. Only the fire and the dark.
-9   Sophia   Okay. Tonight, for once in my life, there is no plan. I'm trying something new. It's called seeing what happens, and I already hate it.
+9   Sophia   Tonight, for once in my life, there is no plan. I'm trying something new. It's called seeing what happens, and I already hate it.
 10  Chris    Then I'll make the plan. Dancing, down by the speakers, where I'm a legend. Or the fire pits, where people sit on logs and talk about their feelings.
 11  Lily     The fire pits have marshmallows, Chris. Stop making them sound like a support group.
 12  story    [choice] On one side the speakers pound and the crowd jumps as one; on the other a ring of little fire pits glows soft and gold. Everybody turns to you. Where to?
@@ -34,7 +34,7 @@ music bgm_possible_tropical
 20  if A  story    Lily takes Crystal's hands and copies her, turn for turn and bow for bow, and for one whole song she laughs like someone who has forgotten how to be sad.
 21  if A  player   Lily! You're dancing! Lily is dancing! Sophia, look, quick, before she notices we've noticed!
 22  if A  Sophia   I'm seeing it, I'm filming it, and I'm going to play it at her wedding. Don't stop, Lily, you're doing brilliantly!
-23  if A  story    The song ends. Crystal sweeps a deep curtsy to Lily, then to Chris, then to you, like a lady at a ball thanking every duke in the room.
+23  if A  story    The song ends. Crystal sweeps a deep curtsy to Lily, then to Chris, then to you, like a lady at a ball thanking every guest in the room.
 24  if A  Chris    I've been out-danced by a woman in a long dress and by Lily. I need a drink and a long, quiet think about my whole life.
 25  if A  player   I'll come and find you at the bar. I need some air first, and about a litre of water.
 26  if A  story    When you look back at the dancers, Crystal is gone. Far down the shore, past the last string of lights, a lone figure walks toward the dark trees. You follow.
@@ -58,7 +58,7 @@ music bgm_possible_tropical
 33  Crystal  He always came. He'd row in at moonrise with his boots full of sea, laughing at nothing. Right up until the night he didn't.
 34  story    A wave runs up over her bare feet and slides away again. The moonlight is very bright, and the hem of her dress doesn't look wet at all.
 35  Crystal  Sophia tells me you're all climbing to the old temple tomorrow. May I come with you? There's something up there that I lost a long time ago.
-36  player   Of course you can come. What did you lose? ...It isn't a key, by any chance?
+36  player   Of course you can come. What did you lose? It isn't a key, by any chance?
 37  Crystal  You have a clever face. Yes. A key. Someone carried it up that hill one night, and never once in all the years since have I been able to bring it down.
 38  story    Out on the dark water something creaks, like timber or rope pulled tight, though there isn't a boat anywhere. Crystal doesn't turn to look. She only smiles.
 39  story    [backdrop 24] Then the music swells back along the beach, and Crystal takes your arm and walks you toward the lights as if nothing in the world were strange.
@@ -76,11 +76,11 @@ music bgm_possible_tropical
 51  Cory     Customers! Let me guess: two Crystals, a pink fizz for Chandra, and a water with a slice of lime for Sophia, which she'll say she didn't ask for.
 52  Isaac    How's the ankle, Cory? You've been in that deckchair all night, like a captain on his deck.
 53  Cory     Like a captain, Isaac, yes. Crystal's roots are magic, I swear. Now take these before the ice melts and my reputation melts with it.
-54  story    You head back with an armful of cold cups. Isaac walks slowly, the way he always does, like someone listening to something the rest of you can't hear.
+54  story    You head back with an armful of cold cups. Isaac walks slowly, the way he always does, listening for something the rest of you can't hear.
 55  Isaac    Can I ask you something? It's a strange question, and this is almost certainly the wrong moment for it.
 56  player   Isaac, when has the wrong moment ever stopped you? Go on.
 57  Isaac    Crystal. She talks about this island like someone who's been waiting on it for years and years. Can a person wait so long they forget how to stop?
-58  story    He isn't quite looking at you when he asks. The firelight catches his face, and he looks like a man who has carried that question around all evening.
+58  story    He isn't quite looking at you when he asks. The firelight catches his face, and you can tell he has carried that question around all evening.
 59  Isaac    Sorry. Chandra says I ask big questions when people only want to carry drinks. She also says you're easy to talk to. She's right, annoyingly.
 60  story    [choice] Isaac waits, two cups sweating in his hands and the sea hushing behind him. How do you answer him?
       A  Honestly? I think you can

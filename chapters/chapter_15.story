@@ -23,7 +23,7 @@ music bgm_calm_night
 17  Sophia   Morning, Crystal! So, here's the plan: the Old Temple Trail. Signposts the whole way, a rope rail on the steep bits, and three hours to the top.
 18  Crystal  Three hours? On the road the visitors use, round and round the hill like goats? There's a far quicker way, straight through the woods from the end of your lanes.
 19  Chandra  A secret shortcut? Through the jungle? With the mysterious woman who sets the air on fire? I'm voting yes with both hands and one foot.
-20  Sophia   The trail has signposts. And a rope rail. And a little café halfway up. Crystal's way has... trees. A great many trees.
+20  Sophia   The trail has signposts. And a rope rail. And a little café halfway up. Crystal's way has trees. A great many trees.
 21  Isaac    Trees were getting people up hills a long time before anybody invented signposts.
 22  Lily     How long does your way take, Crystal? Honestly. Not in woods time.
 23  Crystal  Less than an hour, if nobody stops to admire the orchids. Somebody always stops to admire the orchids.

@@ -4,7 +4,7 @@ chapter 16
 title "What Was Hidden"
 music bgm_beautiful_mystery
 
-0   Lily     [backdrop 28] Broad daylight out here, and black as midnight in there. I'm not going in. Somebody has to stay in the sun and be sensible, and today that's me.
+0   Lily     [backdrop 28] Broad daylight out here, and whatever that green glow is in there, I'm not going in. Somebody has to stay in the sun and be sensible, and today that's me.
 1   Sophia   Then I'm staying with Lily. Not to look after her. She made that very clear last night. Because I'm scared, and I'd like the company.
 2   player   That's brave too, Sophia. Keep your phones on, both of you. If we're not out in an hour, come and rescue us with the emergency bag.
 3   Chris    Crystal, Chandra, Isaac, the detective and me, then. The brave ones, or the stupid ones. We'll find out which in about five minutes.
@@ -43,7 +43,7 @@ music bgm_beautiful_mystery
 36  Isaac    Stones that know people. I'd love to argue with that, but one of them has just thrown me in the air.
 37  story    Crystal steps to the very edge of the hole. The torchlight wavers across her face, and for a moment she looks almost see-through, like smoke in a sunbeam.
 38  player   Crystal, wait. How do you know what's down there, if you've never been inside?
-39  Crystal  Because he told me, long ago: the Keeper, what not to touch, the serpent stones, the door behind the face, where he would leave his key. I've said it over every night since.
+39  Crystal  Because he told me, long ago: the Keeper, what not to touch, the serpent stones, the door behind the face. I've said it over to myself every night since.
 40  Chris    He? Who's he? I said I'd listen, and I will, but not in here. Tell me outside, in the sun, with a sandwich in my hand.
 41  story    Behind you the torches gutter, though there's no wind at all. Chandra grabs Isaac's arm on one side and yours on the other, and holds on tight.
 42  Crystal  It's all right. I'm not afraid of the dark. I've spent a great deal of time in it. Stay up here, all of you, where it's safe.

@@ -63,7 +63,7 @@ music bgm_calm_night
 53  story    Lily looks at him for a long moment, then puts down her cup and takes his hand. They dance until the fire burns low, and she doesn't check the time once.
 54  Lily     [music bgm_beautiful_mystery] [backdrop 25] It's midnight. Listen. You can still hear the party behind the dunes, and out here there's no sound at all. Not even the sea.
 55  story    At the end of the beach, where the trees crowd down to the sand, the sea lies flat and silver in the moonlight, so still it hardly seems to breathe. A still night.
-56  story    Crystal waits at the water's edge inside a ring of white shells: barefoot, in her ivory gown, the red rose in her hair and the jade cameo at her throat.
+56  story    Crystal waits at the water's edge inside a ring of white shells, her hands folded, her eyes on the flat water.
 57  Crystal  You came, all seven of you. I hoped you would, and I did not dare to be sure of it.
 58  Chris    We nearly didn't. Sophia made a list of reasons not to come. Then she made a list of reasons to come, and it was one line longer.
 59  Sophia   The extra line was you, Crystal. So don't make me regret it. And please don't let anything come out of the sea.

@@ -3,24 +3,24 @@ chapter 18
 title "   Where the House Stood"
 music bgm_beautiful_mystery
 
-0   Isaac    [backdrop 25] Crystal! ...Nothing. It's past one in the morning, the tide's coming in, and there isn't even a footprint where she stood.
+0   Isaac    [backdrop 25] Crystal! Crystal! Nothing. It's past one in the morning, the tide's coming in, and there isn't even a footprint where she stood.
 1   story    You search the shore by phone light for longer than anyone will admit, calling her name up and down the sand until it stops sounding like a name.
 2   Chandra  She can't just be gone. People don't just... okay, apparently people do. Ghost people do. I hate that I just said ghost people.
 3   Chris    The key's gone too. I've been over every inch of that circle: shells, sand, one very offended crab, and nothing green at all.
 4   Lily     I don't think she's lost, Chris. I think she's found. If anyone's lost, it's us, out here in the dark.
 5   Cory     Lily's right. Come on, everyone, home. She said her goodbyes. She wouldn't want us out here all night, shouting at the sea.
-6   story    [music bgm_calm_night] [backdrop 21] Number nine is dark and warm, and nobody turns on the big light. You all sit in a sandy heap on the sofas, not ready to be apart yet.
+6   story    [music bgm_calm_night] [backdrop 21] Number nine is warm and hushed after the shore. You all sit in a sandy heap on the sofas, not ready to be apart yet.
 7   Sophia   {name}, you're shivering. Here, have my hoodie. No, don't argue. You gave a pirate's key away tonight. You get the hoodie.
 8   Chandra  Bed, everyone. If anything else supernatural wants us tonight, it can book an appointment through Sophia's folder.
-9   story    [backdrop 19] Moonlight comes through the shutter slats in thin silver bars. You lie down in Sophia's hoodie, sure you'll never sleep, and fall asleep at once.
-10  story    In the dream the shutters stand open on the moonlit sea, and Crystal sits on the sill in her ivory gown, swinging one bare foot, like a guest who knocked politely first.
+9   story    [backdrop 19] The fan turns slowly over your bed. You lie down in Sophia's hoodie, sure you'll never sleep, and fall asleep at once.
+10  story    In the dream the sea sounds very close, and Crystal sits on your windowsill in her ivory gown, swinging one bare foot, like a guest who knocked politely first.
 11  Crystal  Don't be frightened, dear one. I have only come to say what there was no time to say on the shore. Thank you. With all my heart, thank you.
 12  Crystal  Come to my house in the morning, you and your friends. I have left something there for you, and this time it is mine to give.
 13  story    She smiles. A breeze comes in off the sea, and when it drops the sill is empty, and the room smells faintly of salt and green leaves.
 14  Chris    [music bgm_possible] [backdrop 21] Morning, everyone! Last breakfast on the island, and I made it myself. It's toast. Most of it isn't burnt.
 15  Cory     I supervised. The burnt ones are Chris's; those are the rules of my kitchen. And this counter is still a bar until the minute we check out.
 16  Sophia   Check-out is at five, the ship sails at half past six, and my suitcase has been packed since yesterday. That leaves us the whole day.
-17  player   I dreamt about Crystal last night. She sat on my windowsill and thanked me, and she said she'd left something for us at her house.
+17  player   I dreamt about Crystal. I'll tell you all of it on the way, but the short version is that she wants us at her house this morning.
 18  Lily     Was she happy? In your dream. I'd like to know that before anything else.
 19  player   Happier than I've ever seen anyone. Like someone who's finally been let off a very long wait.
 20  Isaac    Then we go. When a ghost sends you an invitation, you don't leave it on read. I do wonder, though: can a house still be there when its owner isn't?
@@ -33,7 +33,7 @@ music bgm_beautiful_mystery
 27  Lily     Bring water. And snacks. If I'm going to look for a ghost's house, I'm not doing it hungry.
 28  Sophia   Already packed: water, snacks, plasters, bug spray and the good sunscreen. My emergency bag has never had such a meaningful holiday.
 29  story    Over the last of the toast the talk turns, as it was always going to, back to the night before and the woman who isn't there any more.
-30  Chandra  I keep thinking about her house. That stopped clock, the teapot, the little chest in its chains. From a famous ancestor, she told us. Sure it was.
+30  Chandra  I keep thinking about that clock in her house, both hands straight up. I bet it stopped the night he didn't come, and she never let anyone wind it.
 31  Isaac    And the lady in red in the portrait. Families keep their faces, she said. I don't think it was family at all. I think it was her, painted for him.
 32  Lily     He wore a red coat, so she wore red for him. Sorry. I'm allowed one romantic thought a year, and that was it.
 33  Cory     I wrote the new Crystal down last night, on the back of a receipt. Less honey, like she asked. Mark three, and the best one yet.

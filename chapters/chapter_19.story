@@ -46,7 +46,7 @@ music bgm_possible_tropical
 23  if B  story    Lunch stretches long into the gold end of the afternoon, until Sophia taps her watch and you all groan up from the table to go and pack.
 24  story    [backdrop 19] Back at number nine your room looks like a small shipwreck: clothes, shells, sand in everything, and a suitcase with no intention of closing.
 25  story    You set the jade key on the bedside table, beside the brass house key on its tag of sea glass. Two green keys. Only one of them is going back to the desk.
-26  Sophia   Knock knock. Yes, I'm saying it instead of knocking. It's tradition now. How's the suitcase doing? ...Oh. Oh, no.
+26  Sophia   Knock knock. Yes, I'm saying it instead of knocking. It's tradition now. How's the suitcase doing? Oh. Oh, no.
 27  if sophia_love = 0  Sophia  This was the best holiday of my life, and I spent half of it scared. Thank you for staying close the whole way. Best friend ever, remember?
 28  if sophia_love = 0  story   She sits on your suitcase, just as she offered to on the ship, until it gives in and clicks shut, and you both flop back on the bed, laughing about everything from the Toaster onward.
 27  if sophia_love > 0  Sophia  Somewhere on this trip you stopped being only my best friend. I can't even say when. Can I stay a while, before everything goes back to normal?
@@ -56,8 +56,8 @@ music bgm_possible_tropical
 31  player   It's open, Chris. Mind the shells. They've got everywhere.
 32  if chris_love = 0  Chris   Hey, detective. Just wanted to say it before the ship: best trip of my life, and a lot of that's down to you. Also, have you seen my sunglasses?
 33  if chris_love = 0  player  They're on your head, Chris. They've been on your head since breakfast. Best trip of mine too.
-32  if chris_love > 0  Chris   Sophia just passed me on the stairs looking like she'd won something. My turn. This whole trip I've pretended I don't get attached. I'm retiring the act.
-33  if chris_love > 0  story   He crosses to the window, where the bars of light lie gold on the sill, and for once doesn't reach for a line. He kisses you once, and then laughs at himself, softly.
+32  if chris_love > 0  Chris   I passed Sophia on the stairs, humming. Whatever you two are, I'm not here to get in the way of it. I'm just done pretending I don't get attached.
+33  if chris_love > 0  story   He crosses to the window, where the bars of light lie gold on the sill, and for once doesn't reach for a line. He kisses you once, lightly, like a question he's happy to leave open, and laughs at himself.
 34  story    [backdrop 21] By five the living room is a wall of suitcases, and everyone is pretending very hard not to be sad about it.
 35  Cory     The bar at number nine is officially closed. The blender is washed, and every recipe of this trip is written on one napkin, which I'm having framed.
 36  Lily     Cory. When we're home, ask me to dance. Every week, if you like. I might say yes before you've finished asking.
@@ -76,16 +76,16 @@ music bgm_possible_tropical
 49  Isaac    And you told us "only stories", on our very first day. You knew her name the whole time we were here, and you never said it.
 50  oldwoman  Stories were for strangers. We were told: when someone comes who gives things back, say it once, and let them choose. Now you keep her name too, and I can set it down.
 51  player   You were on the ship. The Starlight deck, the night of the dancing. You said you would only say it once.
-52  oldwoman  I was coming home from the mainland. That first night, at three, I stood at your door and heard you let your friend in and give her the light. I chose you then.
+52  oldwoman  I was coming home from the mainland. That first night I passed your door long after three. Your friend was asleep inside, and you had left the light on for her. I chose you then.
 53  oldwoman  I said it once. The island said it again whenever you needed it. It was never yours, and you let it go. Now it is given, and what is given may be kept.
 54  Sophia   She was there, and you saw her, and I told you "you're tired, that's all". I'm sorry. You were right the whole time, and I should have listened.
 55  oldwoman  Go home safely, my dears. And on still nights, if you listen, you may hear two voices on the shore now instead of one. They are laughing.
 56  story    [backdrop 18] Outside, the seafront is still bright and hot at a quarter to six, and at the quay the MS Coral Dawn towers white above the fishing boats, ready to carry you home.
-57  Chris    Three in the morning, outside your cabin, on a ship, and then a week behind a desk pretending she'd never seen us. Detective, I think she might be my hero.
+57  Chris    A week behind that desk, handing us towels and keys, and never once letting on. Detective, I think she might be my hero.
 58  Lily     Isaac said it at that desk on our first day: the best stories are the ones nobody can prove false. This one we can prove true. A chest, a coin, a key and a letter.
 59  Isaac    I did say that. I'd like it printed on a T-shirt, please, with a small correction underneath.
 60  story    At the foot of the gangway you all turn for one last look at Isla Rubra: the painted roofs, the dark woods, the grey ruins on the highest hill.
-61  Sophia   I'm taking my pills the minute we're home, like the doctor said. Being brave was never their job. That part was always me.
+61  Sophia   The minute we're home, I'm back on my pills. Being brave was never their job. That part was always me.
 62  player   It was always you. You just needed a haunted island to see it for yourself.
 63  Chandra  Also, for the record, I haven't had a single cigarette since the séance. Crystal said less smoke, and you don't argue with a ghost.
 64  Cory     All aboard! The first round of Crystals is on me, and there are Lily Pads for anyone who'd rather stay green.
