@@ -26,9 +26,10 @@ differences=0
 for args in tests/transcripts/*.args; do
   mapfile -t extra < "$args"
   out="${args%.args}.transcript"
-  "$binary" --autoplay --from-title --new-game --transcript --save-dir "$scratch" \
+  # Each path starts with no save of its own, as a first play would.
+  saves=$(mktemp -d "$scratch/saves.XXXXXX")
+  "$binary" --autoplay --from-title --new-game --transcript --save-dir "$saves" \
     "${extra[@]}" > "$scratch/new"
-  rm -f "$scratch/savegame.ini"
   if [ "$structure_only" -eq 1 ]; then
     # Everything but the text: the first seven tab-separated columns.
     if ! diff <(cut -f1-7 "$out") <(cut -f1-7 "$scratch/new") > "$scratch/diff"; then
