@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <zlib.h>
 
 namespace engine {
@@ -49,21 +50,59 @@ std::string check_data(const std::string& idat, std::uint64_t expected) {
     return {};
 }
 
-} // namespace
+const std::string signature("\x89PNG\r\n\x1a\n", 8);
 
-std::string check_png(const std::filesystem::path& file, png_depth depth) {
-    std::string bytes;
-    if (const std::string why = read_regular_file(file, largest_picture_bytes, bytes); !why.empty())
-        return why;
-    static const std::string signature("\x89PNG\r\n\x1a\n", 8);
-    if (bytes.size() < 8 + 25 || bytes.compare(0, 8, signature) != 0 ||
-        bytes.compare(12, 4, "IHDR") != 0)
-        return "not a PNG picture";
-    const std::uint32_t width = be32(bytes, 16), height = be32(bytes, 20);
+std::string size_problem(std::uint32_t width, std::uint32_t height) {
     if (width == 0 || height == 0 || width > largest_picture_side || height > largest_picture_side)
         return "is " + std::to_string(width) + " x " + std::to_string(height) +
                " pixels; pictures are at most " + std::to_string(largest_picture_side) + " x " +
                std::to_string(largest_picture_side);
+    return {};
+}
+
+// The header and the closing chunk only: two small reads, however large the picture. A file
+// cut short ends anywhere but in its closing chunk; damage inside is found by the checksums.
+std::string check_layout(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (ec || !std::filesystem::exists(status))
+        return "missing";
+    if (!std::filesystem::is_regular_file(status))
+        return "not a regular file";
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec)
+        return "cannot be read";
+    if (size > largest_picture_bytes)
+        return "larger than " + std::to_string(largest_picture_bytes) + " bytes";
+    std::ifstream in(file, std::ios::binary);
+    std::string head(33, '\0');
+    if (!in.read(head.data(), 33) || head.compare(0, 8, signature) != 0 ||
+        head.compare(12, 4, "IHDR") != 0)
+        return "not a PNG picture";
+    if (std::string why = size_problem(be32(head, 16), be32(head, 20)); !why.empty())
+        return why;
+    static const std::string closing("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    std::string tail(12, '\0');
+    in.seekg(static_cast<std::streamoff>(size - 12));
+    if (size < 33 + 12 || !in.read(tail.data(), 12) || tail != closing)
+        return "not a whole PNG picture (damaged or cut short)";
+    return {};
+}
+
+} // namespace
+
+std::string check_png(const std::filesystem::path& file, png_depth depth) {
+    if (depth == png_depth::layout)
+        return check_layout(file);
+    std::string bytes;
+    if (const std::string why = read_regular_file(file, largest_picture_bytes, bytes); !why.empty())
+        return why;
+    if (bytes.size() < 8 + 25 || bytes.compare(0, 8, signature) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return "not a PNG picture";
+    const std::uint32_t width = be32(bytes, 16), height = be32(bytes, 20);
+    if (std::string why = size_problem(width, height); !why.empty())
+        return why;
     const int bit_depth = static_cast<unsigned char>(bytes[24]);
     const int colour = static_cast<unsigned char>(bytes[25]);
     const int interlace = static_cast<unsigned char>(bytes[28]);

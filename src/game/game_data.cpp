@@ -5,6 +5,7 @@
 #include "story/speakers.hpp"
 
 #include <cstdio>
+#include <fstream>
 #include <set>
 
 namespace game {
@@ -45,6 +46,21 @@ void check_pictures(const std::filesystem::path& sprites_dir,
                               " looks but the look picker has " + std::to_string(looks->frames));
 }
 
+} // namespace
+
+void check_picture_files(const std::filesystem::path& data_dir, engine::png_depth depth,
+                         std::vector<engine::diagnostic>& problems) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* folder : {"backdrops", "sprites"})
+        for (const auto& entry : fs::directory_iterator(data_dir / "art" / folder, ec))
+            if (entry.path().extension() == ".png")
+                if (const std::string why = engine::check_png(entry.path(), depth); !why.empty())
+                    problems.push_back(engine::error_at(entry.path().string(), 0, why));
+}
+
+namespace {
+
 // Sounds and backdrops are decoded only when first used; a damaged file is caught here, at
 // start, rather than as a silent gap in play.
 void check_media(const std::filesystem::path& data_dir, engine::png_depth pictures,
@@ -58,19 +74,20 @@ void check_media(const std::filesystem::path& data_dir, engine::png_depth pictur
         for (const auto& entry : fs::directory_iterator(data_dir / folder, ec)) {
             if (entry.path().extension() != ".ogg")
                 continue;
-            std::string bytes;
-            const std::string why =
-                engine::read_regular_file(entry.path(), largest_sound_bytes, bytes);
-            if (!why.empty())
-                problem(entry.path(), why);
-            else if (!bytes.starts_with("OggS") || bytes.size() < 4096)
+            // Its head and its size: the decoder reads the rest when the sound first plays.
+            const auto status = fs::status(entry.path(), ec);
+            const auto size = fs::is_regular_file(status) ? fs::file_size(entry.path(), ec) : 0;
+            char magic[4] = {};
+            std::ifstream in(entry.path(), std::ios::binary);
+            if (!fs::is_regular_file(status))
+                problem(entry.path(), "not a regular file");
+            else if (size > largest_sound_bytes)
+                problem(entry.path(),
+                        "larger than " + std::to_string(largest_sound_bytes) + " bytes");
+            else if (!in.read(magic, 4) || std::string_view(magic, 4) != "OggS" || size < 4096)
                 problem(entry.path(), "not a whole Ogg Vorbis file (damaged or cut short)");
         }
-    for (const char* folder : {"backdrops", "sprites"})
-        for (const auto& entry : fs::directory_iterator(data_dir / "art" / folder, ec))
-            if (entry.path().extension() == ".png")
-                if (const std::string why = engine::check_png(entry.path(), pictures); !why.empty())
-                    problem(entry.path(), why);
+    check_picture_files(data_dir, pictures, problems);
 }
 
 // Every chapter from the first to the last is there: a gap would stall the game.

@@ -35,6 +35,12 @@ struct data_checks {
 game_data load_game_data(const std::filesystem::path& data_dir,
                          std::vector<engine::diagnostic>& problems, const data_checks& how = {});
 
+// Checks every picture of the data folder to `depth`, adding what is wrong to `problems`.
+// The game checks the pictures' layout before its window opens and their checksums once
+// the first picture is up, so a damaged file never plays and the window still shows at once.
+void check_picture_files(const std::filesystem::path& data_dir, engine::png_depth depth,
+                         std::vector<engine::diagnostic>& problems);
+
 // The names a chapter may use, from the data folder's pictures, tracks and effects.
 story::known_names names_in(const std::filesystem::path& data_dir,
                             const engine::sprite_catalogue& sprites);

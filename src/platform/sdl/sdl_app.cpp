@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -113,6 +114,10 @@ class game_loop {
                     return;
                 }
                 audio_.open(); // the first picture is on screen: now the sound can load
+                if (after_first_picture && !std::exchange(after_first_picture, {})()) {
+                    failed_ = true;
+                    return;
+                }
             }
             report(audio_.take_problems());
             report(world_.take_problems());
@@ -233,6 +238,9 @@ class game_loop {
   public:
     game_pads* pads = nullptr;
     std::function<void()> on_focus_lost; // keeps the place in the chapter
+    // Runs once, when the first picture is on screen; false stops the game.
+    std::function<bool()> after_first_picture;
+    bool failed() const { return failed_; }
 
   private:
     engine::world& world_;
@@ -248,6 +256,7 @@ class game_loop {
     engine::display_list shown_;
     bool text_input_ = false;
     writer_reload* writer_ = nullptr;
+    bool failed_ = false;
 };
 
 // The window shows the studio's colour at once; the logo's first picture follows as soon as
@@ -285,7 +294,9 @@ int play(const play_options& options) {
         probe.emplace();
     std::vector<std::string> errors;
     std::vector<engine::diagnostic> problems;
-    game::game_data data = game::load_game_data(options.assets.root, problems);
+    game::data_checks how;
+    how.pictures = engine::png_depth::layout;
+    game::game_data data = game::load_game_data(options.assets.root, problems, how);
     if (!problems.empty()) {
         report(engine::text_lines(problems));
         std::cerr << "jadekey: the game's data is incomplete or damaged; reinstall it or run "
@@ -365,8 +376,19 @@ int play(const play_options& options) {
     loop.on_focus_lost = [&game] { game.keep_place(); };
     writer_reload writer(options, game, data, fonts, scene, audio);
     loop.set_writer_reload(&writer);
+    // Before the window opened every picture's layout was checked; their checksums (a
+    // dozen megabytes read) are checked now that the first picture is up.
+    loop.after_first_picture = [&options] {
+        std::vector<engine::diagnostic> damaged;
+        game::check_picture_files(options.assets.root, engine::png_depth::chunks, damaged);
+        if (damaged.empty())
+            return true;
+        report(engine::text_lines(damaged));
+        std::cerr << "jadekey: the game's pictures are damaged; reinstall the game\n";
+        return false;
+    };
     loop.run();
-    return 0;
+    return loop.failed() ? 1 : 0;
 }
 
 } // namespace platform
