@@ -17,9 +17,11 @@ struct outcome {
     std::string output;
 };
 
-outcome run_game(const fs::path& data) {
+outcome run_game(const fs::path& data, bool first_frame_only = true) {
+    // Without --first-frame-only the game plays on; `timeout` ends it if nothing stops it.
     const std::string command =
-        std::string(JADEKEY_BINARY) + " --windowed --first-frame-only --save-dir '" +
+        std::string(first_frame_only ? "" : "timeout 20 ") + JADEKEY_BINARY + " --windowed" +
+        (first_frame_only ? " --first-frame-only" : "") + " --save-dir '" +
         (data.parent_path() / "save").string() + "' --data '" + data.string() + "' 2>&1";
     outcome out;
     FILE* pipe = popen(command.c_str(), "r");
@@ -83,6 +85,21 @@ TEST(DamagedData, EachGivesAClearMessageAndStopsBeforeTheWindow) {
         EXPECT_EQ(out.output.find("first frame presented"), std::string::npos)
             << c.what << ": the window opened";
     }
+}
+
+// Damage inside a picture that leaves its header and its end in place is found by the
+// checksums once the first picture is up: the game stops there, naming the file, rather than
+// playing on with a picture that would show nothing.
+TEST(DamagedData, APictureDamagedInsideStopsTheGameOnceTheWindowShows) {
+    const fs::path file = "art/backdrops/backdrop_13.png";
+    const fs::path data = spoiled_copy("garbled", file, [](const fs::path& f) {
+        std::fstream io(f, std::ios::binary | std::ios::in | std::ios::out);
+        io.seekp(static_cast<std::streamoff>(fs::file_size(f) / 2));
+        io.write("garbled!", 8);
+    });
+    const outcome out = run_game(data, /*first_frame_only=*/false);
+    EXPECT_EQ(out.status >> 8, 1) << out.output;
+    EXPECT_NE(out.output.find("backdrop_13.png"), std::string::npos) << out.output;
 }
 
 } // namespace
