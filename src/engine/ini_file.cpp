@@ -73,7 +73,12 @@ namespace {
 std::string temporary_name(const std::string& target, unsigned attempt) {
     static_assert(sizeof(unsigned) >= 4);
     unsigned random = 0;
-    if (::getrandom(&random, sizeof random, GRND_NONBLOCK) != sizeof random)
+#if defined(__EMSCRIPTEN__)
+    const bool drawn = false; // one page, one writer: the fallback below is unique enough
+#else
+    const bool drawn = ::getrandom(&random, sizeof random, GRND_NONBLOCK) == sizeof random;
+#endif
+    if (!drawn)
         random = static_cast<unsigned>(::getpid()) * 2654435761u + attempt;
     char suffix[40];
     std::snprintf(suffix, sizeof suffix, ".%d.%08x.tmp", static_cast<int>(::getpid()), random);

@@ -73,7 +73,13 @@ std::filesystem::path put_aside(const std::filesystem::path& file) {
     for (int n = 1; n <= 1000 && kept.empty(); ++n) {
         const std::filesystem::path to = damaged_file_for(file, n);
         const std::string name = to.filename().string();
+#if defined(RENAME_NOREPLACE)
         int moved = ::renameat2(dir, from.c_str(), dir, name.c_str(), RENAME_NOREPLACE);
+#else
+        // No rename that refuses to replace (the browser's file system): the link below.
+        int moved = -1;
+        errno = EINVAL;
+#endif
         if (moved != 0 && errno == EINVAL) {
             // A file system without RENAME_NOREPLACE: a hard link also refuses to replace.
             moved = ::linkat(dir, from.c_str(), dir, name.c_str(), 0);

@@ -30,7 +30,10 @@ const char* save_folder = "/save"; // IndexedDB behind it
 
 class web_links final : public engine::link_port {
   public:
-    void open_url(const std::string& address) override { web::open_in_new_tab(address); }
+    bool open_url(const std::string& address) override {
+        web::open_in_new_tab(address); // the browser opens it in a new tab, or tells why not
+        return true;
+    }
 };
 
 // Everything the game needs while the page is open; made once, never taken down (closing
@@ -71,7 +74,7 @@ void one_frame() {
 renderer_ptr open_web_renderer(SDL_Window* window) {
     const bool software = EM_ASM_INT({ return Module.jadekey.softwareRenderer() ? 1 : 0; }) != 0;
     if (!software)
-        return open_renderer(window);
+        return open_renderer(window, renderer_choice::gpu);
     renderer_ptr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     if (renderer)
         SDL_RenderSetLogicalSize(renderer.get(), static_cast<int>(engine::logical_width),
