@@ -162,6 +162,10 @@ std::string save_damage(const std::string& text, const engine::ini_file& ini) {
             body.remove_suffix(1);
         if (no == 1 && body.starts_with("\xEF\xBB\xBF"))
             body.remove_prefix(3);
+        // A second byte-order mark, or one further down, hides what the line really starts
+        // with: written back, the reader would take it for something else.
+        if (body.starts_with("\xEF\xBB\xBF"))
+            return "line " + std::to_string(no) + " starts with a stray byte-order mark";
         // A section header is closed on its own line (the INI reader would run an open one on
         // into the next lines).
         const bool section = body.starts_with('[') && body.ends_with(']');
