@@ -6,6 +6,7 @@
 #include "engine/object.hpp"
 #include "engine/ports.hpp"
 #include "story/now_playing.hpp"
+#include "story/presentation.hpp"
 #include "story/resume_file.hpp"
 #include "story/runner.hpp"
 
@@ -24,6 +25,8 @@ struct chapter_ports {
     std::filesystem::path save_file;
     now_playing& playing;
     resume_keeper& resume;
+    // How the player has chosen to see the story; nullptr: as it has always been drawn.
+    const presentation* look = nullptr;
 };
 
 class chapter_controller final : public engine::object, private stage {

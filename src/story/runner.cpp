@@ -21,6 +21,7 @@ void runner::start() {
     state_.temp_choice = 0;
     character_.clear();
     dialogue_.clear();
+    written_line_.clear();
     chapter_title_ = data_.title;
     chapter_number_ = data_.label;
     journal_.chapter = data_.number;
@@ -217,6 +218,7 @@ void runner::run_step(const step& current) {
                 character_ = st.key;
             } else if constexpr (std::is_same_v<T, steps::line>) {
                 dialogue_ = filled(st.text);
+                written_line_ = st.text;
             } else if constexpr (std::is_same_v<T, steps::variants>) {
                 // No variant for the option leaves the line that was on display.
                 for (const variant& v : st.by_option)
@@ -224,6 +226,7 @@ void runner::run_step(const step& current) {
                         if (v.speaker)
                             character_ = *v.speaker;
                         dialogue_ = filled(v.text);
+                        written_line_ = v.text;
                     }
             } else if constexpr (std::is_same_v<T, steps::backdrop>) {
                 stage_.set_backdrop(st.number);
@@ -246,6 +249,7 @@ void runner::run_step(const step& current) {
                     look_shown_ = 0;
                     stage_.show_look_picker();
                     dialogue_ = filled(st.text);
+                    written_line_ = st.text;
                 }
             } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
                 s.current_chapter += 1;
