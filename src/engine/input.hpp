@@ -38,9 +38,9 @@ inline constexpr int pad_up = 0x204;
 inline constexpr int pad_down = 0x205;
 inline constexpr int pad_left = 0x206;
 inline constexpr int pad_right = 0x207;
-inline constexpr int pad_y = 0x208;              // plays on by itself
-inline constexpr int pad_left_shoulder = 0x209;  // skip
-inline constexpr int pad_right_shoulder = 0x20A; // the game reads aloud
+inline constexpr int pad_left_shoulder = 0x208;  // skip
+inline constexpr int pad_right_shoulder = 0x209; // plays on by itself
+inline constexpr int pad_back = 0x20A;           // the game reads aloud
 inline constexpr int pad_connected = 0x2FF;      // a pad was plugged in
 // The mouse's other button: one line back.
 inline constexpr int pointer_back = 0x300;

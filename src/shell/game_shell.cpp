@@ -71,7 +71,7 @@ void game_shell::start() {
         if (!read_problem_.empty())
             world_.report(read_problem_);
     }
-    auto_on_ = skip_on_ = ctrl_held_ = false;
+    auto_on_ = skip_on_ = ctrl_held_ = settings_asked_ = false;
     runner_seen_ = nullptr;
     line_seen_.clear();
     overlay_seen_ = nullptr;
@@ -139,7 +139,8 @@ bool game_shell::revealing() const {
 
 bool game_shell::busy() const {
     const story::runner* r = playing_.on_screen();
-    return revealing() || ((auto_on_ || skipping()) && r && can_play_on(*r));
+    const bool speaking = voice_ && prefs_.voice && voice_->speaking();
+    return revealing() || speaking || ((auto_on_ || skipping()) && r && can_play_on(*r));
 }
 
 bool game_shell::can_play_on(const story::runner& r) const {
@@ -200,16 +201,16 @@ void game_shell::filter(std::vector<engine::input_event>& events) {
                 since_skip_ = 0;
                 continue;
             case keys::p:
-            case keys::pad_y:
+            case keys::pad_right_shoulder:
                 toggle_auto();
                 continue;
             case keys::v:
-            case keys::pad_right_shoulder:
+            case keys::pad_back:
                 toggle_voice();
                 continue;
             case keys::o:
             case keys::pad_start:
-                open_settings();
+                settings_asked_ = true;
                 continue;
             default:
                 break;
@@ -256,7 +257,7 @@ void game_shell::press(int control, std::vector<engine::input_event>& events) {
         toggle_skip();
         break;
     case quick_control::settings:
-        open_settings();
+        settings_asked_ = true;
         break;
     }
 }
@@ -386,6 +387,17 @@ void game_shell::follow_overlay() {
     overlay_seen_ = now;
     if (const auto* box = world_.active_modal_as<engine::text_input_box>())
         say(box->prompt());
+}
+
+void game_shell::each_tick() {
+    // The settings open after the tick's input, so that the picture under them is drawn
+    // without the quick controls.
+    if (settings_asked_) {
+        settings_asked_ = false;
+        if (!world_.active_modal())
+            open_settings();
+    }
+    follow_focus();
 }
 
 void game_shell::follow_focus() {

@@ -80,8 +80,9 @@ class game_shell {
     // Called by the chapter on screen just before it draws, with the story as this tick
     // leaves it: a new line starts appearing, is marked read and read aloud.
     void follow(const story::runner& r);
-    // Each tick, on every screen: what has the keys' focus is read aloud.
-    void follow_focus();
+    // Each tick, on every screen, after the input: the settings open if they were asked for,
+    // and what has the keys' focus is read aloud.
+    void each_tick();
 
   private:
     void toggle_auto();
@@ -95,6 +96,7 @@ class game_shell {
     void new_line(const story::runner& r);
     void say(const std::string& text);
     void follow_overlay();
+    void follow_focus();
     void apply();
     std::size_t letters(const std::string& text) const;
 
@@ -116,6 +118,7 @@ class game_shell {
     bool auto_on_ = false;
     bool skip_on_ = false;
     bool ctrl_held_ = false;
+    bool settings_asked_ = false;
     int since_line_ = 0;  // ticks the line has been all there (and spoken)
     int since_skip_ = 0;  // ticks since skipping last moved on
     double revealed_ = 0; // letters of the line shown so far

@@ -23,7 +23,7 @@ quick_controls::quick_controls(game_shell& shell) : engine::object(kind_name), s
 }
 
 void quick_controls::on_tick() {
-    shell_.follow_focus();
+    shell_.each_tick();
 }
 
 bool quick_controls::waiting() const {

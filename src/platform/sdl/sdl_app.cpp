@@ -8,6 +8,8 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "shell/espeak_voice.hpp"
+#include "shell/preferences.hpp"
 
 #include <SDL.h>
 
@@ -131,6 +133,8 @@ class game_loop {
             if (const std::optional<SDL_Event> first = wait_for_input_or_next_tick())
                 take_events(*first);
             const int due = run_due_ticks();
+            if (each_frame)
+                each_frame();
             switch_text_input();
             if (present_if_changed(due) && first_frame_only_) {
                 std::cout << "first picture presented" << std::endl;
@@ -180,6 +184,8 @@ class game_loop {
             break;
         case kind::toggle_full_screen:
             toggle_full_screen(window_);
+            if (on_full_screen)
+                on_full_screen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
             pacing_.window_changed();
             break;
         case kind::window_changed:
@@ -238,7 +244,9 @@ class game_loop {
 
   public:
     game_pads* pads = nullptr;
-    std::function<void()> on_focus_lost; // keeps the place in the chapter
+    std::function<void()> on_focus_lost;      // keeps the place in the chapter
+    std::function<void(bool)> on_full_screen; // F11 switched it: the setting follows
+    std::function<void()> each_frame;         // after the ticks: the voice's sound
 
   private:
     engine::world& world_;
@@ -306,7 +314,12 @@ int play(const play_options& options) {
     std::error_code ec;
     std::filesystem::create_directories(save_dir, ec);
 
-    const window_ptr window = open_window(options.windowed);
+    // The player's settings say whether the game opens full screen (--windowed always wins).
+    std::string settings_problem; // the shell reports it with the rest
+    const bool full_screen =
+        shell::load_preferences(save_dir / shell::preferences_file_name, settings_problem)
+            .full_screen;
+    const window_ptr window = open_window(options.windowed || !full_screen);
     if (!window) {
         std::cerr << "jadekey: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
@@ -341,11 +354,28 @@ int play(const play_options& options) {
     }
     options.start_screen.empty() ? game.start() : game.start_at(options.start_screen);
 
+    // Reading aloud, through the game's own audio; the synthesizer starts with the first line.
+    shell::espeak_voice voice({[&audio](const std::vector<std::int16_t>& samples, int rate) {
+                                   audio.play_voice(samples, rate);
+                               },
+                               [&audio] { audio.stop_voice(); },
+                               [&audio] { return audio.voice_playing(); }});
+    game.shell().set_voice(&voice);
+    game.shell().set_full_screen_hook([w = window.get()](bool on) {
+        SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    });
+
     game_pads pads;
     game_loop loop(world, scene, audio, window.get(), renderer.get(), options.first_frame_only);
     loop.pads = &pads;
     loop.on_focus_lost = [&game] { game.keep_place(); };
+    loop.on_full_screen = [&game](bool on) { game.shell().full_screen_switched(on); };
+    loop.each_frame = [&voice] {
+        voice.pump();
+        report(voice.take_problems());
+    };
     loop.run();
+    game.shell().set_voice(nullptr); // the voice goes before the game
     return 0;
 }
 
