@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
             s.ads.log.calls.shrink_to_fit();
             s.links.opened.clear();
             s.links.opened.shrink_to_fit();
+            s.voice.said.clear();
+            s.voice.said.shrink_to_fit();
         }
         if (s.world().screen() != screen) {
             screen = s.world().screen();

@@ -78,6 +78,9 @@ class display_list {
             draw_text{std::move(text), font_, at, first, second, opacity, wrap, line_height});
     }
 
+    // Any command as it is (tests build frames from the commands of others).
+    void add(draw_command command) { commands_.push_back(std::move(command)); }
+
     const std::vector<draw_command>& commands() const { return commands_; }
     void reset() { commands_.clear(); }
     friend bool operator==(const display_list& a, const display_list& b) {

@@ -9,12 +9,16 @@ namespace engine {
 
 namespace keys {
 inline constexpr int back = 8; // Backspace, and the phone's Back button
+inline constexpr int tab = 9;  // skip on and off
 inline constexpr int enter = 13;
 inline constexpr int escape = 27;
 inline constexpr int space = 32;
 inline constexpr int digit_1 = 49; // 1, 2 and 3 follow
 inline constexpr int a = 65;
 inline constexpr int h = 72; // the history
+inline constexpr int p = 80; // the story plays on by itself, and stops
+inline constexpr int o = 79; // the settings
+inline constexpr int v = 86; // the game reads aloud, and stops
 // Keys with no character of their own.
 inline constexpr int page_up = 0x100;
 inline constexpr int page_down = 0x101;
@@ -22,6 +26,9 @@ inline constexpr int up = 0x102;
 inline constexpr int down = 0x103;
 inline constexpr int left = 0x104;
 inline constexpr int right = 0x105;
+// Ctrl pressed and let go: the story skips while it is held.
+inline constexpr int ctrl_down = 0x106;
+inline constexpr int ctrl_up = 0x107;
 // A game controller's buttons, named by their place on the pad (A at the bottom).
 inline constexpr int pad_a = 0x200;
 inline constexpr int pad_b = 0x201;
@@ -31,7 +38,10 @@ inline constexpr int pad_up = 0x204;
 inline constexpr int pad_down = 0x205;
 inline constexpr int pad_left = 0x206;
 inline constexpr int pad_right = 0x207;
-inline constexpr int pad_connected = 0x2FF; // a pad was plugged in
+inline constexpr int pad_left_shoulder = 0x208;  // skip
+inline constexpr int pad_right_shoulder = 0x209; // plays on by itself
+inline constexpr int pad_back = 0x20A;           // the game reads aloud
+inline constexpr int pad_connected = 0x2FF;      // a pad was plugged in
 // The mouse's other button: one line back.
 inline constexpr int pointer_back = 0x300;
 

@@ -16,6 +16,9 @@ class audio_port {
     virtual bool is_playing(std::string_view name) const = 0;
     // 0 silences every track and effect, 1 is full volume.
     virtual void set_master_gain(double gain) = 0;
+    // The player's own levels (0 to 1) for the music and for the effects, under the master
+    // gain: what is heard is their product.
+    virtual void set_levels(double music, double effects) = 0;
 };
 
 class link_port {

@@ -33,6 +33,7 @@ class text_input_box final : public modal {
     bool wants_text() const override { return true; }
 
     const std::string& text() const { return text_; }
+    const std::string& prompt() const { return prompt_; }
     static constexpr rect card{150, 110, 650, 340};
     static constexpr rect field{174, 180, 626, 222};
     static constexpr rect ok_button{470, 262, 626, 314};

@@ -115,6 +115,8 @@ void world::inject(input_event event) {
 void world::step() {
     current_.clear();
     current_.swap(pending_);
+    if (filter_)
+        filter_(current_);
 
     if (modal_) {
         for (const auto& e : current_)

@@ -63,6 +63,10 @@ class world {
     void set_backdrop(int number) { backdrop_ = number; }
 
     void queue(input_event event) { pending_.push_back(std::move(event)); }
+    // Sees each tick's input before the game does, overlays included: it may keep what is
+    // its own (a press on a control drawn above the game) and add input of its own.
+    using input_filter = std::function<void(std::vector<input_event>&)>;
+    void set_input_filter(input_filter filter) { filter_ = std::move(filter); }
     // Input that a key handler makes of a key (a tap on a button, say): during the key
     // phase it joins this tick's taps, so it acts in the same tick as the key; otherwise
     // it waits for the next tick.
@@ -124,6 +128,7 @@ class world {
     display_list game_frame_;
     display_list frame_;
     std::function<void(world&)> start_hook_;
+    input_filter filter_;
     std::vector<std::string> problems_;
     std::string screen_;
     std::string next_screen_;

@@ -22,7 +22,8 @@ constexpr const char* required_sprites[] = {
     "title_sub",           "menu_title",           "button_newgame",
     "button_continue",     "button_credits",       "button_quit",
     "button_twitter",      "button_facebook",      "button_sound",
-    "menu_title_credits",  "menu_title_staytuned", "ad_house_card"};
+    "menu_title_credits",  "menu_title_staytuned", "ad_house_card",
+    "button_settings"};
 
 void check_pictures(const std::filesystem::path& sprites_dir,
                     const engine::sprite_catalogue& sprites,

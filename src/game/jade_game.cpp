@@ -15,6 +15,8 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
                      std::filesystem::path save_file)
     : data_(data),
       resume_(save_file.empty() ? save_file : save_file.parent_path() / story::resume_file_name),
+      shell_(world_, playing_, audio, presentation_,
+             save_file.empty() ? save_file : save_file.parent_path()),
       world_(audio, random, data.sprites), audio_(audio), ads_(ads), links_(links),
       save_file_(std::move(save_file)) {
     if (!save_file_.empty()) {
@@ -25,12 +27,15 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
         resume_.hold(&save_lock_);
     }
     add_screens();
+    world_.set_input_filter(
+        [this](std::vector<engine::input_event>& events) { shell_.filter(events); });
     world_.set_start_hook([this](engine::world& w) {
         // A fresh start (and every restart) plays with sound on.
         audio_.stop_all();
         audio_.set_master_gain(1);
         w.create(std::make_unique<state::store>(state_, ads_, data_.config.ad_unit));
         w.create(std::make_unique<engine::key_controls>());
+        shell_.start();
         if (first_state_)
             state_ = *first_state_;
         w.open_screen(first_screen_.empty() ? story::logo_screen : first_screen_);
@@ -61,7 +66,13 @@ void jade_game::reopen(const std::string& screen, const state::game_state& from)
 void jade_game::add_screens() {
     using namespace screens;
     auto make = [](auto fn) { return std::function<std::unique_ptr<engine::object>()>(fn); };
-    const menu_ports menu{state_, audio_, ads_, save_file_, &resume_, &save_lock_};
+    const menu_ports menu{state_,
+                          audio_,
+                          ads_,
+                          save_file_,
+                          &resume_,
+                          &save_lock_,
+                          [this] { shell_.open_settings(); }};
     state::game_state& st = state_;
     engine::audio_port& audio = audio_;
     engine::link_port& links = links_;
@@ -99,6 +110,7 @@ void jade_game::add_screens() {
              {make(link(site::facebook, true)), {672, 364}},
              {make([&st, &audio] { return std::make_unique<sound_toggle>(st, audio); }),
               {756, 438}},
+             {make([menu] { return std::make_unique<settings_button>(menu); }), {684, 438}},
              {make([&st] { return std::make_unique<story::player_head>(st, true); }), {90, 372}},
          }});
     world_.add_screen(
@@ -116,8 +128,8 @@ void jade_game::add_screens() {
                          }),
                          {400, 240}}}});
 
-    const story::chapter_ports ports{state_,   audio_,  ads_,       save_file_,
-                                     playing_, resume_, &save_lock_};
+    const story::chapter_ports ports{state_,   audio_,  ads_,        save_file_,
+                                     playing_, resume_, &save_lock_, &presentation_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,

@@ -5,8 +5,10 @@
 #include "engine/file_lock.hpp"
 #include "engine/world.hpp"
 #include "game/game_data.hpp"
+#include "shell/game_shell.hpp"
 #include "state/game_state.hpp"
 #include "story/now_playing.hpp"
+#include "story/presentation.hpp"
 #include "story/resume_file.hpp"
 
 #include <filesystem>
@@ -30,8 +32,13 @@ class jade_game {
     const std::filesystem::path& save_file() const { return save_file_; }
     // Where the chapter being played is kept for Continue (resume.ini beside the save).
     story::resume_keeper& resume() { return resume_; }
+    // The shell above the world: quick controls, settings, auto and skip, reading aloud.
+    shell::game_shell& shell() { return shell_; }
     // The window lost focus or the app went to the background: keep the place now.
-    void keep_place() { resume_.flush(); }
+    void keep_place() {
+        resume_.flush();
+        shell_.keep_place();
+    }
     // This copy of the game holds the save folder's lock (one writer at a time); when
     // another copy has it, this one leaves the save alone and says why.
     const engine::file_lock& save_lock() const { return save_lock_; }
@@ -53,6 +60,9 @@ class jade_game {
     // Before the world: the chapter on screen writes to it when the world lets it go.
     story::resume_keeper resume_;
     story::now_playing playing_;
+    story::presentation presentation_;
+    // Before the world, which it filters: it outlives every object that draws with it.
+    shell::game_shell shell_;
     engine::world world_;
     state::game_state state_;
     engine::audio_port& audio_;

@@ -213,6 +213,18 @@ void sound_toggle::on_press() {
     }
 }
 
+settings_button::settings_button(const menu_ports& ports)
+    : engine::object("button_settings"), ports_(ports) {
+    sprite = "button_settings";
+    focus_order = 4;
+}
+
+void settings_button::on_press() {
+    ports_.audio.play(button_sound, false);
+    if (ports_.open_settings)
+        ports_.open_settings();
+}
+
 tap_through_card::tap_through_card(std::string kind, std::string next_screen)
     : engine::object(kind), next_(std::move(next_screen)) {
     sprite = this->kind();

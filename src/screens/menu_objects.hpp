@@ -11,6 +11,7 @@
 #include "story/screen_names.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace screens {
@@ -29,6 +30,7 @@ struct menu_ports {
     std::filesystem::path save_file;
     story::resume_keeper* resume = nullptr; // the place in a chapter, for Continue
     const engine::file_lock* save_lock = nullptr; // this copy's hold on the save folder
+    std::function<void()> open_settings;    // the settings over the menu
 };
 
 // Loads the save into the game state; a damaged save put aside on the way is told to the
@@ -122,6 +124,16 @@ class sound_toggle final : public engine::object {
   private:
     state::game_state& state_;
     engine::audio_port& audio_;
+};
+
+// Opens the settings; it stands beside the sound toggle and takes the keys' focus after Quit.
+class settings_button final : public engine::object {
+  public:
+    explicit settings_button(const menu_ports& ports);
+    void on_press() override;
+
+  private:
+    menu_ports ports_;
 };
 
 // A full-screen card that leads on with a tap anywhere: the credits to the main menu, the

@@ -143,12 +143,16 @@ void chapter_controller::open_history() {
 }
 
 void chapter_controller::on_draw(engine::display_list& out) {
+    if (ports_.look && ports_.look->follow)
+        ports_.look->follow(runner_);
     const double frame = ports_.state.current_frame;
     if (state::whole(frame) == 0) {
         draw_chapter_start(runner_, out);
     } else if (frame > 0) {
-        draw_dialogue(runner_, out);
-        draw_character(runner_, ports_.state, out);
+        const presentation plain;
+        const presentation& look = ports_.look ? *ports_.look : plain;
+        draw_dialogue(runner_, out, look);
+        draw_character(runner_, ports_.state, out, look);
     }
 }
 
@@ -170,7 +174,7 @@ void chapter_controller::play(const std::string& name, bool looped) {
 
 void chapter_controller::show_choices(int count) {
     for (int k = 0; k < count; ++k)
-        game_world().create(std::make_unique<choice_button>(runner_, k));
+        game_world().create(std::make_unique<choice_button>(runner_, k, ports_.look));
 }
 
 void chapter_controller::clear_choices() {
@@ -179,7 +183,7 @@ void chapter_controller::clear_choices() {
 
 void chapter_controller::show_look_picker() {
     game_world().create(std::make_unique<look_picker>(runner_));
-    game_world().create(std::make_unique<confirm_look_button>(runner_));
+    game_world().create(std::make_unique<confirm_look_button>(runner_, ports_.look));
 }
 
 void chapter_controller::clear_look_picker() {
@@ -193,7 +197,7 @@ int chapter_controller::looks() const {
 }
 
 void chapter_controller::show_notification() {
-    game_world().create(std::make_unique<notification>(ports_.state));
+    game_world().create(std::make_unique<notification>(ports_.state, ports_.look));
 }
 
 void chapter_controller::clear_notifications() {

@@ -7,6 +7,7 @@
 #include "engine/object.hpp"
 #include "engine/ports.hpp"
 #include "story/now_playing.hpp"
+#include "story/presentation.hpp"
 #include "story/resume_file.hpp"
 #include "story/runner.hpp"
 
@@ -29,6 +30,8 @@ struct chapter_ports {
     now_playing& playing;
     resume_keeper& resume;
     const engine::file_lock* save_lock = nullptr; // this copy's hold on the save folder
+    // How the player has chosen to see the story; nullptr: as it has always been drawn.
+    const presentation* look = nullptr;
 };
 
 class chapter_controller final : public engine::object, private stage {

@@ -1,5 +1,7 @@
 #include "story/choice_buttons.hpp"
 
+#include <algorithm>
+
 namespace story {
 
 using namespace engine::colours;
@@ -10,13 +12,28 @@ constexpr engine::vec2 places[] = {{370, 200}, {370, 280}, {370, 360}};
 constexpr double label_wrap = 784;
 } // namespace
 
-void draw_label(engine::display_list& out, const std::string& text, engine::vec2 at) {
+// Rough width of a text in the dialogue font, for the plate behind a notification.
+double estimated_width(const std::string& text) {
+    double chars = 0;
+    for (const unsigned char c : text)
+        chars += (c & 0xC0) != 0x80;
+    return chars * 12.5;
+}
+
+void draw_label(engine::display_list& out, const std::string& text, engine::vec2 at,
+                bool readable) {
+    if (readable) {
+        // Inside the banner (440 x 56 from 16 left of its origin), clear of its edge.
+        out.round_rect({at.x - 8, at.y - 22, at.x + 416, at.y + 22}, 10, readable_plate, 1.0, true);
+        out.text(text, {at.x + 2, at.y - 12}, white, silver, 1.0, label_wrap, 24);
+        return;
+    }
     out.text(text, {at.x + 3, at.y - 13}, black, black, 1.0, label_wrap, 24);
     out.text(text, {at.x + 2, at.y - 12}, white, silver, 1.0, label_wrap, 24);
 }
 
-choice_button::choice_button(runner& story, int option)
-    : engine::object(kinds[option], choice_family), story_(story), option_(option) {
+choice_button::choice_button(runner& story, int option, const presentation* look)
+    : engine::object(kinds[option], choice_family), story_(story), option_(option), look_(look) {
     sprite = kinds[option];
     layer = button_layer;
     focus_order = option;
@@ -28,15 +45,15 @@ void choice_button::on_create() {
 
 void choice_button::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
-    draw_label(out, story_.label(option_), pos);
+    draw_label(out, story_.label(option_), pos, look_ && look_->readable);
 }
 
 void choice_button::on_press() {
     story_.choose(option_);
 }
 
-notification::notification(const state::game_state& state)
-    : engine::object("notification"), state_(state) {
+notification::notification(const state::game_state& state, const presentation* look)
+    : engine::object("notification"), state_(state), look_(look) {
     layer = notification_layer;
 }
 
@@ -55,6 +72,13 @@ void notification::on_tick() {
 
 void notification::on_draw(engine::display_list& out) {
     const std::string& text = state_.notification_message;
+    if (look_ && look_->readable && !text.empty()) {
+        const double width = std::min(estimated_width(text), label_wrap);
+        out.round_rect({pos.x - 10, pos.y - 4, pos.x + width + 10, pos.y + 30}, 8, readable_plate,
+                       opacity, true);
+        out.text(text, pos, white, silver, opacity, label_wrap, 24);
+        return;
+    }
     out.text(text, {pos.x + 1, pos.y + 1}, black, black, opacity, label_wrap, 24);
     out.text(text, pos, white, silver, opacity, label_wrap, 24);
 }

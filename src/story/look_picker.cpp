@@ -26,8 +26,8 @@ void look_picker::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
 }
 
-confirm_look_button::confirm_look_button(runner& story)
-    : engine::object("button_confirm_look", choice_family), story_(story) {
+confirm_look_button::confirm_look_button(runner& story, const presentation* look)
+    : engine::object("button_confirm_look", choice_family), story_(story), look_(look) {
     sprite = "button_confirm_look";
     layer = button_layer;
     focus_order = 0;
@@ -43,7 +43,7 @@ void confirm_look_button::on_press() {
 
 void confirm_look_button::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
-    draw_label(out, "Confirm", pos);
+    draw_label(out, "Confirm", pos, look_ && look_->readable);
 }
 
 player_head::player_head(const state::game_state& state, bool takes_look)

@@ -4,6 +4,7 @@
 
 #include "engine/object.hpp"
 #include "state/game_state.hpp"
+#include "story/presentation.hpp"
 #include "story/runner.hpp"
 
 namespace story {
@@ -22,13 +23,14 @@ class look_picker final : public engine::object {
 
 class confirm_look_button final : public engine::object {
   public:
-    explicit confirm_look_button(runner& story);
+    explicit confirm_look_button(runner& story, const presentation* look = nullptr);
     void on_create() override;
     void on_press() override;
     void on_draw(engine::display_list& out) override;
 
   private:
     runner& story_;
+    const presentation* look_;
 };
 
 // The player's head; `head_player_menu` takes the chosen look when it is made, `head_player`

@@ -22,6 +22,7 @@ void runner::start() {
     state_.temp_choice = 0;
     character_.clear();
     dialogue_.clear();
+    written_line_.clear();
     chapter_title_ = data_.title;
     chapter_number_ = data_.label;
     journal_.chapter = data_.number;
@@ -219,6 +220,7 @@ void runner::run_step(const step& current) {
                 character_ = st.key;
             } else if constexpr (std::is_same_v<T, steps::line>) {
                 dialogue_ = filled(st.text);
+                written_line_ = st.text;
             } else if constexpr (std::is_same_v<T, steps::variants>) {
                 // No variant for the option leaves the line that was on display.
                 for (const variant& v : st.by_option)
@@ -226,6 +228,7 @@ void runner::run_step(const step& current) {
                         if (v.speaker)
                             character_ = *v.speaker;
                         dialogue_ = filled(v.text);
+                        written_line_ = v.text;
                     }
             } else if constexpr (std::is_same_v<T, steps::backdrop>) {
                 stage_.set_backdrop(st.number);
@@ -248,6 +251,7 @@ void runner::run_step(const step& current) {
                     look_shown_ = 0;
                     stage_.show_look_picker();
                     dialogue_ = filled(st.text);
+                    written_line_ = st.text;
                 }
             } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
                 s.current_chapter += 1;

@@ -99,6 +99,8 @@ class runner {
     int frame() const;
     const std::string& character() const { return character_; } // the speaker's key
     const std::string& dialogue() const { return dialogue_; }   // the line, filled in
+    // The line as the chapter writes it, before {name} and {followers} are filled in.
+    const std::string& written_line() const { return written_line_; }
     const std::string& chapter_title() const { return chapter_title_; }
     const std::string& chapter_number() const { return chapter_number_; } // "Chapter 07"
     const state::game_state& state() const { return state_; }
@@ -141,7 +143,7 @@ class runner {
     stage& stage_;
     journal_listener* listener_ = nullptr;
 
-    std::string character_, dialogue_, chapter_title_, chapter_number_;
+    std::string character_, dialogue_, written_line_, chapter_title_, chapter_number_;
     std::vector<option> offered_;
     int look_shown_ = -1; // the look the picker shows, -1 while there is no picker
     int reply_wait_ = 0;

@@ -151,6 +151,7 @@ void runner::go_back(std::size_t keep) {
     state_.master_volume = volume;
     character_.clear();
     dialogue_.clear();
+    written_line_.clear();
     offered_.clear();
     look_shown_ = -1;
     reply_wait_ = 0;

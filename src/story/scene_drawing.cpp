@@ -15,20 +15,31 @@ void draw_chapter_start(const runner& c, engine::display_list& out) {
     out.text(c.chapter_title(), {270, 230}, white, silver);
 }
 
-void draw_dialogue(const runner& c, engine::display_list& out) {
+void draw_dialogue(const runner& c, engine::display_list& out, const presentation& look) {
     if (c.dialogue().empty())
         return;
     const dialogue_geometry& d = dialogue_layout;
-    out.round_rect(d.box, d.corner_radius, blue, 0.6, true);
+    if (look.readable)
+        out.round_rect(d.box, d.corner_radius, readable_plate, 1.0, true);
+    else
+        out.round_rect(d.box, d.corner_radius, blue, 0.6, true);
     out.round_rect(d.box, d.corner_radius, silver, 1.0, false);
     out.select_font("font_dialogue");
-    out.text(c.dialogue(), d.text_at, white, silver, 1.0, d.wrap, d.line_spacing);
+    const std::string& line = c.dialogue();
+    out.text(look.shown < line.size() ? line.substr(0, look.shown) : line, d.text_at, white, silver,
+             1.0, d.wrap, d.line_spacing);
+    if (look.readable && look.waits_for_tap)
+        out.round_rect(tap_mark, 3, silver, 1.0, true);
 }
 
-void draw_character(const runner& c, const state::game_state& s, engine::display_list& out) {
+void draw_character(const runner& c, const state::game_state& s, engine::display_list& out,
+                    const presentation& look) {
     const speaker_row* row = find_speaker(c.character());
     if (!row)
         return;
+    // With no line there is no box behind the name: readable mode gives it a plate.
+    if (look.readable && c.dialogue().empty())
+        out.round_rect({8, 0, 300, 28}, 8, readable_plate, 1.0, true);
     const bool player = row->shown_name.empty();
     const int sub = player ? state::sub_image_index(s.player_look) : 0;
     out.sprite(std::string(row->portrait), sub, row->anchor);

@@ -4,6 +4,7 @@
 
 #include "engine/display_list.hpp"
 #include "state/game_state.hpp"
+#include "story/presentation.hpp"
 
 #include <string>
 
@@ -23,7 +24,11 @@ struct dialogue_geometry {
 inline constexpr dialogue_geometry dialogue_layout{{1, 1, 799, 124}, 12, {16, 24}, 775, 24};
 
 void draw_chapter_start(const runner& c, engine::display_list& out);
-void draw_dialogue(const runner& c, engine::display_list& out);
-void draw_character(const runner& c, const state::game_state& s, engine::display_list& out);
+void draw_dialogue(const runner& c, engine::display_list& out, const presentation& look = {});
+void draw_character(const runner& c, const state::game_state& s, engine::display_list& out,
+                    const presentation& look = {});
+// Readable mode's mark in the box's lower right corner: the line waits for a tap. It stands
+// still, so a waiting line costs no drawing.
+inline constexpr engine::rect tap_mark{772, 104, 786, 116};
 
 } // namespace story

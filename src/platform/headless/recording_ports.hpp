@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ports.hpp"
+#include "shell/voice_port.hpp"
 
 #include <string>
 #include <vector>
@@ -28,10 +29,17 @@ class recording_audio final : public engine::audio_port {
         gain = g;
         calls.push_back(g == 0 ? "gain:0" : g == 1 ? "gain:1" : "gain:" + std::to_string(g));
     }
+    // Kept apart from `calls`: the player's levels are not something the story does.
+    void set_levels(double music, double effects) override {
+        music_level = music;
+        effects_level = effects;
+    }
 
     std::vector<std::string> calls;
     std::string track;
     double gain = 1;
+    double music_level = 1;
+    double effects_level = 1;
 };
 
 class recording_ads final : public engine::ads_port {
@@ -51,6 +59,21 @@ class recording_links final : public engine::link_port {
     }
     std::vector<std::string> opened;
     bool opens = true; // false: the system has no way to open a page
+};
+
+// Writes down what the game would say aloud, in order; it says each at once.
+class recording_voice final : public shell::voice_port {
+  public:
+    void say(const std::string& text, int rate) override {
+        said.push_back(text);
+        last_rate = rate;
+    }
+    void hush() override { ++hushed; }
+    bool speaking() const override { return false; }
+
+    std::vector<std::string> said;
+    int last_rate = 0;
+    int hushed = 0;
 };
 
 } // namespace headless

@@ -7,6 +7,7 @@ session::session(game::game_data& data, const std::filesystem::path& save_file, 
     : ads(house_ads && data.config.house_ads), random(seed),
       game_(data, audio, ads, links, random, save_file) {
     ads.attach(game_.world());
+    game_.shell().set_voice(&voice);
 }
 
 void session::tap(double x, double y, int ticks_after) {

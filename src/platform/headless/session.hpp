@@ -59,6 +59,7 @@ class session {
     recording_audio audio;
     recording_house_ads ads;
     recording_links links;
+    recording_voice voice;
     engine::random_source random;
 
   private:

@@ -13,15 +13,17 @@
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/writer_reload.hpp"
 #include "platform/user_data_folder.hpp"
+#include "shell/espeak_voice.hpp"
+#include "shell/preferences.hpp"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <functional>
-#include <utility>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -107,6 +109,8 @@ class game_loop {
             const int due = run_due_ticks();
             if (writer_ && writer_->poll(seconds_now()))
                 pacing_.window_changed(); // the chapter, a picture or a sound came back new
+            if (each_frame)
+                each_frame();
             switch_text_input();
             if (present_if_changed(due)) {
                 if (first_frame_only_) {
@@ -164,6 +168,8 @@ class game_loop {
             break;
         case kind::toggle_full_screen:
             toggle_full_screen(window_);
+            if (on_full_screen)
+                on_full_screen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
             window_changed();
             break;
         case kind::window_changed:
@@ -241,6 +247,8 @@ class game_loop {
     // Runs once, when the first picture is on screen; false stops the game.
     std::function<bool()> after_first_picture;
     bool failed() const { return failed_; }
+    std::function<void(bool)> on_full_screen; // F11 switched it: the setting follows
+    std::function<void()> each_frame;         // after the ticks: the voice's sound
 
   private:
     engine::world& world_;
@@ -323,7 +331,12 @@ int play(const play_options& options) {
         std::cerr << "jadekey: neither XDG_DATA_HOME nor HOME names a folder for saved games; "
                      "this game will not be saved\n";
 
-    const window_ptr window = open_window(options.windowed);
+    // The player's settings say whether the game opens full screen (--windowed always wins).
+    std::string settings_problem; // the shell reports it with the rest
+    const bool full_screen =
+        shell::load_preferences(save_dir / shell::preferences_file_name, settings_problem)
+            .full_screen;
+    const window_ptr window = open_window(options.windowed || !full_screen);
     if (!window) {
         std::cerr << "jadekey: cannot open a window: " << SDL_GetError() << "\n";
         return 1;
@@ -369,6 +382,17 @@ int play(const play_options& options) {
     if (ambient_rate <= 0)
         ambient_rate = draws_into_window_surface(renderer.get()) ? ambient_rate_in_software
                                                                  : ambient_rate_on_card;
+    // Reading aloud, through the game's own audio; the synthesizer starts with the first line.
+    shell::espeak_voice voice({[&audio](const std::vector<std::int16_t>& samples, int rate) {
+                                   audio.play_voice(samples, rate);
+                               },
+                               [&audio] { audio.stop_voice(); },
+                               [&audio] { return audio.voice_playing(); }});
+    game.shell().set_voice(&voice);
+    game.shell().set_full_screen_hook([w = window.get()](bool on) {
+        SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    });
+
     game_pads pads;
     game_loop loop(world, scene, audio, window.get(), renderer.get(), ambient_rate,
                    options.first_frame_only);
@@ -387,7 +411,13 @@ int play(const play_options& options) {
         std::cerr << "jadekey: the game's pictures are damaged; reinstall the game\n";
         return false;
     };
+    loop.on_full_screen = [&game](bool on) { game.shell().full_screen_switched(on); };
+    loop.each_frame = [&voice] {
+        voice.pump();
+        report(voice.take_problems());
+    };
     loop.run();
+    game.shell().set_voice(nullptr); // the voice goes before the game
     return loop.failed() ? 1 : 0;
 }
 

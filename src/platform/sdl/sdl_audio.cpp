@@ -7,6 +7,15 @@
 
 namespace platform {
 
+namespace {
+// The voice has channel 0 to itself: effects never take it.
+constexpr int voice_channel = 0;
+
+int mixer_volume(double level) {
+    return static_cast<int>(std::lround(std::clamp(level, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+} // namespace
+
 // SDL_mixer is opened when the first sound is near, not when the game starts: it brings a
 // score of codec and synthesiser libraries with it, and mapping them is most of what the
 // window's first frame would otherwise wait for.
@@ -70,6 +79,7 @@ void sdl_audio::open() {
     device_ = mix_->Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     if (device_) {
         mix_->Mix_AllocateChannels(8);
+        mix_->Mix_ReserveChannels(1); // the voice's
         set_master_gain(gain_);
     } else {
         // No sound device: play on silently, and let the audio system go (it would keep
@@ -84,6 +94,8 @@ sdl_audio::~sdl_audio() {
         mix_->Mix_HaltMusic();
         mix_->Mix_HaltChannel(-1);
     }
+    if (voice_)
+        mix_->Mix_FreeChunk(voice_);
     for (auto& [n, m] : tracks_)
         if (m)
             mix_->Mix_FreeMusic(m);
@@ -158,12 +170,66 @@ bool sdl_audio::is_playing(std::string_view name) const {
 
 void sdl_audio::set_master_gain(double gain) {
     gain_ = gain;
+    apply_volumes();
+}
+
+void sdl_audio::set_levels(double music, double effects) {
+    music_level_ = music;
+    effects_level_ = effects;
+    apply_volumes();
+}
+
+void sdl_audio::apply_volumes() {
     if (!device_)
         return;
-    const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
-    // The master volume reaches the effects only; music has a volume of its own.
-    mix_->Mix_MasterVolume(volume);
-    mix_->Mix_VolumeMusic(volume);
+    // The master volume reaches the effects only; music has a volume of its own. The
+    // player's levels sit under the master gain: on the music, and on every channel.
+    mix_->Mix_MasterVolume(mixer_volume(gain_));
+    mix_->Mix_VolumeMusic(mixer_volume(gain_ * music_level_));
+    mix_->Mix_Volume(-1, mixer_volume(effects_level_));
+}
+
+void sdl_audio::play_voice(const std::vector<std::int16_t>& samples, int rate) {
+    open();
+    if (!device_ || samples.empty())
+        return;
+    stop_voice();
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (mix_->Mix_QuerySpec(&frequency, &format, &channels) == 0)
+        return;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate, format, static_cast<Uint8>(channels),
+                          frequency) < 0) {
+        problems_.push_back(std::string("cannot convert the voice for the sound device (") +
+                            SDL_GetError() + ")");
+        return;
+    }
+    const int bytes = static_cast<int>(samples.size() * sizeof(std::int16_t));
+    cvt.len = bytes;
+    voice_samples_.assign(static_cast<std::size_t>(bytes) * static_cast<std::size_t>(cvt.len_mult),
+                          0);
+    std::copy_n(reinterpret_cast<const Uint8*>(samples.data()), bytes, voice_samples_.begin());
+    cvt.buf = voice_samples_.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
+        return;
+    voice_samples_.resize(static_cast<std::size_t>(cvt.len_cvt));
+    voice_ =
+        mix_->Mix_QuickLoad_RAW(voice_samples_.data(), static_cast<Uint32>(voice_samples_.size()));
+    if (voice_)
+        mix_->Mix_PlayChannel(voice_channel, voice_, 0);
+}
+
+void sdl_audio::stop_voice() {
+    if (device_)
+        mix_->Mix_HaltChannel(voice_channel);
+    if (voice_)
+        mix_->Mix_FreeChunk(voice_); // the samples stay ours
+    voice_ = nullptr;
+}
+
+bool sdl_audio::voice_playing() const {
+    return device_ && voice_ && mix_->Mix_Playing(voice_channel) != 0;
 }
 
 void sdl_audio::forget_sounds() {

@@ -8,6 +8,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ class sdl_audio final : public engine::audio_port {
     void stop_all() override;
     bool is_playing(std::string_view name) const override;
     void set_master_gain(double gain) override;
+    void set_levels(double music, double effects) override;
+    // A spoken line: 16-bit mono samples at `rate` a second, on a channel of its own at the
+    // effects' level. It cuts off the line before it.
+    void play_voice(const std::vector<std::int16_t>& samples, int rate);
+    void stop_voice();
+    bool voice_playing() const;
     std::vector<std::string> take_problems();
     // Tracks and effects are read from their files again (a writer changed some on disk);
     // the track that was playing starts again, looped.
@@ -50,16 +57,26 @@ class sdl_audio final : public engine::audio_port {
     X(Mix_PlayChannel)                                                                             \
     X(Mix_PlayingMusic)                                                                            \
     X(Mix_MasterVolume)                                                                            \
-    X(Mix_VolumeMusic)
+    X(Mix_VolumeMusic)                                                                             \
+    X(Mix_Volume)                                                                                  \
+    X(Mix_ReserveChannels)                                                                         \
+    X(Mix_QuerySpec)                                                                               \
+    X(Mix_QuickLoad_RAW)                                                                           \
+    X(Mix_Playing)
 
     Mix_Music* music(const std::string& name);
     Mix_Chunk* chunk(const std::string& name);
+    void apply_volumes();
 
     const asset_paths& assets_;
     std::unique_ptr<mixer_library> mix_; // loaded when the sound opens
     bool device_ = false;
     bool opened_ = false;
     double gain_ = 1;
+    double music_level_ = 1;
+    double effects_level_ = 1;
+    Mix_Chunk* voice_ = nullptr;
+    std::vector<Uint8> voice_samples_; // the voice chunk plays from these
     std::map<std::string, Mix_Music*> tracks_;
     std::map<std::string, Mix_Chunk*> effects_;
     std::string current_track_;

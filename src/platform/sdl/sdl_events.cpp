@@ -41,6 +41,17 @@ int key_code(const SDL_Keysym& key) {
         return engine::keys::digit_1 + 2;
     case SDLK_h:
         return engine::keys::h;
+    case SDLK_TAB:
+        return engine::keys::tab;
+    case SDLK_p:
+        return engine::keys::p;
+    case SDLK_v:
+        return engine::keys::v;
+    case SDLK_o:
+        return engine::keys::o;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return engine::keys::ctrl_down;
     case SDLK_PAGEUP:
         return engine::keys::page_up;
     case SDLK_PAGEDOWN:
@@ -64,6 +75,13 @@ bool switches_full_screen(const SDL_Keysym& key) {
     return key.sym == SDLK_F11 || (alt && enter);
 }
 
+// Only Ctrl's release counts: the story skips while it is held.
+translated_event key_up(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_LCTRL || key.keysym.sym == SDLK_RCTRL)
+        return input(engine::key_press(engine::keys::ctrl_up));
+    return only(kind::nothing);
+}
+
 translated_event key_down(const SDL_KeyboardEvent& key) {
     if (key.repeat)
         return only(kind::nothing); // a held key does not repeat
@@ -82,6 +100,12 @@ int pad_code(Uint8 button) {
         return engine::keys::pad_b;
     case SDL_CONTROLLER_BUTTON_X:
         return engine::keys::pad_x;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return engine::keys::pad_back;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return engine::keys::pad_left_shoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return engine::keys::pad_right_shoulder;
     case SDL_CONTROLLER_BUTTON_START:
         return engine::keys::pad_start;
     case SDL_CONTROLLER_BUTTON_DPAD_UP:
@@ -154,6 +178,8 @@ translated_event translate_event(const SDL_Event& event) {
         return finger_down(event.tfinger);
     case SDL_KEYDOWN:
         return key_down(event.key);
+    case SDL_KEYUP:
+        return key_up(event.key);
     case SDL_TEXTINPUT:
         return input(engine::typed(event.text.text));
     default:

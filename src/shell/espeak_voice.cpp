@@ -1,0 +1,146 @@
+#include "shell/espeak_voice.hpp"
+
+#include <espeak-ng/speak_lib.h>
+
+namespace shell {
+
+namespace {
+int on_sound(short* samples, int count, espeak_EVENT* events) {
+    return espeak_voice::heard(samples, count, events);
+}
+} // namespace
+
+espeak_voice::espeak_voice(voice_output output, std::string data_folder)
+    : output_(std::move(output)), data_folder_(std::move(data_folder)) {}
+
+espeak_voice::~espeak_voice() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        ++generation_; // a line being made stops at its next piece
+    }
+    wake_.notify_all();
+    if (worker_.joinable())
+        worker_.join();
+}
+
+void espeak_voice::say(const std::string& text, int rate) {
+    {
+        const std::lock_guard lock(mutex_);
+        if (unavailable_)
+            return;
+        pending_ = request{text, rate, ++generation_};
+        ready_.reset();
+        if (!worker_.joinable())
+            worker_ = std::thread([this] { work(); });
+    }
+    if (output_.stop)
+        output_.stop(); // the old line stops now, not when the new one is ready
+    wake_.notify_one();
+}
+
+void espeak_voice::hush() {
+    {
+        const std::lock_guard lock(mutex_);
+        ++generation_;
+        pending_.reset();
+        ready_.reset();
+    }
+    if (output_.stop)
+        output_.stop();
+}
+
+bool espeak_voice::speaking() const {
+    {
+        const std::lock_guard lock(mutex_);
+        if (unavailable_)
+            return false;
+        if (pending_ || ready_ || busy_)
+            return true;
+    }
+    return output_.playing && output_.playing();
+}
+
+void espeak_voice::pump() {
+    std::optional<clip> line;
+    {
+        const std::lock_guard lock(mutex_);
+        line.swap(ready_);
+    }
+    if (line && output_.play)
+        output_.play(line->samples, line->rate);
+}
+
+std::vector<std::string> espeak_voice::take_problems() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(problems_, {});
+}
+
+// The synthesizer hands its sound over in pieces; returning 1 stops the line early.
+int espeak_voice::heard(short* samples, int count, void* events) {
+    auto* self = static_cast<espeak_voice*>(static_cast<espeak_EVENT*>(events)->user_data);
+    if (!self || self->making_ != self->generation_.load())
+        return 1; // a newer line was asked for: this one is not wanted
+    if (samples && count > 0)
+        self->collected_.insert(self->collected_.end(), samples, samples + count);
+    return 0;
+}
+
+bool espeak_voice::start_synthesizer() {
+    const char* folder = data_folder_.empty() ? nullptr : data_folder_.c_str();
+    // Without DONT_EXIT the library ends the whole program when its data is missing.
+    sample_rate_ =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, folder, espeakINITIALIZE_DONT_EXIT);
+    if (sample_rate_ <= 0)
+        return false;
+    if (espeak_SetVoiceByName("en") != EE_OK) {
+        espeak_Terminate();
+        return false;
+    }
+    espeak_SetSynthCallback(&on_sound);
+    return true;
+}
+
+void espeak_voice::work() {
+    bool started = false;
+    for (;;) {
+        request next;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || pending_; });
+            if (stopping_)
+                break;
+            next = std::move(*pending_);
+            pending_.reset();
+            busy_ = true;
+        }
+        if (!started) {
+            started = start_synthesizer();
+            if (!started) {
+                const std::lock_guard lock(mutex_);
+                unavailable_ = true;
+                busy_ = false;
+                problems_.push_back(
+                    "no voice data for reading aloud (Debian: espeak-ng-data); the game plays "
+                    "on silently");
+                return;
+            }
+        }
+        making_ = next.generation;
+        collected_.clear();
+        espeak_SetParameter(espeakRATE, next.rate, 0);
+        espeak_Synth(next.text.c_str(), next.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                     nullptr, this);
+        const std::lock_guard lock(mutex_);
+        busy_ = false;
+        if (making_ == generation_.load() && !collected_.empty()) {
+            ready_ = clip{std::move(collected_), sample_rate_};
+            collected_ = {};
+            ++made_;
+        }
+    }
+    if (started)
+        espeak_Terminate();
+}
+
+} // namespace shell

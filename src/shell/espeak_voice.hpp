@@ -1,0 +1,82 @@
+// Reads aloud with espeak-ng. The words become sound on a thread of the voice's own, started
+// with the first line said, so a tick never waits for them; the sound is handed back on the
+// game's thread (at `pump`, once a frame) and played through the game's own audio. A new
+// line cuts off the one before it, wherever it is. With no voice data on the machine the
+// game plays on silently and says so once.
+#pragma once
+
+#include "shell/voice_port.hpp"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace shell {
+
+// What the voice plays its sound with: the game's audio.
+struct voice_output {
+    std::function<void(const std::vector<std::int16_t>& samples, int rate)> play;
+    std::function<void()> stop;
+    std::function<bool()> playing;
+};
+
+class espeak_voice final : public voice_port {
+  public:
+    // `data_folder`: where espeak-ng-data lies ("" for the system's own).
+    explicit espeak_voice(voice_output output, std::string data_folder = {});
+    ~espeak_voice() override;
+    espeak_voice(const espeak_voice&) = delete;
+    espeak_voice& operator=(const espeak_voice&) = delete;
+
+    void say(const std::string& text, int rate) override;
+    void hush() override;
+    bool speaking() const override;
+
+    // On the game's thread: plays a line whose sound is ready.
+    void pump();
+    std::vector<std::string> take_problems();
+    // Lines turned into sound so far (for tests).
+    int lines_made() const { return made_; }
+    // The synthesizer's pieces of sound, on the voice's thread; `events` is its event list.
+    static int heard(short* samples, int count, void* events);
+
+  private:
+    struct request {
+        std::string text;
+        int rate = 175;
+        unsigned generation = 0;
+    };
+    struct clip {
+        std::vector<std::int16_t> samples;
+        int rate = 0;
+    };
+    void work();
+    bool start_synthesizer();
+
+    voice_output output_;
+    std::string data_folder_;
+    std::thread worker_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<request> pending_;
+    std::optional<clip> ready_;
+    std::vector<std::string> problems_;
+    bool busy_ = false; // the worker is making a line's sound
+    bool stopping_ = false;
+    bool unavailable_ = false;
+    std::atomic<unsigned> generation_{0};
+    std::atomic<int> made_{0};
+    // The worker's own: the line being made.
+    unsigned making_ = 0;
+    std::vector<std::int16_t> collected_;
+    int sample_rate_ = 0;
+};
+
+} // namespace shell

@@ -1,0 +1,415 @@
+#include "shell/game_shell.hpp"
+
+#include "engine/key_controls.hpp"
+#include "engine/text_input_box.hpp"
+#include "engine/world.hpp"
+#include "shell/quick_controls.hpp"
+#include "shell/settings_overlay.hpp"
+#include "shell/speech.hpp"
+#include "story/speakers.hpp"
+
+#include <cmath>
+
+namespace shell {
+
+namespace keys = engine::keys;
+using kind = engine::input_event::kind;
+
+namespace {
+
+std::filesystem::path in_folder(const std::filesystem::path& folder, const char* name) {
+    return folder.empty() ? std::filesystem::path{} : folder / name;
+}
+
+// Keys that move the story on as a tap anywhere does.
+bool advances(int key) {
+    return key == keys::space || key == keys::enter || key == keys::page_down || key == keys::pad_a;
+}
+
+// What a focused object is called, read aloud.
+std::string spoken_name(const engine::object& o, const story::runner* r) {
+    static constexpr struct {
+        const char* kind;
+        const char* name;
+    } names[] = {
+        {"button_newgame", "New Game"},  {"button_continue", "Continue"},
+        {"button_credits", "Credits"},   {"button_quit", "Quit"},
+        {"button_settings", "Settings"}, {"button_confirm_look", "Confirm"},
+    };
+    for (const auto& n : names)
+        if (o.kind() == n.kind)
+            return n.name;
+    constexpr const char* options[] = {"button_choice_a", "button_choice_b", "button_choice_c"};
+    for (int k = 0; k < 3; ++k)
+        if (o.kind() == options[k] && r)
+            return std::to_string(k + 1) + ": " + r->label(k);
+    return {};
+}
+
+} // namespace
+
+game_shell::game_shell(engine::world& world, story::now_playing& playing, engine::audio_port& audio,
+                       story::presentation& look, const std::filesystem::path& folder)
+    : world_(world), playing_(playing), audio_(audio), look_(look),
+      prefs_file_(in_folder(folder, preferences_file_name)),
+      read_(in_folder(folder, read_lines_file_name)) {
+    prefs_ = load_preferences(prefs_file_, prefs_problem_);
+    read_.load(read_problem_);
+    look_.follow = [this](const story::runner& r) { follow(r); };
+}
+
+game_shell::~game_shell() {
+    look_.follow = nullptr;
+}
+
+void game_shell::start() {
+    if (!reported_) {
+        // Said once, for the log; the settings say it too while they are open.
+        reported_ = true;
+        if (!prefs_problem_.empty())
+            world_.report(prefs_problem_);
+        if (!read_problem_.empty())
+            world_.report(read_problem_);
+    }
+    auto_on_ = skip_on_ = ctrl_held_ = settings_asked_ = false;
+    runner_seen_ = nullptr;
+    line_seen_.clear();
+    overlay_seen_ = nullptr;
+    focus_seen_ = nullptr;
+    world_.create(std::make_unique<quick_controls>(*this));
+    apply();
+}
+
+void game_shell::apply() {
+    audio_.set_levels(prefs_.music_volume / 100.0, prefs_.effects_volume / 100.0);
+    look_.readable = prefs_.readable;
+    if (!prefs_.voice && voice_)
+        voice_->hush();
+}
+
+void game_shell::change(const preferences& p) {
+    const bool screen_changed = p.full_screen != prefs_.full_screen;
+    const bool voice_on = p.voice && !prefs_.voice;
+    prefs_ = p;
+    prefs_unsaved_ = true;
+    apply();
+    if (screen_changed && full_screen_hook_)
+        full_screen_hook_(prefs_.full_screen);
+    if (voice_on)
+        say(last_said_);
+}
+
+void game_shell::save_settings() {
+    if (prefs_unsaved_ && save_preferences(prefs_, prefs_file_))
+        prefs_unsaved_ = false;
+}
+
+void game_shell::full_screen_switched(bool on) {
+    if (prefs_.full_screen == on)
+        return;
+    prefs_.full_screen = on;
+    prefs_unsaved_ = true;
+    save_settings();
+}
+
+void game_shell::keep_place() {
+    read_.flush();
+    save_settings();
+}
+
+void game_shell::open_settings() {
+    skip_on_ = false;
+    world_.open_modal(std::make_unique<settings_overlay>(
+        prefs_,
+        prefs_problem_.empty() ? "" : "The settings file was damaged: these are the defaults.",
+        [this](const preferences& p) { change(p); }, [this] { save_settings(); },
+        [this](const std::string& text) { say(text); }));
+}
+
+bool game_shell::controls_visible() const {
+    const story::runner* r = playing_.on_screen();
+    // With a line on display: not on the title card, nor on the chapter's empty end frame.
+    return prefs_.controls_shown && r && r->frame() != 0 && !r->dialogue().empty() &&
+           !world_.active_modal();
+}
+
+bool game_shell::revealing() const {
+    return prefs_.text_speed > 0 && revealed_ < static_cast<double>(line_letters_);
+}
+
+bool game_shell::busy() const {
+    const story::runner* r = playing_.on_screen();
+    const bool speaking = voice_ && prefs_.voice && voice_->speaking();
+    return revealing() || speaking || ((auto_on_ || skipping()) && r && can_play_on(*r));
+}
+
+bool game_shell::can_play_on(const story::runner& r) const {
+    return !world_.active_modal() && !r.reply_pending() && r.options().empty() &&
+           !r.look_picker_shown() && !revealing();
+}
+
+void game_shell::toggle_auto() {
+    auto_on_ = !auto_on_;
+    since_line_ = 0;
+}
+
+void game_shell::toggle_skip() {
+    skip_on_ = !skip_on_;
+    since_skip_ = 0;
+}
+
+void game_shell::toggle_voice() {
+    preferences p = prefs_;
+    p.voice = !p.voice;
+    change(p);
+    save_settings();
+}
+
+void game_shell::complete_line() {
+    revealed_ = static_cast<double>(line_letters_);
+    look_.shown = std::string::npos;
+}
+
+void game_shell::filter(std::vector<engine::input_event>& events) {
+    if (world_.active_modal()) {
+        // Overlays take their own input; only Ctrl let go still ends a held skip.
+        std::erase_if(events, [this](const engine::input_event& e) {
+            if (e.what != kind::key || (e.key != keys::ctrl_down && e.key != keys::ctrl_up))
+                return false;
+            ctrl_held_ = e.key == keys::ctrl_down;
+            return true;
+        });
+        skip_on_ = false; // skipping stops at the name box and every other overlay
+        follow_overlay();
+        return;
+    }
+    overlay_seen_ = nullptr;
+    bool player_moved = false;
+    bool pressed_control = false;
+    std::vector<engine::input_event> kept;
+    kept.reserve(events.size());
+    for (engine::input_event& e : events) {
+        if (e.what == kind::key) {
+            switch (e.key) {
+            case keys::tab:
+            case keys::pad_left_shoulder:
+                toggle_skip();
+                continue;
+            case keys::ctrl_down:
+            case keys::ctrl_up:
+                ctrl_held_ = e.key == keys::ctrl_down;
+                since_skip_ = 0;
+                continue;
+            case keys::p:
+            case keys::pad_right_shoulder:
+                toggle_auto();
+                continue;
+            case keys::v:
+            case keys::pad_back:
+                toggle_voice();
+                continue;
+            case keys::o:
+            case keys::pad_start:
+                settings_asked_ = true;
+                continue;
+            default:
+                break;
+            }
+            if (advances(e.key)) {
+                if (revealing()) {
+                    complete_line();
+                    continue;
+                }
+                player_moved = true;
+            }
+        } else if (e.what == kind::tap || e.what == kind::advance) {
+            if (e.what == kind::tap && controls_visible()) {
+                if (const std::optional<quick_control> c = quick_control_at(e.at)) {
+                    pressed_control = true;
+                    press(static_cast<int>(*c), kept);
+                    continue;
+                }
+            }
+            if (revealing()) {
+                complete_line(); // the first tap shows the whole line
+                continue;
+            }
+            player_moved = true;
+        }
+        kept.push_back(std::move(e));
+    }
+    events.swap(kept);
+    if (player_moved)
+        skip_on_ = false; // the player takes over
+    else if (!pressed_control)
+        play_on(events);
+}
+
+void game_shell::press(int control, std::vector<engine::input_event>& events) {
+    switch (static_cast<quick_control>(control)) {
+    case quick_control::history:
+        events.push_back(engine::key_press(keys::h)); // as the H key opens it
+        break;
+    case quick_control::auto_play:
+        toggle_auto();
+        break;
+    case quick_control::skip:
+        toggle_skip();
+        break;
+    case quick_control::settings:
+        settings_asked_ = true;
+        break;
+    }
+}
+
+int game_shell::auto_wait_ticks() const {
+    // A second for every second of the setting, and longer lines longer still: about
+    // twenty letters a second at two seconds.
+    const int d = prefs_.auto_delay;
+    return 60 * d + static_cast<int>(line_letters_) * d * 3 / 4;
+}
+
+void game_shell::play_on(std::vector<engine::input_event>& events) {
+    const story::runner* r = playing_.on_screen();
+    if (!r || (!auto_on_ && !skipping()))
+        return;
+    if (!r->options().empty() || r->look_picker_shown())
+        skip_on_ = false; // skipping stops where the player must choose
+    if (!can_play_on(*r))
+        return;
+    if (skipping()) {
+        if (line_was_read_ || prefs_.skip_all) {
+            if (++since_skip_ >= skip_every_ticks) {
+                since_skip_ = 0;
+                events.push_back(engine::advance());
+            }
+            return;
+        }
+        skip_on_ = false; // the first line not read before: read it
+        if (ctrl_held_)
+            return;
+    }
+    if (auto_on_ && since_line_ >= auto_wait_ticks()) {
+        since_line_ = 0;
+        events.push_back(engine::advance());
+    }
+}
+
+std::size_t game_shell::letters(const std::string& text) const {
+    std::size_t n = 0;
+    for (const unsigned char c : text)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+void game_shell::follow(const story::runner& r) {
+    if (&r != runner_seen_) {
+        runner_seen_ = &r;
+        line_seen_.clear();
+    }
+    std::string seen = r.character() + '\x1f' + r.dialogue();
+    if (r.frame() == 0)
+        seen += '\x1f' + r.chapter_number() + '\x1f' + r.chapter_title();
+    for (int k = 0; k < static_cast<int>(r.options().size()); ++k)
+        seen += '\x1f' + r.label(k);
+    if (seen != line_seen_) {
+        line_seen_ = std::move(seen);
+        new_line(r);
+    }
+    if (revealing()) {
+        revealed_ =
+            std::min(revealed_ + prefs_.text_speed / 60.0, static_cast<double>(line_letters_));
+        // Whole characters only: count letters up to the revealed one.
+        const auto show = static_cast<std::size_t>(std::floor(revealed_));
+        std::size_t bytes = 0, count = 0;
+        const std::string& line = r.dialogue();
+        while (bytes < line.size()) {
+            if ((static_cast<unsigned char>(line[bytes]) & 0xC0) != 0x80) {
+                if (count == show)
+                    break;
+                ++count;
+            }
+            ++bytes;
+        }
+        look_.shown = revealing() ? bytes : std::string::npos;
+    } else {
+        look_.shown = std::string::npos;
+    }
+    look_.waits_for_tap = !revealing() && !r.dialogue().empty() && can_play_on(r) && !r.ended();
+    const bool speaking = voice_ && prefs_.voice && voice_->speaking();
+    if (!revealing() && !speaking)
+        ++since_line_;
+    if (read_.unsaved() && ++quiet_ticks_ > record_quiet_ticks) {
+        quiet_ticks_ = 0;
+        read_.flush();
+    }
+}
+
+void game_shell::new_line(const story::runner& r) {
+    line_letters_ = letters(r.dialogue());
+    revealed_ = prefs_.text_speed > 0 ? 0 : static_cast<double>(line_letters_);
+    since_line_ = 0;
+    since_skip_ = 0;
+    line_was_read_ = true; // a title card or an empty line holds nothing to read
+    std::string utterance;
+    if (r.frame() == 0 && r.dialogue().empty()) {
+        utterance = r.chapter_number() + ". " + r.chapter_title();
+    } else if (!r.dialogue().empty()) {
+        line_was_read_ =
+            !read_.add(read_lines::key(r.number(), r.frame(), r.character(), r.written_line()));
+        quiet_ticks_ = 0;
+        std::string name;
+        if (const story::speaker_row* who = story::find_speaker(r.character()))
+            name = who->shown_name.empty() ? r.state().player_name : std::string(who->shown_name);
+        utterance = line_utterance(name, r.dialogue());
+        std::vector<std::string> labels;
+        for (int k = 0; k < static_cast<int>(r.options().size()); ++k)
+            labels.push_back(r.label(k));
+        if (!labels.empty())
+            utterance += " " + options_utterance(labels);
+    }
+    if (!utterance.empty())
+        say(utterance);
+}
+
+void game_shell::say(const std::string& text) {
+    if (text.empty())
+        return;
+    last_said_ = text;
+    if (voice_ && prefs_.voice)
+        voice_->say(text, prefs_.voice_rate);
+}
+
+void game_shell::follow_overlay() {
+    const engine::modal* now = world_.active_modal();
+    if (now == overlay_seen_)
+        return;
+    overlay_seen_ = now;
+    if (const auto* box = world_.active_modal_as<engine::text_input_box>())
+        say(box->prompt());
+}
+
+void game_shell::each_tick() {
+    // The settings open after the tick's input, so that the picture under them is drawn
+    // without the quick controls.
+    if (settings_asked_) {
+        settings_asked_ = false;
+        if (!world_.active_modal())
+            open_settings();
+    }
+    follow_focus();
+}
+
+void game_shell::follow_focus() {
+    const auto* keys_focus =
+        static_cast<const engine::key_controls*>(world_.find(engine::key_controls::kind_name));
+    const engine::object* now =
+        keys_focus && keys_focus->focus_shown() ? keys_focus->focused() : nullptr;
+    if (now == focus_seen_)
+        return;
+    focus_seen_ = now;
+    if (now)
+        say(spoken_name(*now, playing_.on_screen()));
+}
+
+} // namespace shell

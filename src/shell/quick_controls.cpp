@@ -1,0 +1,50 @@
+#include "shell/quick_controls.hpp"
+
+#include "shell/game_shell.hpp"
+
+namespace shell {
+
+namespace {
+using namespace engine::colours;
+constexpr engine::colour switched_on{46, 120, 190}; // the buttons of the game's own boxes
+constexpr double letter_width = 9.0;                // about, in the dialogue font
+} // namespace
+
+std::optional<quick_control> quick_control_at(engine::vec2 at) {
+    for (const quick_control_place& p : quick_row)
+        if (p.area.contains(at))
+            return p.what;
+    return std::nullopt;
+}
+
+quick_controls::quick_controls(game_shell& shell) : engine::object(kind_name), shell_(shell) {
+    persistent = true;
+    layer = controls_layer;
+}
+
+void quick_controls::on_tick() {
+    shell_.each_tick();
+}
+
+bool quick_controls::waiting() const {
+    return shell_.busy();
+}
+
+void quick_controls::on_draw(engine::display_list& out) {
+    if (!shell_.controls_visible())
+        return;
+    const std::string saved_font = out.font();
+    out.select_font("font_dialogue");
+    for (const quick_control_place& p : quick_row) {
+        const bool on = (p.what == quick_control::auto_play && shell_.auto_on()) ||
+                        (p.what == quick_control::skip && shell_.skipping());
+        out.round_rect(p.area, 9, on ? switched_on : black, on ? 0.95 : 0.5, true);
+        out.round_rect(p.area, 9, silver, 0.8, false);
+        const double width = letter_width * static_cast<double>(p.label.size());
+        out.text(std::string(p.label), {(p.area.x1 + p.area.x2 - width) / 2, p.area.y1 + 3}, white,
+                 silver);
+    }
+    out.select_font(saved_font);
+}
+
+} // namespace shell

@@ -1,0 +1,517 @@
+// The shell above the game, played headless on the game's own chapters: the quick controls,
+// the settings and their file, auto and skip with the record of lines read, lines that
+// appear letter by letter, and reading aloud.
+#include "engine/text_input_box.hpp"
+#include "shell/game_shell.hpp"
+#include "shell/preferences.hpp"
+#include "shell/quick_controls.hpp"
+#include "shell/read_lines.hpp"
+#include "shell/settings_overlay.hpp"
+#include "story/history_overlay.hpp"
+#include "story/presentation.hpp"
+#include "support.hpp"
+#include "tools/player_bot.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+using namespace testing_support;
+namespace keys = engine::keys;
+using shell::quick_control;
+
+struct game {
+    explicit game(const char* name, std::uint64_t seed = 21) : game(temp_dir(name), seed) {}
+    // A game played in a folder that holds what games before it left there.
+    explicit game(std::filesystem::path folder, std::uint64_t seed = 21)
+        : dir(std::move(folder)), s(real_data(), dir / "savegame.ini", seed) {}
+    void at_chapter(int n, std::optional<state::game_state> from = {}) {
+        s.game().start_at(story::chapter_screen_name(n), from);
+    }
+    story::runner& story() { return *story_on_screen(s); }
+    shell::game_shell& shell() { return s.game().shell(); }
+    void play_until(const std::function<bool()>& done, tools::bot_options o = {}) {
+        tools::player_bot bot(s, o);
+        ASSERT_TRUE(bot.play_until(done)) << bot.stuck_reason;
+    }
+    void set(const std::function<void(shell::preferences&)>& edit) {
+        shell::preferences p = shell().prefs();
+        edit(p);
+        shell().change(p);
+    }
+    void tap_control(quick_control c) {
+        const engine::rect a = shell::quick_row[static_cast<std::size_t>(c)].area;
+        s.tap((a.x1 + a.x2) / 2, (a.y1 + a.y2) / 2);
+    }
+    // A line on display that a tap would move on from.
+    void to_a_waiting_line(int chapter) {
+        at_chapter(chapter);
+        play_until([&] { return story().frame() >= 2 && story().options().empty(); });
+    }
+    std::filesystem::path dir;
+    headless::session s;
+};
+
+bool drawn(const engine::display_list& frame, const std::string& text) {
+    const auto all = texts(frame);
+    return std::find(all.begin(), all.end(), text) != all.end();
+}
+
+// What a journal says happened, without when.
+struct happened {
+    story::journal_entry::kind what;
+    int frame;
+    int option;
+    std::string text;
+    friend bool operator==(const happened&, const happened&) = default;
+};
+std::vector<happened> without_times(const story::journal& j) {
+    std::vector<happened> out;
+    for (const auto& e : j.entries)
+        out.push_back({e.what, e.frame, e.option, e.text});
+    return out;
+}
+
+// Every press on an option is followed by its reply, and by nothing else first: no tap ran
+// a block while the reply was on its way.
+void expect_every_reply_seen(const story::journal& j) {
+    using kind = story::journal_entry::kind;
+    for (std::size_t i = 0; i < j.entries.size(); ++i)
+        if (j.entries[i].what == kind::choose) {
+            ASSERT_LT(i + 1, j.entries.size());
+            EXPECT_EQ(j.entries[i + 1].what, kind::reply)
+                << "after the press at frame " << j.entries[i].frame;
+        }
+}
+
+// ---- the quick controls ----------------------------------------------------------------
+
+TEST(QuickControls, APressOnEachControlNeverRunsATapBlockAndDoesItsOwnJob) {
+    game g("shell-controls");
+    g.to_a_waiting_line(3);
+    ASSERT_TRUE(g.shell().controls_visible());
+    EXPECT_TRUE(drawn(g.s.world().frame(), "History"));
+    const std::size_t entries = g.story().journal().entries.size();
+    const int frame = g.story().frame();
+    auto unchanged = [&] {
+        g.s.step(3);
+        EXPECT_EQ(g.story().journal().entries.size(), entries);
+        EXPECT_EQ(g.story().frame(), frame);
+    };
+
+    g.tap_control(quick_control::history);
+    EXPECT_NE(g.s.world().active_modal_as<story::history_overlay>(), nullptr);
+    g.s.key(keys::h); // closes it
+    EXPECT_EQ(g.s.world().active_modal(), nullptr);
+    unchanged();
+
+    g.tap_control(quick_control::auto_play);
+    EXPECT_TRUE(g.shell().auto_on());
+    g.tap_control(quick_control::auto_play);
+    EXPECT_FALSE(g.shell().auto_on());
+    unchanged();
+
+    g.tap_control(quick_control::skip); // the line on display is new: skipping stops at once
+    unchanged();
+    EXPECT_FALSE(g.shell().skip_on());
+
+    g.tap_control(quick_control::settings);
+    EXPECT_NE(g.s.world().active_modal_as<shell::settings_overlay>(), nullptr);
+    g.s.key(keys::escape);
+    EXPECT_EQ(g.s.world().active_modal(), nullptr);
+    unchanged();
+    EXPECT_FALSE(g.s.world().ended()); // Escape went to the settings, not to the game
+
+    // Beside the controls, a tap is a tap anywhere as ever.
+    g.s.tap(790, 470);
+    EXPECT_EQ(g.story().frame(), frame + 1);
+}
+
+TEST(QuickControls, HiddenOnTheTitleCardUnderOverlaysAndWhenTheSettingSaysSo) {
+    game g("shell-hidden");
+    g.at_chapter(3);
+    g.s.step();
+    EXPECT_FALSE(g.shell().controls_visible());
+    EXPECT_FALSE(drawn(g.s.world().frame(), "History"));
+    g.tap_control(quick_control::history); // on the title card: a tap anywhere
+    EXPECT_EQ(g.story().frame(), 1);
+    EXPECT_EQ(g.s.world().active_modal(), nullptr);
+    EXPECT_TRUE(g.shell().controls_visible());
+
+    g.s.key(keys::h);
+    EXPECT_FALSE(g.shell().controls_visible()); // under the history
+    g.s.key(keys::h);
+
+    g.set([](shell::preferences& p) { p.controls_shown = false; });
+    g.s.step();
+    EXPECT_FALSE(drawn(g.s.world().frame(), "History"));
+    g.tap_control(quick_control::settings); // nothing there now: a tap anywhere
+    EXPECT_EQ(g.story().frame(), 2);
+    EXPECT_EQ(g.s.world().active_modal(), nullptr);
+    g.s.key(keys::p); // the keys still work
+    EXPECT_TRUE(g.shell().auto_on());
+}
+
+// ---- settings --------------------------------------------------------------------------
+
+TEST(Preferences, EverySettingRoundTripsThroughItsFile) {
+    const std::filesystem::path file = temp_dir("prefs-round") / shell::preferences_file_name;
+    shell::preferences p;
+    p.music_volume = 30;
+    p.effects_volume = 70;
+    p.text_speed = 40;
+    p.auto_delay = 4;
+    p.skip_all = true;
+    p.voice = true;
+    p.voice_rate = 250;
+    p.readable = true;
+    p.controls_shown = false;
+    p.full_screen = false;
+    ASSERT_TRUE(shell::save_preferences(p, file));
+    std::string problem;
+    EXPECT_TRUE(shell::load_preferences(file, problem) == p);
+    EXPECT_EQ(problem, "");
+    // No file: the defaults, and nothing to say.
+    EXPECT_TRUE(shell::load_preferences(file.parent_path() / "none.ini", problem) ==
+                shell::preferences{});
+    EXPECT_EQ(problem, "");
+}
+
+TEST(Preferences, ADamagedFileGivesTheDefaultsAndSaysWhere) {
+    const struct {
+        const char* text;
+        const char* where;
+    } damaged[] = {
+        {"[preferences]\nmusic_volume = loud\n", "preferences.ini:2: music_volume"},
+        {"[preferences]\nvoice = on\ntext_speed = 999\n", "preferences.ini:3: text_speed"},
+        {"[preferences]\nreadable = maybe\n", "preferences.ini:2: readable"},
+        {"[sound]\nmusic_volume = 10\n", "preferences.ini:1: unknown section"},
+        {"[preferences]\nmusic_volume = 10\n\x01\x02garbage\n", "preferences.ini:3:"},
+        {"music_volume = 10\n", "preferences.ini:1:"},
+        {"[preferences]\nmusic_volume = 10x\n", "preferences.ini:2: music_volume"},
+    };
+    const std::filesystem::path dir = temp_dir("prefs-damaged");
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.text);
+        std::ofstream(dir / shell::preferences_file_name, std::ios::binary) << d.text;
+        std::string problem;
+        EXPECT_TRUE(shell::load_preferences(dir / shell::preferences_file_name, problem) ==
+                    shell::preferences{});
+        EXPECT_EQ(problem.rfind(d.where, 0), 0u) << problem;
+    }
+}
+
+TEST(Settings, ADamagedFileStartsTheGameOnDefaultsSaysSoAndIsMendedOnClose) {
+    const std::filesystem::path dir = temp_dir("settings-damaged");
+    std::ofstream(dir / shell::preferences_file_name) << "[preferences]\nmusic_volume = 7 0\n";
+    {
+        game g(dir);
+        g.s.game().start_at(story::main_menu);
+        g.s.step();
+        const auto problems = g.s.world().problems();
+        ASSERT_FALSE(problems.empty());
+        EXPECT_EQ(problems.front().rfind("preferences.ini:2: music_volume", 0), 0u);
+        EXPECT_TRUE(g.shell().prefs() == shell::preferences{});
+
+        press(g.s, "button_settings");
+        const auto* overlay = g.s.world().active_modal_as<shell::settings_overlay>();
+        ASSERT_NE(overlay, nullptr);
+        g.s.step();
+        EXPECT_TRUE(
+            drawn(g.s.world().frame(), "The settings file was damaged: these are the defaults."));
+        g.s.key(keys::left); // music volume, 100 to 90 %, heard at once
+        EXPECT_DOUBLE_EQ(g.s.audio.music_level, 0.9);
+        EXPECT_DOUBLE_EQ(g.s.audio.effects_level, 1.0);
+        g.s.key(keys::down);
+        g.s.key(keys::left);
+        g.s.key(keys::left);
+        EXPECT_DOUBLE_EQ(g.s.audio.effects_level, 0.8);
+        EXPECT_EQ(g.s.audio.gain, 1); // the sound toggle keeps its own meaning
+        g.s.key(keys::escape);
+        EXPECT_EQ(g.s.world().active_modal(), nullptr);
+        EXPECT_EQ(g.s.world().screen(), story::main_menu);
+    }
+    game again(dir);
+    EXPECT_EQ(again.shell().prefs().music_volume, 90);
+    EXPECT_EQ(again.shell().prefs().effects_volume, 80);
+    again.s.game().start_at(story::main_menu);
+    again.s.step();
+    EXPECT_TRUE(again.s.world().problems().empty());
+}
+
+TEST(Settings, TheOverlayStepsEveryRowWithKeysAndTaps) {
+    game g("settings-rows");
+    g.to_a_waiting_line(3);
+    g.s.key(keys::o);
+    auto* overlay = g.s.world().active_modal_as<shell::settings_overlay>();
+    ASSERT_NE(overlay, nullptr);
+    using row = shell::settings_overlay::row_kind;
+    auto tap_in = [&](engine::rect r) { g.s.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2); };
+    tap_in(shell::settings_overlay::step_up_area(static_cast<int>(row::text_speed)));
+    EXPECT_EQ(overlay->values().text_speed, 20);
+    tap_in(shell::settings_overlay::step_down_area(static_cast<int>(row::text_speed)));
+    tap_in(shell::settings_overlay::step_down_area(static_cast<int>(row::text_speed)));
+    EXPECT_EQ(overlay->values().text_speed, 0); // it stops at Instant
+    tap_in(shell::settings_overlay::row_area(static_cast<int>(row::readable)));
+    EXPECT_TRUE(overlay->values().readable);
+    for (int i = 0; i < 4; ++i)
+        g.s.key(keys::up); // from readable mode up to auto
+    EXPECT_EQ(overlay->focus(), static_cast<int>(row::auto_delay));
+    g.s.key(keys::right);
+    EXPECT_EQ(overlay->values().auto_delay, 3);
+    tap_in(shell::settings_overlay::row_area(static_cast<int>(row::close)));
+    EXPECT_EQ(g.s.world().active_modal(), nullptr);
+    EXPECT_TRUE(g.shell().prefs().readable);
+    EXPECT_EQ(g.shell().prefs().auto_delay, 3);
+    std::string problem;
+    EXPECT_TRUE(shell::load_preferences(g.dir / shell::preferences_file_name, problem) ==
+                g.shell().prefs());
+}
+
+// ---- auto and skip ---------------------------------------------------------------------
+
+// Picks by the digit keys when a choice waits; otherwise lets the shell play on.
+void play_by_itself(game& g, const std::string& picks, bool skipping) {
+    std::size_t picked = 0;
+    for (int tick = 0; tick < 60 * 60 * 20 && !g.story().ended(); ++tick) {
+        if (!g.story().options().empty() && !g.story().reply_pending()) {
+            const char pick = picked < picks.size() ? picks[picked] : 'A';
+            ++picked;
+            g.s.key(keys::digit_1 + (pick - 'A'));
+            if (skipping && !g.shell().skip_on())
+                g.s.key(keys::tab);
+            continue;
+        }
+        if (skipping && !g.shell().skip_on())
+            g.s.key(keys::tab);
+        else
+            g.s.step();
+    }
+    EXPECT_TRUE(g.story().ended());
+}
+
+TEST(AutoAndSkip, PlayChapters3And11AsPatientTapsDoAndNeverPassOverAReply) {
+    const struct {
+        int chapter;
+        const char* picks;
+        bool skip;
+    } cases[] = {{3, "ABA", false}, {3, "BAB", true}, {11, "AB", false}, {11, "BA", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("chapter " + std::to_string(c.chapter) + (c.skip ? " skip" : " auto"));
+        game tapped("auto-tapped"), played("auto-played");
+        tapped.at_chapter(c.chapter);
+        tools::bot_options o;
+        o.picks = c.picks;
+        tapped.play_until([&] { return tapped.story().ended(); }, o);
+
+        played.at_chapter(c.chapter);
+        if (c.skip)
+            played.set([](shell::preferences& p) { p.skip_all = true; });
+        else
+            played.s.key(keys::p);
+        play_by_itself(played, c.picks, c.skip);
+        expect_every_reply_seen(played.story().journal());
+        EXPECT_EQ(without_times(played.story().journal()), without_times(tapped.story().journal()));
+        EXPECT_TRUE(played.s.state() == tapped.s.state());
+    }
+}
+
+TEST(Auto, WaitsLongerOnLongerLinesAndStopsAtChoices) {
+    game g("auto-wait");
+    g.to_a_waiting_line(3);
+    g.s.key(keys::p);
+    const auto& entries = g.story().journal().entries;
+    std::vector<long long> waits; // ticks each line stood, against its length
+    std::vector<std::size_t> lengths;
+    while (g.story().options().empty()) {
+        const std::size_t before = entries.size();
+        const long long since = g.story().ticks();
+        const std::size_t length = g.story().dialogue().size();
+        while (entries.size() == before && g.story().options().empty())
+            g.s.step();
+        if (entries.back().what == story::journal_entry::kind::tap) {
+            waits.push_back(g.story().ticks() - since);
+            lengths.push_back(length);
+        }
+    }
+    ASSERT_GE(waits.size(), 2u);
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        EXPECT_GE(waits[i], 120); // two seconds at the least
+        for (std::size_t j = 0; j < waits.size(); ++j) {
+            if (lengths[i] > lengths[j] + 10) {
+                EXPECT_GT(waits[i], waits[j]);
+            }
+        }
+    }
+    // At the choice it waits for the player as long as it takes.
+    const std::size_t at_choice = entries.size();
+    g.s.step(60 * 30);
+    EXPECT_EQ(entries.size(), at_choice);
+    EXPECT_TRUE(g.shell().auto_on());
+}
+
+TEST(Skip, PassesOnlyLinesReadBeforeAndStopsAtTheFirstUnreadLineOfAnotherPath) {
+    game g("skip-read");
+    g.at_chapter(3);
+    tools::bot_options o;
+    o.picks = "AAA";
+    g.play_until([&] { return g.story().ended(); }, o);
+    const std::size_t read_first_time = g.shell().read().size();
+
+    g.at_chapter(3);
+    g.s.key(keys::tab);
+    const auto& entries = g.story().journal().entries;
+    g.s.step(60 * 20);
+    // Stopped at the first choice, every line before it passed a few ticks apart.
+    ASSERT_FALSE(g.story().options().empty());
+    EXPECT_FALSE(g.shell().skip_on());
+    for (std::size_t i = 2; i < entries.size(); ++i)
+        EXPECT_GE(entries[i].at - entries[i - 1].at, shell::game_shell::skip_every_ticks);
+    g.s.key(keys::digit_1); // A, as before
+    g.s.key(keys::tab);
+    g.s.step(60 * 20);
+    ASSERT_FALSE(g.story().options().empty());
+    EXPECT_EQ(g.story().frame(), 14); // the second choice: A's reply was read, and passed
+    g.s.key(keys::digit_1 + 1);       // B this time
+    g.s.key(keys::tab);
+    g.s.step(60 * 5);
+    EXPECT_FALSE(g.shell().skip_on());
+    EXPECT_EQ(entries.back().what, story::journal_entry::kind::reply);
+    EXPECT_EQ(g.story().dialogue().rfind("The Lantern.", 0), 0u);
+    EXPECT_FALSE(g.shell().line_was_read());
+    EXPECT_EQ(g.story().journal().entries.back().frame, 15);
+    expect_every_reply_seen(g.story().journal());
+    EXPECT_GT(g.shell().read().size(), read_first_time);
+}
+
+TEST(Skip, HoldingCtrlSkipsUntilLetGoAndTheRecordOutlivesTheGame) {
+    std::size_t lines_read = 0;
+    const std::filesystem::path dir = temp_dir("skip-ctrl");
+    {
+        game g(dir);
+        g.at_chapter(2);
+        g.play_until([&] { return g.story().ended(); });
+        lines_read = g.shell().read().size();
+    }
+    game g(dir);
+    EXPECT_EQ(g.shell().read().size(), lines_read);
+    g.to_a_waiting_line(2);
+    const int frame = g.story().frame();
+    g.s.key(keys::ctrl_down);
+    g.s.step(4 * 5);
+    const int skipped_to = g.story().frame();
+    EXPECT_GE(skipped_to, frame + 4);
+    g.s.key(keys::ctrl_up);
+    g.s.step(60);
+    EXPECT_EQ(g.story().frame(), skipped_to);
+    EXPECT_FALSE(g.shell().skipping());
+
+    // A damaged record is said once and treated as nothing read.
+    std::ofstream(g.dir / shell::read_lines_file_name) << "the jade key: lines read, 1\nzz\n";
+    std::string problem;
+    shell::read_lines damaged(g.dir / shell::read_lines_file_name);
+    damaged.load(problem);
+    EXPECT_EQ(problem.rfind("read_lines.txt:2:", 0), 0u) << problem;
+    EXPECT_EQ(damaged.size(), 0u);
+}
+
+// ---- lines that appear letter by letter ------------------------------------------------
+
+TEST(TextSpeed, TheLineAppearsLetterByLetterAndTheFirstTapCompletesIt) {
+    game g("text-speed");
+    g.to_a_waiting_line(3);
+    g.set([](shell::preferences& p) { p.text_speed = 60; });
+    g.s.tap(790, 470);
+    const std::string line = g.story().dialogue();
+    const std::size_t entries = g.story().journal().entries.size();
+    auto shown = [&] {
+        for (const auto& t : texts(g.s.world().frame()))
+            if (line.rfind(t, 0) == 0 && t.size() < line.size())
+                return t.size();
+        return drawn(g.s.world().frame(), line) ? line.size() : std::size_t{0};
+    };
+
+    EXPECT_LE(shown(), 2u);
+    g.s.step(10);
+    EXPECT_GE(shown(), 9u);
+    EXPECT_LE(shown(), 12u);
+    EXPECT_TRUE(g.shell().busy()); // the game keeps ticking while it appears
+    g.s.tap(790, 470);             // completes the line, runs nothing
+    EXPECT_EQ(shown(), line.size());
+    EXPECT_EQ(g.story().journal().entries.size(), entries);
+    g.s.tap(790, 470);
+    EXPECT_EQ(g.story().journal().entries.size(), entries + 1);
+}
+
+TEST(TextSpeed, InstantByDefaultDrawsTheWholeLineAtOnce) {
+    game g("text-instant");
+    g.to_a_waiting_line(3);
+    EXPECT_TRUE(drawn(g.s.world().frame(), g.story().dialogue()));
+    EXPECT_FALSE(g.shell().busy());
+}
+
+// ---- reading aloud ---------------------------------------------------------------------
+
+TEST(Voice, ReadsTheLineWithItsSpeakerAndTheChoiceWithNumbers) {
+    game g("voice-choice");
+    state::game_state from;
+    state::set_game_start_values(from);
+    from.player_name = "Kit";
+    g.at_chapter(3, from);
+    g.s.key(keys::v);
+    EXPECT_TRUE(g.shell().prefs().voice);
+    g.play_until([&] { return !g.story().options().empty(); }); // the first choice
+    g.s.key(keys::digit_1);
+    g.play_until([&] { return !g.story().options().empty(); }); // the second
+    ASSERT_EQ(g.story().frame(), 14);
+    const auto& said = g.s.voice.said;
+    ASSERT_GE(said.size(), 2u);
+    // What was said is what the screen showed: the speaker's name and the line with the
+    // player's name in it, then the question with its options numbered.
+    const auto& entries = g.story().journal().entries;
+    ASSERT_GE(entries.size(), 2u);
+    const story::journal_entry& before = entries[entries.size() - 2];
+    EXPECT_EQ(before.speaker, "Sophia");
+    EXPECT_EQ(said[said.size() - 2], "Sophia: " + before.text);
+    EXPECT_NE(said[said.size() - 2].find("Kit"), std::string::npos) << said[said.size() - 2];
+    const std::string& options = said.back();
+    EXPECT_EQ(options.rfind(entries.back().text + " 1: " + g.story().label(0), 0), 0u) << options;
+    EXPECT_NE(options.find(" 2: " + g.story().label(1)), std::string::npos) << options;
+    EXPECT_EQ(g.s.voice.last_rate, 175);
+    g.s.key(keys::v); // off: it stops at once and says no more
+    EXPECT_GE(g.s.voice.hushed, 1);
+    const std::size_t count = said.size();
+    g.s.key(keys::digit_1);
+    g.s.step(30);
+    EXPECT_EQ(said.size(), count);
+}
+
+TEST(Voice, TheNameBoxTheTitleCardAndTheMenuFocusAreRead) {
+    game g("voice-name");
+    g.set([](shell::preferences& p) { p.voice = true; });
+    g.at_chapter(1);
+    g.s.step();
+    EXPECT_EQ(g.s.voice.said.back(), "Chapter 01. " + g.story().chapter_title());
+    tools::bot_options o;
+    g.play_until([&] { return g.s.world().active_modal() != nullptr; }, o);
+    ASSERT_NE(g.s.world().active_modal_as<engine::text_input_box>(), nullptr);
+    g.s.step();
+    EXPECT_EQ(g.s.voice.said.back(), "Enter your name.");
+    g.s.key(keys::enter);
+
+    g.s.game().start_at(story::main_menu);
+    g.s.key(keys::down);
+    EXPECT_EQ(g.s.voice.said.back(), "New Game");
+    g.s.key(keys::up);
+    EXPECT_EQ(g.s.voice.said.back(), "Settings");
+    g.s.key(keys::enter);
+    ASSERT_NE(g.s.world().active_modal_as<shell::settings_overlay>(), nullptr);
+    EXPECT_EQ(g.s.voice.said.back(), "Music volume: 100 %");
+    g.s.key(keys::down);
+    EXPECT_EQ(g.s.voice.said.back(), "Sound effects volume: 100 %");
+}
+
+} // namespace
