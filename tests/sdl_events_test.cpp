@@ -127,9 +127,8 @@ const event_case cases[] = {
      kind::nothing},
     {"MouseReleaseIsNothing", of_type(SDL_MOUSEBUTTONUP), kind::nothing},
 
-    // Fingers: fractions of the picture (the renderer takes them through the letterbox).
-    {"FingerInTheMiddle", finger_down(0.5f, 0.5f), kind::input, engine::tap_at(400, 240)},
-    {"FingerTowardsTheTopLeft", finger_down(0.25f, 0.1f), kind::input, engine::tap_at(200, 48)},
+    // A finger is a tap only once it lifts (touch_gestures_test.cpp): not at its press.
+    {"FingerDownIsNoTapYet", finger_down(0.5f, 0.5f), kind::nothing},
 
     // Keys.
     {"BackspaceIsBack", key_down(SDLK_BACKSPACE), kind::input, engine::key_press(8)},

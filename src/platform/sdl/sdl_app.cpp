@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/sdl/touch_gestures.hpp"
 #include "platform/sdl/writer_reload.hpp"
 #include "platform/user_data_folder.hpp"
 #include "shell/espeak_voice.hpp"
@@ -152,6 +153,9 @@ class game_loop {
     // The event that woke the loop and every one waiting behind it.
     void take_events(SDL_Event event) {
         do {
+            for (engine::input_event& touch :
+                 touches_.take(event, world_.active_modal() != nullptr))
+                world_.queue(std::move(touch));
             if (!(writer_ && writer_->take_key(event)))
                 take(translate_event(event));
         } while (SDL_PollEvent(&event) != 0);
@@ -263,6 +267,7 @@ class game_loop {
     std::optional<partial_redraw> redraw_;
     engine::display_list shown_;
     bool text_input_ = false;
+    touch_gestures touches_;
     writer_reload* writer_ = nullptr;
     bool failed_ = false;
 };

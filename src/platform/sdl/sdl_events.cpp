@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_events.hpp"
 
-#include "engine/geometry.hpp"
-
 namespace platform {
 
 namespace {
@@ -127,11 +125,6 @@ translated_event window_event(const SDL_WindowEvent& window) {
     return only(kind::window_changed);
 }
 
-translated_event finger_down(const SDL_TouchFingerEvent& finger) {
-    return input(
-        engine::tap_at(finger.x * engine::logical_width, finger.y * engine::logical_height));
-}
-
 } // namespace
 
 translated_event translate_event(const SDL_Event& event) {
@@ -174,8 +167,6 @@ translated_event translate_event(const SDL_Event& event) {
         removed.device = event.cdevice.which;
         return removed;
     }
-    case SDL_FINGERDOWN:
-        return finger_down(event.tfinger);
     case SDL_KEYDOWN:
         return key_down(event.key);
     case SDL_KEYUP:

@@ -24,8 +24,8 @@ struct translated_event {
     int device = -1;
 };
 
-// A finger's place comes as fractions (0 to 1) across and down the picture: the renderer
-// has already taken it through the letterbox.
+// Fingers are nothing here: a touch is a tap, a pull or a drag only once it is seen whole
+// (platform/sdl/touch_gestures.hpp).
 translated_event translate_event(const SDL_Event& event);
 
 } // namespace platform

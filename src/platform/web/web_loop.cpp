@@ -20,6 +20,8 @@ void web_loop::take_events() {
     using kind = translated_event::kind;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        for (engine::input_event& touch : touches_.take(event, world_.active_modal() != nullptr))
+            world_.queue(std::move(touch));
         translated_event e = translate_event(event);
         switch (e.what) {
         case kind::input:

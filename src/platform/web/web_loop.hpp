@@ -9,6 +9,7 @@
 #include "engine/world.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/touch_gestures.hpp"
 
 #include <SDL.h>
 
@@ -36,6 +37,7 @@ class web_loop {
 
     engine::tick_clock clock_;
     engine::display_list shown_;
+    touch_gestures touches_;
     bool must_present_ = true;
     bool text_field_ = false;
     bool first_shown_ = false;
