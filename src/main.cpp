@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     if (mode == "contact")
         return tools::contact_sheet(options);
     if (mode == "story-map")
-        return tools::story_maps(options, map_dir);
+        return tools::start_story_maps(argc > 0 ? argv[0] : nullptr, options, map_dir);
     if (mode == "stats")
         return tools::chapter_statistics(options, check_dir, json);
 

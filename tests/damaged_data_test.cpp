@@ -17,10 +17,12 @@ struct outcome {
     std::string output;
 };
 
-outcome run_game(const fs::path& data, bool first_frame_only = true) {
+// `environment` ("NAME='value' "), when given, is set for the game alone.
+outcome run_game(const fs::path& data, bool first_frame_only = true,
+                 const std::string& environment = "") {
     // Without --first-frame-only the game plays on; `timeout` ends it if nothing stops it.
     const std::string command =
-        std::string(first_frame_only ? "" : "timeout 20 ") + JADEKEY_BINARY + " --windowed" +
+        environment + (first_frame_only ? "" : "timeout 20 ") + JADEKEY_BINARY + " --windowed" +
         (first_frame_only ? " --first-frame-only" : "") + " --save-dir '" +
         (data.parent_path() / "save").string() + "' --data '" + data.string() + "' 2>&1";
     outcome out;
@@ -100,6 +102,46 @@ TEST(DamagedData, APictureDamagedInsideStopsTheGameOnceTheWindowShows) {
     const outcome out = run_game(data, /*first_frame_only=*/false);
     EXPECT_EQ(out.status >> 8, 1) << out.output;
     EXPECT_NE(out.output.find("backdrop_13.png"), std::string::npos) << out.output;
+}
+
+// SDL_image and SDL_ttf are opened once the window shows. A damaged one (here a file that is
+// no library, found first through LD_LIBRARY_PATH) stops the game with a message naming it,
+// as it does the tool that draws a frame, and never crashes.
+TEST(DamagedData, ABrokenPictureOrFontLibraryIsNamedOnceTheWindowShows) {
+    struct library {
+        const char* file;
+        const char* message;
+    };
+    for (const library& lib : {library{"libSDL2_image-2.0.so.0", "the picture library"},
+                               library{"libSDL2_ttf-2.0.so.0", "the font library"}}) {
+        SCOPED_TRACE(lib.file);
+        const fs::path dir = temp_dir("broken-library");
+        std::ofstream(dir / lib.file, std::ios::binary) << "not a library\n";
+        const std::string environment = "LD_LIBRARY_PATH='" + dir.string() + "' ";
+        const fs::path data = spoiled_copy("broken-library-data", "settings.ini", [](auto&) {});
+
+        const outcome game = run_game(data, true, environment);
+        EXPECT_EQ(game.status >> 8, 1) << game.output;
+        EXPECT_NE(game.output.find("first frame presented"), std::string::npos) << game.output;
+        EXPECT_EQ(game.output.find("first picture presented"), std::string::npos) << game.output;
+        EXPECT_NE(game.output.find(std::string(lib.message) + " did not load"), std::string::npos)
+            << game.output;
+        EXPECT_NE(game.output.find(lib.file), std::string::npos) << game.output;
+
+        outcome render;
+        const std::string command = environment + JADEKEY_BINARY + " --data '" + data.string() +
+                                    "' --render '" + (dir / "frame.png").string() +
+                                    "' --chapter 1 --frame 3 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[512];
+        while (pipe && fgets(buffer, sizeof buffer, pipe))
+            render.output += buffer;
+        render.status = pipe ? pclose(pipe) : -1;
+        EXPECT_EQ(render.status >> 8, 1) << render.output;
+        EXPECT_NE(render.output.find(std::string(lib.message) + " did not load"), std::string::npos)
+            << render.output;
+        EXPECT_FALSE(fs::exists(dir / "frame.png"));
+    }
 }
 
 } // namespace

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
+#include <sys/wait.h>
 
 namespace {
 
@@ -149,6 +152,41 @@ TEST(StoryMap, TheCommandWritesAMapPerChapterAndAnIndexThatLinksThem) {
     EXPECT_NE(svg.find("chapter_03.story:8"), std::string::npos);
     EXPECT_NE(read_text(out / "index.html").find("<a href=\"chapter_03.svg\">"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out / "chapter_03.svg.part"));
+}
+
+// The game hands --story-map to jadekey-story-map beside itself (found through the running
+// program, wherever it was started from), which reads the data folder the game was given;
+// without that program beside it the game says so, naming where it looked.
+TEST(StoryMap, TheGameStartsTheMapProgramBesideItAndSaysSoWhenItIsMissing) {
+    namespace fs = std::filesystem;
+    for (const bool beside : {true, false}) {
+        SCOPED_TRACE(beside ? "with the map program beside the game" : "without it");
+        const fs::path dir = temp_dir(beside ? "installed-with-map" : "installed-without-map");
+        // Hard links: the programs as built, run from another folder.
+        fs::create_hard_link(JADEKEY_BINARY, dir / "jadekey");
+        if (beside)
+            fs::create_hard_link(JADEKEY_STORY_MAP_BINARY, dir / "jadekey-story-map");
+        const fs::path out = dir / "maps";
+        const std::string command = "'" + (dir / "jadekey").string() + "' --story-map '" +
+                                    out.string() + "' --data '" + game_data_dir().string() +
+                                    "' --chapters '" + writer_fixture_dir().string() + "' 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[512];
+        while (pipe && fgets(buffer, sizeof buffer, pipe))
+            output += buffer;
+        const int status = pipe ? pclose(pipe) : -1;
+        if (beside) {
+            EXPECT_EQ(status, 0) << output;
+            EXPECT_TRUE(fs::exists(out / "chapter_03.svg")) << output;
+        } else {
+            EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << output;
+            EXPECT_NE(output.find("cannot start " + (dir / "jadekey-story-map").string()),
+                      std::string::npos)
+                << output;
+            EXPECT_FALSE(fs::exists(out / "index.html"));
+        }
+    }
 }
 
 TEST(StoryMap, EveryChapterOfTheGameIsMappedWithEveryBlockReached) {

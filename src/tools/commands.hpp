@@ -32,7 +32,11 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
 int autoplay(const run_options& options);
 int render_frame(const run_options& options);
 int contact_sheet(const run_options& options);
+// Writes the story maps; only jadekey-story-map links it (and Graphviz with it).
 int story_maps(const run_options& options, const std::string& out_dir);
+// jadekey --story-map: runs jadekey-story-map from beside this program in this process's
+// place, or says why it cannot and gives back 1.
+int start_story_maps(const char* argv0, const run_options& options, const std::string& out_dir);
 int chapter_statistics(const run_options& options, const std::string& dir, bool json);
 
 } // namespace tools

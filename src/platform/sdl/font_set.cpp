@@ -1,6 +1,7 @@
 #include "platform/sdl/font_set.hpp"
 
 #include "engine/ini_file.hpp"
+#include "platform/sdl/font_library.hpp"
 
 #include <cmath>
 #include <fstream>
@@ -8,8 +9,9 @@
 namespace platform {
 
 font_set::~font_set() {
+    // A font was opened only through the library, so it is there to close it.
     for (auto& [name, font] : fonts_)
-        TTF_CloseFont(font);
+        font_library::get().TTF_CloseFont(font);
 }
 
 namespace {
@@ -48,7 +50,12 @@ bool read_table(const std::filesystem::path& dir, std::vector<font_entry>& out,
 bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
                     std::vector<std::string>& errors) {
     scale_ = pixel_scale;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    const font_library& ttf = font_library::get();
+    if (!ttf.loaded()) {
+        errors.push_back(ttf.problem);
+        return false;
+    }
+    if (!ttf.TTF_WasInit() && ttf.TTF_Init() != 0) {
         errors.push_back(std::string("the font library did not start: ") + TTF_GetError());
         return false;
     }
@@ -56,7 +63,7 @@ bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
     bool ok = read_table(dir, entries, errors);
     for (const auto& e : entries) {
         TTF_Font* font =
-            TTF_OpenFont(e.file.c_str(), static_cast<int>(std::lround(e.size * scale_)));
+            ttf.TTF_OpenFont(e.file.c_str(), static_cast<int>(std::lround(e.size * scale_)));
         if (!font) {
             errors.push_back(e.file.string() + ": cannot open the font (" + TTF_GetError() + ")");
             ok = false;
@@ -93,14 +100,14 @@ double font_set::width(const std::string& font, std::string_view text) const {
         return 0;
     int w = 0, h = 0;
     const std::string line(text);
-    if (TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0)
+    if (font_library::get().TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0)
         return 0;
     return w / scale_;
 }
 
 double font_set::line_height(const std::string& font) const {
     TTF_Font* f = find(font);
-    return f ? TTF_FontHeight(f) / scale_ : 0;
+    return f ? font_library::get().TTF_FontHeight(f) / scale_ : 0;
 }
 
 } // namespace platform

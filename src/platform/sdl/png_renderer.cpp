@@ -1,8 +1,8 @@
 #include "platform/sdl/png_renderer.hpp"
 
+#include "platform/sdl/image_library.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 
-#include <SDL_image.h>
 #include <algorithm>
 
 namespace platform {
@@ -18,6 +18,8 @@ png_renderer::png_renderer(const platform::asset_paths& assets,
         errors_.push_back(std::string("cannot make a software renderer: ") + SDL_GetError());
         return;
     }
+    if (!image_library::get().loaded())
+        errors_.push_back(image_library::get().problem);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(renderer_, 800, 480);
     fonts_.load(assets.fonts_dir(), 2.0, errors_);
@@ -45,7 +47,8 @@ void png_renderer::draw(const engine::display_list& frame) {
 }
 
 bool png_renderer::write(const std::filesystem::path& file) const {
-    return surface_ && IMG_SavePNG(surface_, file.c_str()) == 0;
+    const image_library& img = image_library::get();
+    return surface_ && img.loaded() && img.IMG_SavePNG(surface_, file.c_str()) == 0;
 }
 
 engine::colour png_renderer::pixel(double x, double y) const {

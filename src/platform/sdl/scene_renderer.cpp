@@ -1,8 +1,8 @@
 #include "platform/sdl/scene_renderer.hpp"
 
 #include "engine/text_layout.hpp"
-
-#include <SDL_image.h>
+#include "platform/sdl/font_library.hpp"
+#include "platform/sdl/image_library.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +29,17 @@ float inside_rounded(float x, float y, float w, float h, float r) {
         std::min(std::max(std::abs(x - w / 2) - w / 2, std::abs(y - h / 2) - h / 2), 0.0f);
     const float distance = outside + edge;
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+// A picture file made into a texture, or null with SDL_GetError() saying why (the picture
+// library itself missing among the reasons).
+SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    const image_library& img = image_library::get();
+    if (!img.loaded()) {
+        SDL_SetError("%s", img.problem.c_str());
+        return nullptr;
+    }
+    return img.IMG_LoadTexture(renderer, file.c_str());
 }
 
 } // namespace
@@ -145,7 +156,7 @@ SDL_Texture* scene_renderer::picture(const std::string& key, const std::filesyst
     auto it = pictures_.find(key);
     if (it != pictures_.end())
         return it->second;
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, file.c_str());
+    SDL_Texture* tex = load_texture(renderer_, file);
     if (!tex)
         problem(file.string() + ": cannot load the picture (" + IMG_GetError() + ")");
     else
@@ -161,7 +172,7 @@ SDL_Texture* scene_renderer::backdrop_texture(int number) {
             return it->second;
         }
     const auto file = assets_.backdrop(number);
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, file.c_str());
+    SDL_Texture* tex = load_texture(renderer_, file);
     if (!tex)
         problem(file.string() + ": cannot load backdrop " + std::to_string(number) + " (" +
                 IMG_GetError() + ")");
@@ -282,13 +293,15 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
         t.text, t.wrap, [&](std::string_view s) { return fonts_.width(t.font, s); }, max_lines);
 
     const int line_px = static_cast<int>(std::lround(t.line_height * scale));
-    const int font_px = TTF_FontHeight(font);
+    const font_library& ttf = font_library::get(); // there, as the font came through it
+    const int font_px = ttf.TTF_FontHeight(font);
     const int max_px = static_cast<int>(clip_width * scale);
     std::vector<SDL_Surface*> rendered;
     int width = 1;
     for (auto& line : lines) {
         int extent = 0, count = 0;
-        if (!line.empty() && TTF_MeasureUTF8(font, line.c_str(), max_px, &extent, &count) == 0) {
+        if (!line.empty() &&
+            ttf.TTF_MeasureUTF8(font, line.c_str(), max_px, &extent, &count) == 0) {
             // `count` is in characters; cut the UTF-8 text after that many.
             std::size_t bytes = 0;
             for (int k = 0; k <= count && bytes < line.size(); ++k) {
@@ -300,8 +313,8 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
             line.resize(std::min(line.size(), bytes));
         }
         SDL_Surface* s = line.empty() ? nullptr
-                                      : TTF_RenderUTF8_Blended(font, line.c_str(),
-                                                               SDL_Color{255, 255, 255, 255});
+                                      : ttf.TTF_RenderUTF8_Blended(font, line.c_str(),
+                                                                   SDL_Color{255, 255, 255, 255});
         if (s)
             width = std::max(width, std::min(s->w, max_px + 8));
         rendered.push_back(s);

@@ -358,7 +358,12 @@ int play(const play_options& options) {
     if (options.first_frame_only)
         std::cout << "first frame presented" << std::endl;
 
+    // SDL_image and SDL_ttf are opened here, once the window shows (see docs/performance.md).
     const png_decoding png;
+    if (!png.problem().empty()) {
+        std::cerr << "jadekey: " << png.problem() << "\n";
+        return 1;
+    }
     font_set fonts;
     if (!fonts.load(options.assets.fonts_dir(), 2.0, errors)) {
         report(errors);

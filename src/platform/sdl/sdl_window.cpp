@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_window.hpp"
 
-#include <SDL_image.h>
+#include "platform/sdl/image_library.hpp"
 
 namespace platform {
 
@@ -12,11 +12,15 @@ sdl_video::~sdl_video() {
 }
 
 png_decoding::png_decoding() {
-    IMG_Init(IMG_INIT_PNG);
+    const image_library& img = image_library::get();
+    problem_ = img.problem;
+    if (img.loaded())
+        img.IMG_Init(IMG_INIT_PNG);
 }
 
 png_decoding::~png_decoding() {
-    IMG_Quit();
+    if (problem_.empty())
+        image_library::get().IMG_Quit();
 }
 
 window_ptr open_window(bool windowed) {

@@ -25,13 +25,18 @@ class sdl_video {
     bool started_ = false;
 };
 
-// SDL_image's PNG decoding, running for as long as this lives.
+// SDL_image's PNG decoding, running for as long as this lives; the library is opened with
+// the first of these. When it cannot be had, problem() says why.
 class png_decoding {
   public:
     png_decoding();
     ~png_decoding();
     png_decoding(const png_decoding&) = delete;
     png_decoding& operator=(const png_decoding&) = delete;
+    const std::string& problem() const { return problem_; }
+
+  private:
+    std::string problem_;
 };
 
 struct window_closer {
