@@ -1,5 +1,6 @@
-// Damaged or missing game data stops the game before its window opens, with a message that
-// names the file, and never a crash.
+// Damaged or missing game data stops the game before any of it plays (the window may show
+// the studio's colour, never the first picture), with a message that names the file, and
+// never a crash.
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ struct damage {
     std::function<void(const fs::path&)> spoil;
 };
 
-TEST(DamagedData, EachGivesAClearMessageAndStopsBeforeTheWindow) {
+TEST(DamagedData, EachGivesAClearMessageAndStopsBeforeTheFirstPicture) {
     const std::vector<damage> cases{
         {"a picture cut short", "art/sprites/spr_npc_lily_0.png", cut_in_half},
         {"a backdrop cut short", "art/backdrops/backdrop_13.png", cut_in_half},
@@ -84,8 +85,8 @@ TEST(DamagedData, EachGivesAClearMessageAndStopsBeforeTheWindow) {
         EXPECT_NE(out.status, 0) << c.what;
         EXPECT_NE(out.output.find(c.file.filename().string()), std::string::npos) << c.what << ":\n"
                                                                                   << out.output;
-        EXPECT_EQ(out.output.find("first frame presented"), std::string::npos)
-            << c.what << ": the window opened";
+        EXPECT_EQ(out.output.find("first picture presented"), std::string::npos)
+            << c.what << ": the game played";
     }
 }
 

@@ -1,6 +1,6 @@
 #include "shell/espeak_voice.hpp"
 
-#include <espeak-ng/speak_lib.h>
+#include "shell/espeak_library.hpp"
 
 namespace shell {
 
@@ -86,19 +86,24 @@ int espeak_voice::heard(short* samples, int count, void* events) {
     return 0;
 }
 
-bool espeak_voice::start_synthesizer() {
+std::string espeak_voice::start_synthesizer() {
+    // The library is opened here, with the first line said, not when the game starts.
+    const espeak_library& lib = espeak_library::get();
+    if (!lib.loaded())
+        return lib.problem + "; the game plays on silently";
     const char* folder = data_folder_.empty() ? nullptr : data_folder_.c_str();
     // Without DONT_EXIT the library ends the whole program when its data is missing.
     sample_rate_ =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, folder, espeakINITIALIZE_DONT_EXIT);
-    if (sample_rate_ <= 0)
-        return false;
-    if (espeak_SetVoiceByName("en") != EE_OK) {
-        espeak_Terminate();
-        return false;
+        lib.espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, folder, espeakINITIALIZE_DONT_EXIT);
+    if (sample_rate_ > 0 && lib.espeak_SetVoiceByName("en") != EE_OK) {
+        lib.espeak_Terminate();
+        sample_rate_ = 0;
     }
-    espeak_SetSynthCallback(&on_sound);
-    return true;
+    if (sample_rate_ <= 0)
+        return "no voice data for reading aloud (Debian: espeak-ng-data); the game plays on "
+               "silently";
+    lib.espeak_SetSynthCallback(&on_sound);
+    return {};
 }
 
 void espeak_voice::work() {
@@ -115,22 +120,22 @@ void espeak_voice::work() {
             busy_ = true;
         }
         if (!started) {
-            started = start_synthesizer();
+            std::string problem = start_synthesizer();
+            started = problem.empty();
             if (!started) {
                 const std::lock_guard lock(mutex_);
                 unavailable_ = true;
                 busy_ = false;
-                problems_.push_back(
-                    "no voice data for reading aloud (Debian: espeak-ng-data); the game plays "
-                    "on silently");
+                problems_.push_back(std::move(problem));
                 return;
             }
         }
         making_ = next.generation;
         collected_.clear();
-        espeak_SetParameter(espeakRATE, next.rate, 0);
-        espeak_Synth(next.text.c_str(), next.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                     nullptr, this);
+        const espeak_library& lib = espeak_library::get();
+        lib.espeak_SetParameter(espeakRATE, next.rate, 0);
+        lib.espeak_Synth(next.text.c_str(), next.text.size() + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8, nullptr, this);
         const std::lock_guard lock(mutex_);
         busy_ = false;
         if (making_ == generation_.load() && !collected_.empty()) {
@@ -140,7 +145,7 @@ void espeak_voice::work() {
         }
     }
     if (started)
-        espeak_Terminate();
+        espeak_library::get().espeak_Terminate();
 }
 
 } // namespace shell

@@ -58,7 +58,8 @@ class espeak_voice final : public voice_port {
         int rate = 0;
     };
     void work();
-    bool start_synthesizer();
+    // Empty when the synthesizer is ready; otherwise why it is not.
+    std::string start_synthesizer();
 
     voice_output output_;
     std::string data_folder_;

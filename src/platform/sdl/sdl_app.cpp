@@ -3,6 +3,7 @@
 #include "engine/tick_clock.hpp"
 #include "game/house_ads.hpp"
 #include "game/jade_game.hpp"
+#include "platform/sdl/data_problems_window.hpp"
 #include "platform/sdl/font_set.hpp"
 #include "platform/sdl/graphics_probe.hpp"
 #include "platform/sdl/partial_redraw.hpp"
@@ -298,31 +299,13 @@ constexpr double ambient_rate_on_card = 30;
 constexpr double ambient_rate_in_software = 30;
 
 int play(const play_options& options) {
-    // Asked first, in a child process, while the game reads its data.
+    // Asked first, in a child process, while SDL's video starts.
     // SDL's dummy video driver (tests, benchmarks) has no window system and so no card.
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool no_window_system = driver && std::string(driver) == "dummy";
     std::optional<graphics_probe> probe;
     if (options.renderer == renderer_choice::automatic && !no_window_system)
         probe.emplace();
-    std::vector<std::string> errors;
-    std::vector<engine::diagnostic> problems;
-    game::data_checks how;
-    how.pictures = engine::png_depth::layout;
-    game::game_data data = game::load_game_data(options.assets.root, problems, how);
-    if (!problems.empty()) {
-        report(engine::text_lines(problems));
-        std::cerr << "jadekey: the game's data is incomplete or damaged; reinstall it or run "
-                     "`jadekey --check` for the chapters\n";
-        return 1;
-    }
-    if (!take_writer_chapters(options, data))
-        return 1;
-    if (!font_set::verify(options.assets.fonts_dir(), errors)) {
-        report(errors);
-        return 1;
-    }
-
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     const sdl_video video;
@@ -357,6 +340,29 @@ int play(const play_options& options) {
     show_studio_colour(renderer.get());
     if (options.first_frame_only)
         std::cout << "first frame presented" << std::endl;
+
+    // The data is checked with the studio's colour up; nothing of the game plays until it
+    // has passed (see docs/performance.md).
+    std::vector<std::string> errors;
+    std::vector<engine::diagnostic> problems;
+    game::data_checks how;
+    how.pictures = engine::png_depth::layout;
+    game::game_data data = game::load_game_data(options.assets.root, problems, how);
+    if (!problems.empty()) {
+        const std::vector<std::string> lines = engine::text_lines(problems);
+        report(lines);
+        std::cerr << "jadekey: the game's data is incomplete or damaged; reinstall it or run "
+                     "`jadekey --check` for the chapters\n";
+        if (!options.first_frame_only)
+            show_data_problems(renderer.get(), options.assets, lines);
+        return 1;
+    }
+    if (!take_writer_chapters(options, data))
+        return 1;
+    if (!font_set::verify(options.assets.fonts_dir(), errors)) {
+        report(errors);
+        return 1;
+    }
 
     // SDL_image and SDL_ttf are opened here, once the window shows (see docs/performance.md).
     const png_decoding png;
