@@ -22,11 +22,14 @@ const char* transcript_word(journal_entry::kind what) {
     }
 }
 
-std::string transcript_line(const journal& j, std::size_t index) {
+std::string transcript_line(const journal& j, std::size_t index,
+                            const std::vector<std::string>& heard_before) {
     const journal_entry& e = j.entries.at(index);
     std::vector<std::string> sounds = e.sounds;
-    if (index == 0)
+    if (index == 0) {
         sounds.insert(sounds.begin(), j.sounds.begin(), j.sounds.end());
+        sounds.insert(sounds.begin(), heard_before.begin(), heard_before.end());
+    }
     return std::to_string(j.chapter) + "\t" + std::to_string(e.frame) + "\t" +
            transcript_word(e.what) + "\t" + (e.speaker.empty() ? "-" : e.speaker) + "\t" +
            std::to_string(e.backdrop) + "\t" + joined(sounds, " ") + "\t" + joined(e.notes, " | ") +

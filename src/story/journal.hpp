@@ -46,7 +46,9 @@ const char* transcript_word(journal_entry::kind what);
 // One line of a transcript, tab-separated:
 //   chapter  frame  what  speaker  backdrop  sounds  notify  text
 // `sounds` is what was done to sound since the line before (the chapter's start sounds go
-// with its first line).
-std::string transcript_line(const journal& j, std::size_t index);
+// with its first line, after `heard_before`: what the screens before the chapter did, the
+// menus' music say).
+std::string transcript_line(const journal& j, std::size_t index,
+                            const std::vector<std::string>& heard_before = {});
 
 } // namespace story

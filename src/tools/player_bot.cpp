@@ -32,7 +32,20 @@ void player_bot::entry_written(const story::runner& r, const story::journal_entr
         journals_.push_back(std::move(fresh));
     }
     journals_.back().entries.push_back(entry);
-    lines_.push_back(story::transcript_line(journals_.back(), journals_.back().entries.size() - 1));
+    // Sound the recorder heard since the last line that no chapter made (the menus' music
+    // before chapter 1) goes with the chapter's first line, as a player heard it.
+    std::vector<std::string> heard_before;
+    const auto& calls = s_.audio.calls;
+    if (journals_.back().entries.size() == 1) {
+        const std::size_t own = now.sounds.size() + entry.sounds.size();
+        const std::size_t since = calls.size() - std::min(sound_mark_, calls.size());
+        if (since > own)
+            heard_before.assign(calls.end() - static_cast<long>(since),
+                                calls.end() - static_cast<long>(own));
+    }
+    sound_mark_ = calls.size();
+    lines_.push_back(story::transcript_line(journals_.back(), journals_.back().entries.size() - 1,
+                                            heard_before));
     idle_moves_ = 0;
     if (entry.what == story::journal_entry::kind::tap && entry.frame == r.data().end_frame) {
         ++chapters_ended_;
@@ -53,6 +66,7 @@ void player_bot::journal_rewound(const story::runner& r, std::size_t kept) {
         entries.resize(kept);
     }
     lines_.push_back(std::to_string(r.number()) + "\t" + std::to_string(r.frame()) + "\tback");
+    sound_mark_ = s_.audio.calls.size(); // the rebuild is silent; what follows counts from here
     idle_moves_ = 0;
 }
 

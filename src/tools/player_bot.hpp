@@ -61,6 +61,7 @@ class player_bot final : public story::journal_listener {
     std::size_t next_pick_ = 0;
     std::vector<story::journal> journals_;
     std::vector<std::string> lines_;
+    std::size_t sound_mark_ = 0; // the recorder's sound calls when the last line was written
     std::vector<std::string> screens_;
     int chapters_ended_ = 0;
     int last_ended_ = 0;
