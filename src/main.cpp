@@ -137,10 +137,6 @@ int main(int argc, char** argv) {
             options.extra_ticks = static_cast<int>(whole("a number of ticks", 0, 1'000'000));
         } else if (arg == "--scale") {
             options.scale = static_cast<int>(whole("1 or 2", 1, 2));
-            if (options.scale != 1 && options.scale != 2) {
-                std::cerr << "jadekey: --scale is 1 or 2\n";
-                return 2;
-            }
         } else if (arg == "--seed") {
             options.seed = static_cast<std::uint64_t>(
                 whole("a whole number", 0, std::numeric_limits<long long>::max()));

@@ -36,10 +36,6 @@ std::u32string code_points(std::string_view text) {
     return out;
 }
 
-std::size_t character_count(std::string_view text) {
-    return code_points(text).size();
-}
-
 void erase_last_character(std::string& text) {
     if (text.empty())
         return;

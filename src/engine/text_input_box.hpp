@@ -52,7 +52,6 @@ class text_input_box final : public modal {
 
 // The characters of UTF-8 text, one code point each (a broken sequence gives U+FFFD).
 std::u32string code_points(std::string_view text);
-std::size_t character_count(std::string_view text);
 // Removes the last character (a whole UTF-8 sequence) of `text`.
 void erase_last_character(std::string& text);
 // The last `count` characters of `text`, whole UTF-8 sequences only.

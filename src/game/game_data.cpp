@@ -78,14 +78,18 @@ void check_media(const std::filesystem::path& data_dir, engine::png_depth pictur
             // Its head and its size: the decoder reads the rest when the sound first plays.
             const auto status = fs::status(entry.path(), ec);
             const auto size = fs::is_regular_file(status) ? fs::file_size(entry.path(), ec) : 0;
-            char magic[4] = {};
-            std::ifstream in(entry.path(), std::ios::binary);
-            if (!fs::is_regular_file(status))
-                problem(entry.path(), "not a regular file");
-            else if (size > largest_sound_bytes)
+            if (!fs::is_regular_file(status)) {
+                problem(entry.path(), "not a regular file"); // never opened: a pipe would hang
+                continue;
+            }
+            if (size > largest_sound_bytes) {
                 problem(entry.path(),
                         "larger than " + std::to_string(largest_sound_bytes) + " bytes");
-            else if (!in.read(magic, 4) || std::string_view(magic, 4) != "OggS" || size < 4096)
+                continue;
+            }
+            char magic[4] = {};
+            std::ifstream in(entry.path(), std::ios::binary);
+            if (!in.read(magic, 4) || std::string_view(magic, 4) != "OggS" || size < 4096)
                 problem(entry.path(), "not a whole Ogg Vorbis file (damaged or cut short)");
         }
     check_picture_files(data_dir, pictures, problems);

@@ -13,12 +13,11 @@ namespace game {
 jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_port& ads,
                      engine::link_port& links, engine::random_source& random,
                      std::filesystem::path save_file)
-    : data_(data),
-      resume_(save_file.empty() ? save_file : save_file.parent_path() / story::resume_file_name),
+    : data_(data), audio_(audio), ads_(ads), links_(links), save_file_(std::move(save_file)),
+      resume_(save_file_.empty() ? save_file_ : save_file_.parent_path() / story::resume_file_name),
       shell_(world_, playing_, audio, presentation_,
-             save_file.empty() ? save_file : save_file.parent_path()),
-      world_(audio, random, data.sprites), audio_(audio), ads_(ads), links_(links),
-      save_file_(std::move(save_file)) {
+             save_file_.empty() ? save_file_ : save_file_.parent_path()),
+      world_(audio, random, data.sprites) {
     if (!save_file_.empty()) {
         std::error_code ec;
         if (save_file_.has_parent_path())

@@ -57,6 +57,14 @@ class jade_game {
     void add_screens();
 
     game_data& data_;
+    // Before the world, which is let go first: the objects on screen use these to the end
+    // (the chapter on screen keeps its place under the save's lock as it goes).
+    state::game_state state_;
+    engine::audio_port& audio_;
+    engine::ads_port& ads_;
+    engine::link_port& links_;
+    std::filesystem::path save_file_;
+    engine::file_lock save_lock_;
     // Before the world: the chapter on screen writes to it when the world lets it go.
     story::resume_keeper resume_;
     story::now_playing playing_;
@@ -64,12 +72,6 @@ class jade_game {
     // Before the world, which it filters: it outlives every object that draws with it.
     shell::game_shell shell_;
     engine::world world_;
-    state::game_state state_;
-    engine::audio_port& audio_;
-    engine::ads_port& ads_;
-    engine::link_port& links_;
-    std::filesystem::path save_file_;
-    engine::file_lock save_lock_;
     std::string first_screen_;
     std::optional<state::game_state> first_state_;
 };

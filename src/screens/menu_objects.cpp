@@ -110,7 +110,7 @@ menu_button::menu_button(const menu_ports& ports, role r)
 // Continue.
 bool menu_button::has_progress() {
     state::game_state saved = ports_.state;
-    state::load_game(saved, ports_.save_file);
+    state::load_game(saved, ports_.save_file, ports_.save_lock);
     const bool resumable = ports_.resume && ports_.resume->has_progress(saved);
     return state::whole(saved.current_chapter) > story::first_chapter || resumable;
 }

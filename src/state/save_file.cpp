@@ -336,7 +336,9 @@ save_result save_game(const game_state& s, const std::filesystem::path& file,
         std::filesystem::create_directories(file.parent_path(), ec);
     engine::file_lock own;
     if (!held || !held->held()) {
-        own = engine::file_lock::take(lock_file_for(file), 1000);
+        // A tool waits a moment for the game to finish writing; a copy of the game that
+        // found the lock taken at start tries once, so its chapter ends never stall.
+        own = engine::file_lock::take(lock_file_for(file), held ? 0 : 1000);
         if (!own) {
             result.problem = own.problem() == "taken by another copy of the game"
                                  ? "another copy of the game is using the same saved game"

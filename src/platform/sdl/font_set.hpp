@@ -23,7 +23,7 @@ class font_set {
     bool load(const std::filesystem::path& dir, double pixel_scale,
               std::vector<std::string>& errors);
 
-    // A quick look before any window opens: fonts.ini is readable and names font files that
+    // A quick look before the game is made: fonts.ini is readable and names font files that
     // are there and start like fonts. The full parse comes with load().
     static bool verify(const std::filesystem::path& dir, std::vector<std::string>& errors);
 

@@ -1,7 +1,7 @@
 // Whether the graphics driver draws on a graphics card or in software on the processor
 // (Mesa's llvmpipe, softpipe or swrast: virtual machines, remote desktops, Xvfb). It is
 // asked in a short-lived child process, so the driver's threads and its tens of megabytes
-// never come into the game's own; the game meanwhile reads its data.
+// never come into the game's own.
 #pragma once
 
 namespace platform {

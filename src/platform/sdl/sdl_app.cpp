@@ -110,7 +110,8 @@ class game_loop {
                 take_events(*first);
             const int due = run_due_ticks();
             if (writer_ && writer_->poll(seconds_now()))
-                pacing_.window_changed(); // the chapter, a picture or a sound came back new
+                window_changed(); // the chapter, a picture or a sound came back new: all drawn
+                                  // again
             if (each_frame)
                 each_frame();
             switch_text_input();
@@ -416,7 +417,7 @@ int play(const play_options& options) {
     loop.on_focus_lost = [&game] { game.keep_place(); };
     writer_reload writer(options, game, data, fonts, scene, audio);
     loop.set_writer_reload(&writer);
-    // Before the window opened every picture's layout was checked; their checksums (a
+    // Before the game was made every picture's layout was checked; their checksums (a
     // dozen megabytes read) are checked now that the first picture is up.
     loop.after_first_picture = [&options] {
         std::vector<engine::diagnostic> damaged;

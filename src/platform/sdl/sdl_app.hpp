@@ -23,7 +23,8 @@ struct play_options {
 };
 
 // Runs until the player quits; returns the process exit code. Missing or damaged data is
-// reported on standard error, naming the file, before any window opens.
+// reported on standard error, naming the file, once the window shows its first colour and
+// before any of the game plays.
 int play(const play_options& options);
 
 // Where savegame.ini lives when no folder is given: the user data folder for the studio's
