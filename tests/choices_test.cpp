@@ -267,6 +267,26 @@ TEST(Keys, AChoiceAfterTheDeveloperKeyStillBringsItsReply) {
     EXPECT_EQ(one.s.state().current_chapter, 18);
 }
 
+// A double tap on the line that opens the name box: the second tap of the same tick never
+// reaches the story behind the box, and the name entered is the name frame's.
+TEST(ChapterOne, ASecondTapInTheTickThatOpensTheNameBoxIsNotTheStorys) {
+    chapter_one one;
+    one.to_frame(3);
+    one.s.tap(790, 470, 0);
+    one.s.tap(790, 470, 0);
+    one.s.step();
+    ASSERT_NE(one.s.world().active_modal_as<engine::text_input_box>(), nullptr);
+    EXPECT_EQ(one.s.state().current_frame, 4);
+    one.s.type("Ada");
+    one.s.key(engine::keys::enter);
+    EXPECT_EQ(one.s.state().player_name, "PlayerAda");
+    const auto& entries = one.c().journal().entries;
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back().frame, 3);
+    EXPECT_EQ(entries.back().name, "PlayerAda");
+    EXPECT_EQ(one.s.state().current_frame, 4);
+}
+
 TEST(ChapterOne, TheNameEnteredGreetsThePlayerAndReturnsAtFrameFortyNine) {
     chapter_one one;
     one.to_frame(3);

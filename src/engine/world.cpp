@@ -170,6 +170,11 @@ void world::run_taps() {
     for (const auto& e : current_) {
         if (e.what != input_event::kind::tap && e.what != input_event::kind::advance)
             continue;
+        // An overlay opened by an earlier tap of this tick halts the game at once: the taps
+        // after it in the same tick are not the game's (a double click on the line that opens
+        // the name box must not run the next line behind the box).
+        if (modal_)
+            break;
         for (object* o : snapshot())
             if (!o->removed())
                 o->on_tap_anywhere();
