@@ -1,33 +1,21 @@
 #include "shell/espeak_library.hpp"
 
-#include <SDL.h>
+#include "platform/sdl/run_time_library.hpp"
 
 namespace shell {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr const char* espeak_library_file = "libespeak-ng.dll";
-#elif defined(__APPLE__)
-constexpr const char* espeak_library_file = "libespeak-ng.1.dylib";
-#else
-constexpr const char* espeak_library_file = "libespeak-ng.so.1";
-#endif
+constexpr const char* espeak_library_file =
+    platform::library_file("libespeak-ng.dll", "libespeak-ng.1.dylib", "libespeak-ng.so.1");
 
 espeak_library open_espeak_library() {
     espeak_library lib;
-    void* handle = SDL_LoadObject(espeak_library_file);
-    if (!handle) {
-        lib.problem = std::string("the voice library did not load (") + SDL_GetError() + ")";
-        return lib;
-    }
-#define JADEKEY_ESPEAK_FUNCTION(fn)                                                                \
-    lib.fn = reinterpret_cast<decltype(lib.fn)>(SDL_LoadFunction(handle, #fn));                    \
-    if (!lib.fn && lib.loaded())                                                                   \
-        lib.problem = std::string("the voice library is not the one the game needs (") +           \
-                      SDL_GetError() + ")";
+    platform::run_time_library opened(espeak_library_file, "voice");
+#define JADEKEY_ESPEAK_FUNCTION(fn) opened.take(lib.fn, #fn);
     JADEKEY_ESPEAK_FUNCTIONS(JADEKEY_ESPEAK_FUNCTION)
 #undef JADEKEY_ESPEAK_FUNCTION
+    lib.problem = opened.problem();
     return lib;
 }
 

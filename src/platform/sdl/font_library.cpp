@@ -1,18 +1,13 @@
 #include "platform/sdl/font_library.hpp"
 
-#include <SDL.h>
+#include "platform/sdl/run_time_library.hpp"
 
 namespace platform {
 
 namespace {
 
-#if defined(_WIN32)
-constexpr const char* font_library_file = "SDL2_ttf.dll";
-#elif defined(__APPLE__)
-constexpr const char* font_library_file = "libSDL2_ttf-2.0.0.dylib";
-#else
-constexpr const char* font_library_file = "libSDL2_ttf-2.0.so.0";
-#endif
+constexpr const char* font_library_file =
+    library_file("SDL2_ttf.dll", "libSDL2_ttf-2.0.0.dylib", "libSDL2_ttf-2.0.so.0");
 
 font_library open_font_library() {
     font_library lib;
@@ -21,19 +16,11 @@ font_library open_font_library() {
     JADEKEY_FONT_FUNCTIONS(JADEKEY_FONT_FUNCTION)
 #undef JADEKEY_FONT_FUNCTION
 #else
-    void* handle = SDL_LoadObject(font_library_file);
-    if (!handle) {
-        lib.problem = std::string("the font library did not load (") + SDL_GetError() +
-                      "); reinstall the game";
-        return lib;
-    }
-#define JADEKEY_FONT_FUNCTION(fn)                                                                  \
-    lib.fn = reinterpret_cast<decltype(lib.fn)>(SDL_LoadFunction(handle, #fn));                    \
-    if (!lib.fn && lib.loaded())                                                                   \
-        lib.problem = std::string("the font library is not the one the game needs (") +            \
-                      SDL_GetError() + "); reinstall the game";
+    run_time_library opened(font_library_file, "font", "; reinstall the game");
+#define JADEKEY_FONT_FUNCTION(fn) opened.take(lib.fn, #fn);
     JADEKEY_FONT_FUNCTIONS(JADEKEY_FONT_FUNCTION)
 #undef JADEKEY_FONT_FUNCTION
+    lib.problem = opened.problem();
 #endif
     return lib;
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 
+#include "platform/sdl/run_time_library.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -20,13 +22,6 @@ int mixer_volume(double level) {
 // score of codec and synthesiser libraries with it, and mapping them is most of what the
 // window's first frame would otherwise wait for.
 struct sdl_audio::mixer_library {
-#if defined(_WIN32)
-    static constexpr const char* file = "SDL2_mixer.dll";
-#elif defined(__APPLE__)
-    static constexpr const char* file = "libSDL2_mixer-2.0.0.dylib";
-#else
-    static constexpr const char* file = "libSDL2_mixer-2.0.so.0";
-#endif
     void* handle = nullptr;
 #define JADEKEY_MIXER_FUNCTION(name) decltype(&::name) name = nullptr;
     JADEKEY_MIXER_FUNCTIONS(JADEKEY_MIXER_FUNCTION)
@@ -41,17 +36,16 @@ struct sdl_audio::mixer_library {
         JADEKEY_MIXER_FUNCTIONS(JADEKEY_MIXER_FUNCTION)
 #undef JADEKEY_MIXER_FUNCTION
         return true;
-#endif
-        handle = SDL_LoadObject(file);
-        if (!handle)
-            return false;
-        bool all = true;
-#define JADEKEY_MIXER_FUNCTION(fn)                                                                 \
-    fn = reinterpret_cast<decltype(fn)>(SDL_LoadFunction(handle, #fn));                            \
-    all = all && fn != nullptr;
+#else
+        run_time_library opened(
+            library_file("SDL2_mixer.dll", "libSDL2_mixer-2.0.0.dylib", "libSDL2_mixer-2.0.so.0"),
+            "sound");
+        handle = opened.handle();
+#define JADEKEY_MIXER_FUNCTION(fn) opened.take(fn, #fn);
         JADEKEY_MIXER_FUNCTIONS(JADEKEY_MIXER_FUNCTION)
 #undef JADEKEY_MIXER_FUNCTION
-        return all;
+        return opened.problem().empty();
+#endif
     }
     ~mixer_library() {
         if (handle)
