@@ -80,10 +80,7 @@ namespace {
 // Loading and checking every chapter script, as `jadekey --check` does (the line-fit measure
 // left out: it needs the font, and is measured by the command as a whole).
 void BM_load_and_check_chapters(benchmark::State& state) {
-    std::vector<engine::diagnostic> problems;
-    engine::sprite_catalogue sprites;
-    sprites.load(std::filesystem::path(JADEKEY_DATA_DIR) / "art" / "sprites", problems);
-    const auto names = game::names_in(JADEKEY_DATA_DIR, sprites);
+    const auto names = game::names_in(JADEKEY_DATA_DIR);
     for (auto _ : state) {
         auto loaded =
             story::load_chapters(std::filesystem::path(JADEKEY_DATA_DIR) / "chapters", names);

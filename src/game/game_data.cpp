@@ -119,7 +119,7 @@ game_data load_game_data(const std::filesystem::path& data_dir,
     check_media(data_dir, how.pictures, problems);
     auto loaded =
         story::load_chapters(how.chapters_dir.empty() ? data_dir / "chapters" : how.chapters_dir,
-                             names_in(data_dir, data.sprites), how.shown_chapters);
+                             names_in(data_dir), how.shown_chapters);
     problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
     data.chapters = std::move(loaded.chapters);
     check_every_chapter(loaded.files, how.shown_chapters, problems);
@@ -133,11 +133,9 @@ game_data load_game_data(const std::filesystem::path& data_dir,
     return data;
 }
 
-story::known_names names_in(const std::filesystem::path& data_dir,
-                            const engine::sprite_catalogue& sprites) {
+story::known_names names_in(const std::filesystem::path& data_dir) {
     namespace fs = std::filesystem;
     story::known_names names;
-    (void)sprites; // portraits are checked with the other pictures the game needs
     for (const auto& row : story::speaker_table)
         names.speakers.insert(std::string(row.key));
     std::error_code ec;

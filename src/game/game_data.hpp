@@ -41,8 +41,8 @@ game_data load_game_data(const std::filesystem::path& data_dir,
 void check_picture_files(const std::filesystem::path& data_dir, engine::png_depth depth,
                          std::vector<engine::diagnostic>& problems);
 
-// The names a chapter may use, from the data folder's pictures, tracks and effects.
-story::known_names names_in(const std::filesystem::path& data_dir,
-                            const engine::sprite_catalogue& sprites);
+// The names a chapter may use: the speakers, and the data folder's tracks, effects and
+// backdrops (the portraits are checked with the other pictures the game needs).
+story::known_names names_in(const std::filesystem::path& data_dir);
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "story/resume_file.hpp"
 
+#include "engine/file_read.hpp"
 #include "engine/ini_file.hpp"
 #include "state/save_file.hpp"
 #include "state/saved_numbers.hpp"
@@ -214,10 +215,10 @@ void resume_keeper::flush() {
 std::optional<journal> resume_keeper::read() const {
     if (file_.empty())
         return std::nullopt;
-    engine::ini_file ini;
-    if (!ini.load(file_, max_bytes))
+    std::string text;
+    if (!engine::read_regular_file(file_, max_bytes, text).empty())
         return std::nullopt;
-    return parse_resume(ini.text());
+    return parse_resume(text);
 }
 
 bool resume_keeper::prepare(const state::game_state& loaded) {

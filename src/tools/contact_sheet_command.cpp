@@ -14,7 +14,7 @@ int contact_sheet(const run_options& o) {
     std::vector<engine::diagnostic> problems;
     engine::sprite_catalogue sprites;
     sprites.load(o.assets.sprites_dir(), problems);
-    const auto names = game::names_in(o.assets.root, sprites);
+    const auto names = game::names_in(o.assets.root);
     for (const auto& line : engine::text_lines(problems))
         std::cerr << "jadekey: " << line << "\n";
 

@@ -1,5 +1,6 @@
 // jadekey --stats [--json] [DIR]: how long each chapter is and reads, and the whole story.
 #include "engine/diagnostics.hpp"
+#include "story/screen_names.hpp"
 #include "tools/chapter_stats.hpp"
 #include "tools/commands.hpp"
 #include "tools/writer_chapters.hpp"
@@ -86,11 +87,9 @@ int chapter_statistics(const run_options& options, const std::string& dir, bool 
         std::cout << "\n  ],\n  \"total\": " << json_of(total, "    ") << "\n}\n";
     } else {
         for (const chapter_stats& s : all) {
-            char head[16];
-            std::snprintf(head, sizeof head, "%02d", s.chapter);
             const std::string title =
                 s.title.substr(std::min(s.title.find_first_not_of(' '), s.title.size()));
-            print_text(s, std::string("Chapter ") + head + "  " + title + "  (" + s.file + ")");
+            print_text(s, story::chapter_label(s.chapter) + "  " + title + "  (" + s.file + ")");
         }
         print_text(total, "All " + std::to_string(all.size()) + " chapters");
         std::cout << "Reading times assume " << words_per_minute

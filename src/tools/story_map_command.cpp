@@ -1,5 +1,7 @@
 // jadekey --story-map DIR: one SVG story map per chapter and an index page that links them.
 #include "engine/diagnostics.hpp"
+#include "engine/ini_file.hpp"
+#include "story/screen_names.hpp"
 #include "tools/commands.hpp"
 #include "tools/story_map_svg.hpp"
 #include "tools/writer_chapters.hpp"
@@ -12,30 +14,11 @@ namespace tools {
 
 namespace {
 
-std::string two_digits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-
 std::string html_text(const std::string& text) {
     std::string out;
     for (const char ch : text)
         out += ch == '&' ? "&amp;" : ch == '<' ? "&lt;" : ch == '>' ? "&gt;" : std::string(1, ch);
     return out;
-}
-
-// Written beside the file and renamed over it, so a map is never left half written.
-bool write_file(const std::filesystem::path& file, const std::string& text) {
-    const std::filesystem::path part = file.string() + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!(out << text) || !out.flush())
-            return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, file, ec);
-    return !ec;
 }
 
 struct chapter_entry {
@@ -86,14 +69,14 @@ int story_maps(const run_options& options, const std::string& out_dir) {
     std::vector<chapter_entry> written;
     bool failed = !source.loaded.problems.empty();
     for (const story::chapter& c : source.loaded.chapters) {
-        const std::string name = "chapter_" + two_digits(c.number);
+        const std::string name = story::controller_kind(c.number);
         const story_map m = build_story_map(c);
         map_links links;
         links.shown_file = c.file;
         links.href = (chapters / (name + ".story")).lexically_relative(out).generic_string();
         std::string problem;
         const std::string svg = story_map_svg(m, links, problem);
-        if (svg.empty() || !write_file(out / (name + ".svg"), svg)) {
+        if (svg.empty() || !engine::write_file_atomically(out / (name + ".svg"), svg)) {
             std::cerr << "jadekey: " << c.file << ": cannot write its map"
                       << (problem.empty() ? "" : ": " + problem) << "\n";
             failed = true;
@@ -105,7 +88,7 @@ int story_maps(const run_options& options, const std::string& out_dir) {
         written.push_back({c.number, c.title, name + ".svg", c.end_frame + 2, choices,
                            static_cast<int>(m.nodes.size())});
     }
-    if (!write_file(out / "index.html", index_page(written))) {
+    if (!engine::write_file_atomically(out / "index.html", index_page(written))) {
         std::cerr << "jadekey: cannot write " << (out / "index.html").string() << "\n";
         return 1;
     }

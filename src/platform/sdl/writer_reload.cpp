@@ -15,8 +15,7 @@ bool is_under(const std::filesystem::path& file, const std::filesystem::path& fo
 bool take_writer_chapters(const play_options& options, game::game_data& data) {
     if (options.chapters_dir.empty())
         return true;
-    auto loaded = story::load_chapters(options.chapters_dir,
-                                       game::names_in(options.assets.root, data.sprites),
+    auto loaded = story::load_chapters(options.chapters_dir, game::names_in(options.assets.root),
                                        options.chapters_dir);
     for (const auto& line : engine::text_lines(loaded.problems))
         std::cerr << "jadekey: " << line << "\n";
@@ -44,7 +43,7 @@ writer_reload::writer_reload(const play_options& options, game::jade_game& game,
     source.dir = options.chapters_dir.empty() ? options.assets.chapters_dir()
                                               : std::filesystem::path(options.chapters_dir);
     source.shown = options.chapters_dir.empty() ? "chapters" : options.chapters_dir;
-    source.names = game::names_in(options.assets.root, data.sprites);
+    source.names = game::names_in(options.assets.root);
     source.fit = fonts.find("font_dialogue") ? &fit_ : nullptr;
     chapters_dir_ = source.dir;
     chapters_.emplace(game, data, std::move(source));
