@@ -6,6 +6,7 @@
 #include "shell/quick_controls.hpp"
 #include "shell/settings_overlay.hpp"
 #include "shell/speech.hpp"
+#include "story/choice_buttons.hpp"
 #include "story/speakers.hpp"
 
 #include <cmath>
@@ -39,9 +40,8 @@ std::string spoken_name(const engine::object& o, const story::runner* r) {
     for (const auto& n : names)
         if (o.kind() == n.kind)
             return n.name;
-    constexpr const char* options[] = {"button_choice_a", "button_choice_b", "button_choice_c"};
     for (int k = 0; k < 3; ++k)
-        if (o.kind() == options[k] && r)
+        if (o.kind() == story::choice_kinds[k] && r)
             return std::to_string(k + 1) + ": " + r->label(k);
     return {};
 }

@@ -68,12 +68,10 @@ void chapter_controller::tap_middle_of(const std::string& kind) {
 // the history.
 void chapter_controller::on_key(int code) {
     namespace keys = engine::keys;
-    constexpr const char* option_kinds[] = {"button_choice_a", "button_choice_b",
-                                            "button_choice_c"};
     const int option = code - keys::digit_1;
     if (option >= 0 && option < 3) {
         if (option < static_cast<int>(runner_.options().size()))
-            tap_middle_of(option_kinds[option]);
+            tap_middle_of(choice_kinds[option]);
         return;
     }
     switch (code) {

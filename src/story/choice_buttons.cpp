@@ -7,7 +7,6 @@ namespace story {
 using namespace engine::colours;
 
 namespace {
-constexpr const char* kinds[] = {"button_choice_a", "button_choice_b", "button_choice_c"};
 constexpr engine::vec2 places[] = {{370, 200}, {370, 280}, {370, 360}};
 constexpr double label_wrap = 784;
 } // namespace
@@ -33,8 +32,9 @@ void draw_label(engine::display_list& out, const std::string& text, engine::vec2
 }
 
 choice_button::choice_button(runner& story, int option, const presentation* look)
-    : engine::object(kinds[option], choice_family), story_(story), option_(option), look_(look) {
-    sprite = kinds[option];
+    : engine::object(choice_kinds[option], choice_family), story_(story), option_(option),
+      look_(look) {
+    sprite = choice_kinds[option];
     layer = button_layer;
     focus_order = option;
 }

@@ -9,6 +9,9 @@
 namespace story {
 
 inline constexpr const char* choice_family = "default_choice";
+// The kinds of buttons A, B and C.
+inline constexpr const char* choice_kinds[] = {"button_choice_a", "button_choice_b",
+                                               "button_choice_c"};
 inline constexpr int button_layer = 10;
 inline constexpr int notification_layer = 20;
 

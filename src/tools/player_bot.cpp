@@ -1,5 +1,7 @@
 #include "tools/player_bot.hpp"
 
+#include "story/choice_buttons.hpp"
+
 #include "engine/message_box.hpp"
 #include "engine/question_box.hpp"
 #include "engine/text_input_box.hpp"
@@ -213,9 +215,8 @@ bool player_bot::move() {
     if (story && !story->options().empty()) {
         const char letter = next_pick_ < options_.picks.size() ? options_.picks[next_pick_] : 'A';
         ++next_pick_;
-        const std::string kind =
-            std::string("button_choice_") + static_cast<char>(std::tolower(letter));
         const bool offered = static_cast<std::size_t>(letter - 'A') < story->options().size();
+        const std::string kind = offered ? story::choice_kinds[letter - 'A'] : "";
         if (offered && options_.keys)
             s_.key(engine::keys::digit_1 + (letter - 'A'));
         if (!offered || (!options_.keys && !press(kind))) {
