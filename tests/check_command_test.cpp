@@ -252,14 +252,6 @@ run_result run_check(const std::string& arguments) {
     return out;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
 // A folder of broken chapters: a message with a tab, quotes and a backslash in it, a name
 // in UTF-8, line numbers past 9 and past 99, and two files.
 fs::path broken_folder() {

@@ -38,9 +38,7 @@ outcome run_game(const fs::path& data, bool first_frame_only = true,
 // A copy of the game's data (hard links, so it is quick) with one file spoiled.
 fs::path spoiled_copy(const std::string& name, const fs::path& file,
                       const std::function<void(const fs::path&)>& spoil) {
-    const fs::path data = temp_dir(name) / "data";
-    fs::copy(game_data_dir(), data,
-             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    const fs::path data = copy_of_game_data(name);
     const fs::path target = data / file;
     std::string content;
     if (fs::exists(target)) {

@@ -39,15 +39,6 @@ namespace fs = std::filesystem;
 
 const fs::path fixtures = fs::path(JADEKEY_FIXTURES_DIR) / "hostile";
 
-std::string read_all(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_all(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-}
-
 state::game_state played() {
     state::game_state s;
     s.player_name = "Robin";
@@ -102,9 +93,7 @@ class full_disk {
 
 // A copy of the game's data (hard links, so it is quick), changed by `change`.
 fs::path data_copy(const std::string& name, const std::function<void(const fs::path&)>& change) {
-    const fs::path data = temp_dir(name) / "data";
-    fs::copy(game_data_dir(), data,
-             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    const fs::path data = copy_of_game_data(name);
     change(data);
     return data;
 }
@@ -112,7 +101,7 @@ fs::path data_copy(const std::string& name, const std::function<void(const fs::p
 // Replaces a hard-linked file of a copy by its own file holding `text`.
 void replace_file(const fs::path& file, const std::string& text) {
     fs::remove(file);
-    write_all(file, text);
+    write_text(file, text);
 }
 
 std::vector<std::string> problem_lines(const std::vector<engine::diagnostic>& problems) {
@@ -215,15 +204,15 @@ void on_small_stack(const std::function<void()>& work) {
 void case_planted_link_at_old_names() {
     const fs::path dir = temp_dir("links-old");
     const fs::path outside = temp_dir("links-old-outside") / "victim.txt";
-    write_all(outside, "precious");
+    write_text(outside, "precious");
     fs::create_symlink(outside, dir / "savegame.ini.tmp");
     fs::create_symlink(outside, dir / "savegame.damaged.ini");
     fs::copy_file(fixtures / "save_garbled_value.ini", dir / "savegame.ini");
     const state::save_result saved = state::save_game(played(), dir / "savegame.ini");
     EXPECT_TRUE(saved.saved) << saved.problem;
-    EXPECT_EQ(read_all(outside), "precious") << "the save was written through a planted link";
+    EXPECT_EQ(read_text(outside), "precious") << "the save was written through a planted link";
     EXPECT_EQ(saved.put_aside, dir / "savegame.damaged-2.ini") << "the link's name is not reused";
-    EXPECT_EQ(read_all(saved.put_aside), read_all(fixtures / "save_garbled_value.ini"));
+    EXPECT_EQ(read_text(saved.put_aside), read_text(fixtures / "save_garbled_value.ini"));
 }
 
 void case_two_copies() {
@@ -251,9 +240,9 @@ void case_damaged_save_written_over() {
         SCOPED_TRACE(fixture);
         for (const auto& e : fs::directory_iterator(dir))
             fs::remove(e.path());
-        const std::string damaged = read_all(fixtures / fixture);
-        write_all(file, damaged);
-        write_all(state::backup_file_for(file), read_all(fixtures / "save_from_before.ini"));
+        const std::string damaged = read_text(fixtures / fixture);
+        write_text(file, damaged);
+        write_text(state::backup_file_for(file), read_text(fixtures / "save_from_before.ini"));
         // Loading takes none of its values, keeps it aside and goes on from the backup.
         state::game_state s;
         const state::load_result found = state::load_game(s, file);
@@ -261,28 +250,28 @@ void case_damaged_save_written_over() {
         EXPECT_TRUE(found.from_backup);
         EXPECT_EQ(s.current_chapter, 9);
         EXPECT_EQ(found.put_aside, state::damaged_file_for(file, 1));
-        EXPECT_EQ(read_all(found.put_aside), damaged);
+        EXPECT_EQ(read_text(found.put_aside), damaged);
         // A second damaged file is kept beside the first, never over it.
-        write_all(file, damaged + "x");
+        write_text(file, damaged + "x");
         ASSERT_TRUE(state::save_game(played(), file));
-        EXPECT_EQ(read_all(state::damaged_file_for(file, 1)), damaged);
-        EXPECT_EQ(read_all(state::damaged_file_for(file, 2)), damaged + "x");
+        EXPECT_EQ(read_text(state::damaged_file_for(file, 1)), damaged);
+        EXPECT_EQ(read_text(state::damaged_file_for(file, 2)), damaged + "x");
     }
     // A checksum that does not match makes a file damaged too.
     ASSERT_TRUE(state::save_game(played(), file));
-    std::string text = read_all(file);
+    std::string text = read_text(file);
     text.replace(text.find("followers = 473"), 15, "followers = 999");
-    write_all(file, text);
+    write_text(file, text);
     state::game_state s;
     EXPECT_EQ(state::load_game(s, file).damage, "its values do not match its integrity line");
     EXPECT_NE(s.followers, 999);
     // When a damaged file cannot be put aside, nothing is written.
     for (int n = 1; n <= 1000; ++n)
-        write_all(state::damaged_file_for(file, n), "kept");
-    write_all(file, read_all(fixtures / "save_cut_off.ini"));
+        write_text(state::damaged_file_for(file, n), "kept");
+    write_text(file, read_text(fixtures / "save_cut_off.ini"));
     const state::save_result r = state::save_game(played(), file);
     EXPECT_FALSE(r.saved);
-    EXPECT_EQ(read_all(file), read_all(fixtures / "save_cut_off.ini"));
+    EXPECT_EQ(read_text(file), read_text(fixtures / "save_cut_off.ini"));
 }
 
 void case_failure_reported_as_success() {
@@ -341,7 +330,7 @@ void case_numbers_the_reader_refuses() {
     s.followers = 1e308;
     s.followers += s.popularity + 5; // a follower gain: infinity
     ASSERT_TRUE(state::save_game(s, file));
-    EXPECT_EQ(read_all(file).find("inf"), std::string::npos);
+    EXPECT_EQ(read_text(file).find("inf"), std::string::npos);
     state::game_state back;
     ASSERT_TRUE(state::load_game(back, file).loaded);
     EXPECT_EQ(back.followers, state::largest_saved_number);
@@ -390,8 +379,8 @@ void case_checker_and_game_disagree() {
               19);
     // Malformed steps are errors with their line.
     problems.clear();
-    story::parse_chapter(read_all(fixtures / "bad_steps.story"), "bad_steps.story", fixture_names(),
-                         problems);
+    story::parse_chapter(read_text(fixtures / "bad_steps.story"), "bad_steps.story",
+                         fixture_names(), problems);
     const auto lines = problem_lines(problems);
     for (const char* expected :
          {"bad_steps.story:5: expected [backdrop N]", "bad_steps.story:6: expected [backdrop N]",
@@ -403,7 +392,7 @@ void case_checker_and_game_disagree() {
     problems.clear();
     const fs::path gap = data_copy("gap", [](const fs::path& d) {
         const fs::path file = d / "chapters" / "chapter_05.story";
-        std::string text = read_all(file);
+        std::string text = read_text(file);
         const std::size_t at = text.find("\n7 ");
         ASSERT_NE(at, std::string::npos);
         text.erase(at + 1, text.find('\n', at + 1) - at);
@@ -415,7 +404,7 @@ void case_checker_and_game_disagree() {
     // A truncated picture and a missing settings file fail the check as they stop the game.
     const fs::path spoiled = data_copy("spoiled", [](const fs::path& d) {
         const fs::path png = d / "art" / "backdrops" / "backdrop_03.png";
-        const std::string bytes = read_all(png);
+        const std::string bytes = read_text(png);
         replace_file(png, bytes.substr(0, bytes.size() / 2) + bytes.substr(bytes.size() - 12));
         fs::remove(d / "settings.ini");
     });
@@ -440,7 +429,7 @@ void case_unbounded_reads() {
     const fs::path dir = temp_dir("unbounded");
     ASSERT_EQ(mkfifo((dir / "chapter_01.story").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "chapter_02.story");
-    write_all(dir / "chapter_03.story", std::string(2 << 20, '-'));
+    write_text(dir / "chapter_03.story", std::string(2 << 20, '-'));
     const story::load_result r = story::load_chapters(dir, fixture_names(), "chapters");
     const auto lines = problem_lines(r.problems);
     EXPECT_TRUE(any_line(lines, "chapters/chapter_01.story: not a regular file")) << joined(lines);
@@ -455,9 +444,9 @@ void case_unbounded_reads() {
     EXPECT_EQ(check_png(fixtures / "small_picture.png", png_depth::decoded), "");
     EXPECT_EQ(check_png(fixtures / "garbled_picture.png", png_depth::decoded),
               "its picture data is damaged or cut short");
-    std::string garbled_chunk = read_all(fixtures / "small_picture.png");
+    std::string garbled_chunk = read_text(fixtures / "small_picture.png");
     garbled_chunk[45] ^= 0x55; // inside the picture data, its checksum left as it was
-    write_all(dir / "flipped.png", garbled_chunk);
+    write_text(dir / "flipped.png", garbled_chunk);
     EXPECT_EQ(check_png(dir / "flipped.png", png_depth::chunks),
               "its IDAT chunk is damaged (checksum)");
 }
@@ -539,8 +528,8 @@ void case_links() {
         EXPECT_FALSE(game::is_safe_link(bad)) << bad;
     // An address from the settings that is only https by its prefix is a problem at start.
     const fs::path file = temp_dir("links") / "settings.ini";
-    write_all(file, "[ads]\nad_unit = 0123456789abcdef0123456789abcdef\n[links]\ntwitter = "
-                    "https://ok.example\nfacebook = https://bad example\n");
+    write_text(file, "[ads]\nad_unit = 0123456789abcdef0123456789abcdef\n[links]\ntwitter = "
+                     "https://ok.example\nfacebook = https://bad example\n");
     std::vector<engine::diagnostic> problems;
     game::load_settings(file, problems);
     EXPECT_EQ(problems.size(), 1u);
@@ -613,12 +602,12 @@ TEST(SaveFolder, LinksPlantedAtEveryNameChangeNothingOutside) {
     std::vector<fs::path> victims;
     for (std::size_t i = 0; i < names.size(); ++i) {
         victims.push_back(outside / ("victim" + std::to_string(i)));
-        write_all(victims.back(), "precious " + std::to_string(i));
+        write_text(victims.back(), "precious " + std::to_string(i));
         fs::create_symlink(victims.back(), names[i]);
     }
     auto untouched = [&] {
         for (std::size_t i = 0; i < victims.size(); ++i)
-            EXPECT_EQ(read_all(victims[i]), "precious " + std::to_string(i)) << names[i];
+            EXPECT_EQ(read_text(victims[i]), "precious " + std::to_string(i)) << names[i];
         EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()),
                   static_cast<long>(victims.size()));
     };

@@ -364,7 +364,8 @@ TEST(Resume, ContinueReturnsToTheLineLeftAtEveryLineOfAChapter) {
             saved.popularity = 2;
             saved.player_name = "Rue";
             if (chapter > 1) {
-                ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini", &g.s.game().save_lock()));
+                ASSERT_TRUE(
+                    state::save_game(saved, g.dir / "savegame.ini", &g.s.game().save_lock()));
             }
             g.s.game().start_at(story::main_menu);
             press(g.s, "button_continue");

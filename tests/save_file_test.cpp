@@ -15,16 +15,9 @@
 
 namespace {
 
+using testing_support::read_text;
 using testing_support::temp_dir;
-
-std::string read_all(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_all(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+using testing_support::write_text;
 
 state::game_state played() {
     state::game_state s;
@@ -43,7 +36,7 @@ state::game_state played() {
 TEST(SaveFile, WritesTheSeventeenKeysInTheirOrderAsWholeNumbers) {
     const auto file = temp_dir("order") / "savegame.ini";
     ASSERT_TRUE(state::save_game(played(), file));
-    const std::string text = read_all(file);
+    const std::string text = read_text(file);
     const char* order[] = {"player_name",     "player_look",    "followers",    "popularity",
                            "current_chapter", "sophia_friend",  "sophia_love",  "chris_friend",
                            "chris_love",      "cory_friend",    "cory_love",    "lily_friend",
@@ -127,15 +120,15 @@ TEST(SaveFile, AnyNameReadsBackExactlyAsTyped) {
         state::game_state back;
         back.player_name = "something else";
         state::load_game(back, file);
-        EXPECT_EQ(back.player_name, name) << "as written: " << read_all(file);
+        EXPECT_EQ(back.player_name, name) << "as written: " << read_text(file);
     }
 }
 
 TEST(SaveFile, KeepsOtherSectionsAndKeys) {
     const auto file = temp_dir("others") / "savegame.ini";
-    write_all(file, "[options]\nlanguage = fr\n\n[save1]\nfollowers = 1\nnote = kept\n");
+    write_text(file, "[options]\nlanguage = fr\n\n[save1]\nfollowers = 1\nnote = kept\n");
     ASSERT_TRUE(state::save_game(played(), file));
-    const std::string text = read_all(file);
+    const std::string text = read_text(file);
     EXPECT_NE(text.find("language = fr"), std::string::npos);
     EXPECT_NE(text.find("note = kept"), std::string::npos);
     EXPECT_NE(text.find("followers = 473"), std::string::npos);
@@ -162,7 +155,7 @@ TEST(SaveFile, DamagedFilesLeaveTheFieldsTheyCannotGive) {
     };
     const auto dir = temp_dir("damaged");
     for (const auto& c : cases) {
-        write_all(dir / "savegame.ini", c.content);
+        write_text(dir / "savegame.ini", c.content);
         state::game_state s;
         state::load_game(s, dir / "savegame.ini");
         EXPECT_EQ(s.followers, c.followers) << c.what;
@@ -180,13 +173,13 @@ TEST(SaveFile, RandomBytesAndHugeFilesNeverCrashTheReader) {
             b = static_cast<char>(random());
         if (round % 2)
             bytes = "[save1]\n" + bytes; // garbage inside the section too
-        write_all(dir / "savegame.ini", bytes);
+        write_text(dir / "savegame.ini", bytes);
         state::game_state s;
         state::load_game(s, dir / "savegame.ini");
         EXPECT_GE(s.current_chapter, -1e15);
     }
     // A file far larger than any save: ignored as a whole.
-    write_all(dir / "savegame.ini", "[save1]\ncurrent_chapter = 9\n" + std::string(3 << 20, 'x'));
+    write_text(dir / "savegame.ini", "[save1]\ncurrent_chapter = 9\n" + std::string(3 << 20, 'x'));
     state::game_state s;
     state::load_game(s, dir / "savegame.ini");
     EXPECT_EQ(s.current_chapter, 1);

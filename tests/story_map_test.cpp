@@ -162,10 +162,17 @@ TEST(StoryMap, TheGameStartsTheMapProgramBesideItAndSaysSoWhenItIsMissing) {
     for (const bool beside : {true, false}) {
         SCOPED_TRACE(beside ? "with the map program beside the game" : "without it");
         const fs::path dir = temp_dir(beside ? "installed-with-map" : "installed-without-map");
-        // Hard links: the programs as built, run from another folder.
-        fs::create_hard_link(JADEKEY_BINARY, dir / "jadekey");
+        // The programs as built, run from another folder (linked, or copied where the
+        // temporary folder is on another disk).
+        auto install = [](const fs::path& from, const fs::path& to) {
+            std::error_code ec;
+            fs::create_hard_link(from, to, ec);
+            if (ec)
+                fs::copy_file(from, to);
+        };
+        install(JADEKEY_BINARY, dir / "jadekey");
         if (beside)
-            fs::create_hard_link(JADEKEY_STORY_MAP_BINARY, dir / "jadekey-story-map");
+            install(JADEKEY_STORY_MAP_BINARY, dir / "jadekey-story-map");
         const fs::path out = dir / "maps";
         const std::string command = "'" + (dir / "jadekey").string() + "' --story-map '" +
                                     out.string() + "' --data '" + game_data_dir().string() +

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include <sstream>
+
+#include <fstream>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,6 +109,36 @@ void press(headless::session& s, const std::string& kind, int ticks_after) {
     const auto box = o->hit_box();
     ASSERT_TRUE(box.has_value()) << kind << " takes no presses";
     s.tap((box->x1 + box->x2) / 2, (box->y1 + box->y2) / 2, ticks_after);
+}
+
+std::string read_text(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_text(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+std::filesystem::path copy_of_game_data(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path data = temp_dir(name) / "data";
+    std::error_code ec;
+    fs::copy(game_data_dir(), data,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links, ec);
+    if (ec) { // another file system: links cannot cross it
+        fs::remove_all(data);
+        fs::copy(game_data_dir(), data, fs::copy_options::recursive);
+    }
+    return data;
 }
 
 program_run run_game_program(const std::vector<std::string>& args) {

@@ -27,6 +27,17 @@ std::unique_ptr<game::game_data> fixture_data(std::vector<story::chapter> chapte
 std::filesystem::path game_data_dir();
 game::game_data& real_data(); // loaded once
 
+// A file's bytes, whole ("" when it cannot be read); a file written with exactly `text`.
+std::string read_text(const std::filesystem::path& file);
+void write_text(const std::filesystem::path& file, const std::string& text);
+// The lines of a text, without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
+
+// A copy of the game's data folder in a fresh folder named after `name`: hard links where the
+// file system allows them (quick), copies where it does not (a temporary folder on another
+// disk). Change a file of it with write_text after fs::remove, never in place.
+std::filesystem::path copy_of_game_data(const std::string& name);
+
 // A fresh, empty folder for a test's save file.
 std::filesystem::path temp_dir(const std::string& name);
 

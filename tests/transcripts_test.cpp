@@ -13,21 +13,6 @@ namespace {
 
 using namespace testing_support;
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
-
-std::string read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(Transcripts, EveryStoredPlaythroughPlaysTheSameToday) {
     const std::filesystem::path dir = JADEKEY_TRANSCRIPTS_DIR;
     int compared = 0;
@@ -37,7 +22,7 @@ TEST(Transcripts, EveryStoredPlaythroughPlaysTheSameToday) {
         std::vector<std::string> args{"--autoplay", "--from-title",
                                       "--new-game", "--transcript",
                                       "--save-dir", temp_dir("transcript").string()};
-        for (const auto& a : lines_of(read(entry.path())))
+        for (const auto& a : lines_of(read_text(entry.path())))
             args.push_back(a);
         const auto golden =
             entry.path().parent_path() / (entry.path().stem().string() + ".transcript");
@@ -45,7 +30,7 @@ TEST(Transcripts, EveryStoredPlaythroughPlaysTheSameToday) {
         ASSERT_TRUE(std::filesystem::exists(golden)) << "run tools/update-transcripts.sh";
         const program_run run = run_game_program(args);
         EXPECT_EQ(run.exit_code, 0);
-        const auto now = lines_of(run.output), then = lines_of(read(golden));
+        const auto now = lines_of(run.output), then = lines_of(read_text(golden));
         for (std::size_t i = 0; i < std::max(now.size(), then.size()); ++i) {
             const std::string a = i < then.size() ? then[i] : "(nothing)";
             const std::string b = i < now.size() ? now[i] : "(nothing)";
