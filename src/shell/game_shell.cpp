@@ -73,7 +73,7 @@ void game_shell::start() {
     }
     auto_on_ = skip_on_ = ctrl_held_ = settings_asked_ = false;
     runner_seen_ = nullptr;
-    line_seen_.clear();
+    line_seen_ = {};
     overlay_seen_ = nullptr;
     focus_seen_ = nullptr;
     world_.create(std::make_unique<quick_controls>(*this));
@@ -302,18 +302,35 @@ std::size_t game_shell::letters(const std::string& text) const {
     return n;
 }
 
+bool game_shell::seen_line::same_as(const story::runner& r) const {
+    const bool card = r.frame() == 0;
+    if (!taken || speaker != r.character() || text != r.dialogue() ||
+        number != (card ? r.chapter_number() : std::string()) ||
+        title != (card ? r.chapter_title() : std::string()) || labels.size() != r.options().size())
+        return false;
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        if (labels[k] != r.label(static_cast<int>(k)))
+            return false;
+    return true;
+}
+
+void game_shell::seen_line::take(const story::runner& r) {
+    const bool card = r.frame() == 0;
+    speaker = r.character();
+    text = r.dialogue();
+    number = card ? r.chapter_number() : std::string();
+    title = card ? r.chapter_title() : std::string();
+    labels.clear();
+    for (std::size_t k = 0; k < r.options().size(); ++k)
+        labels.push_back(r.label(static_cast<int>(k)));
+    taken = true;
+}
+
 void game_shell::follow(const story::runner& r) {
-    if (&r != runner_seen_) {
-        runner_seen_ = &r;
-        line_seen_.clear();
-    }
-    std::string seen = r.character() + '\x1f' + r.dialogue();
-    if (r.frame() == 0)
-        seen += '\x1f' + r.chapter_number() + '\x1f' + r.chapter_title();
-    for (int k = 0; k < static_cast<int>(r.options().size()); ++k)
-        seen += '\x1f' + r.label(k);
-    if (seen != line_seen_) {
-        line_seen_ = std::move(seen);
+    const bool fresh = &r != runner_seen_;
+    runner_seen_ = &r;
+    if (fresh || !line_seen_.same_as(r)) {
+        line_seen_.take(r);
         new_line(r);
     }
     if (revealing()) {

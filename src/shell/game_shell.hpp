@@ -125,8 +125,17 @@ class game_shell {
     std::size_t line_letters_ = 0;
     bool line_was_read_ = false;
     const story::runner* runner_seen_ = nullptr;
-    std::string line_seen_; // speaker, line and options, as last seen
-    int quiet_ticks_ = 0;   // since the record of lines read last changed
+    // Speaker, line, title card and options, as last seen: compared in place every tick,
+    // copied only when they change.
+    struct seen_line {
+        std::string speaker, text, number, title;
+        std::vector<std::string> labels;
+        bool taken = false; // nothing seen yet: whatever comes is new
+        bool same_as(const story::runner& r) const;
+        void take(const story::runner& r);
+    };
+    seen_line line_seen_;
+    int quiet_ticks_ = 0; // since the record of lines read last changed
     const engine::modal* overlay_seen_ = nullptr;
     const engine::object* focus_seen_ = nullptr;
 };
