@@ -51,7 +51,13 @@ void report(const std::vector<std::string>& problems) {
 // (any pad SDL knows) and closed as they go.
 class game_pads {
   public:
-    game_pads() : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
+    game_pads() = default;
+    // Pads are looked for once the first picture is up: scanning the joysticks would hold up
+    // the logo, and a pad already plugged in arrives then as one just plugged in.
+    void start() {
+        if (!started_)
+            started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
     ~game_pads() {
         for (auto& [id, pad] : open_)
             SDL_GameControllerClose(pad);
@@ -85,7 +91,7 @@ class game_pads {
     }
 
   private:
-    bool started_;
+    bool started_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> open_;
 };
 
@@ -419,7 +425,8 @@ int play(const play_options& options) {
     loop.set_writer_reload(&writer);
     // Before the game was made every picture's layout was checked; their checksums (a
     // dozen megabytes read) are checked now that the first picture is up.
-    loop.after_first_picture = [&options] {
+    loop.after_first_picture = [&options, &pads] {
+        pads.start();
         std::vector<engine::diagnostic> damaged;
         game::check_picture_files(options.assets.root, engine::png_depth::chunks, damaged);
         if (damaged.empty())
