@@ -4,7 +4,7 @@
 #include "platform/sdl/png_renderer.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
-#include "story/choice_buttons.hpp"
+#include "views/choice_buttons.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -38,13 +38,13 @@ void busy_chapter(headless::session& s) {
     s.state().current_frame = 20;
     s.state().notification_message = "Gained Followers +7";
     for (int i = 0; i < 2; ++i)
-        s.world().create(std::make_unique<story::notification>(s.state()));
+        s.world().create(std::make_unique<views::notification>(s.state()));
     s.state().current_frame = 27;
     s.state().choice_a = "Summer anthems, loud";
     s.state().choice_b = "Sophia's indie playlist";
     s.state().choice_c = "Cory's old mixtape";
     for (int k = 0; k < 3; ++k)
-        s.world().create(std::make_unique<story::choice_button>(*s.story(), k));
+        s.world().create(std::make_unique<views::choice_button>(*s.story(), k));
     s.step();
 }
 

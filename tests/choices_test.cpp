@@ -2,7 +2,7 @@
 // look and name of chapter 1, played headless on the game's own chapter.
 #include "engine/text_input_box.hpp"
 #include "state/save_file.hpp"
-#include "story/choice_buttons.hpp"
+#include "views/choice_buttons.hpp"
 #include "support.hpp"
 #include "tools/player_bot.hpp"
 
@@ -100,7 +100,7 @@ TEST(Consequences, EveryRowOfTheWrittenChaptersDoesWhatItSays) {
         const state::game_state before = s.state();
         s.state().current_frame = r.frame;
         s.state().notification_message.clear();
-        s.world().create(std::make_unique<story::choice_button>(*story_on_screen(s), k));
+        s.world().create(std::make_unique<views::choice_button>(*story_on_screen(s), k));
         press(s, std::string("button_choice_") + static_cast<char>('a' + k));
         const char* scores[] = {"popularity", "sophia_friend",  "sophia_love",  "chris_friend",
                                 "chris_love", "chandra_friend", "chandra_love", "isaac_friend",

@@ -1,7 +1,7 @@
 // Reading aloud with espeak-ng: the sound is made off the game's thread and handed over when
 // the game asks; a new line cuts off the old; with no voice data the game plays on silently
 // and says so once.
-#include "shell/espeak_voice.hpp"
+#include "platform/sdl/espeak_voice.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ struct heard {
     std::vector<std::size_t> lines; // samples of each line played
     int rate = 0;
     int stops = 0;
-    shell::voice_output output() {
+    platform::voice_output output() {
         return {[this](const std::vector<std::int16_t>& samples, int r) {
                     lines.push_back(samples.size());
                     rate = r;
@@ -27,7 +27,7 @@ struct heard {
 };
 
 // Pumps the voice as the game loop does until `done` holds (or half a minute passes).
-bool pump_until(shell::espeak_voice& voice, const std::function<bool()>& done) {
+bool pump_until(platform::espeak_voice& voice, const std::function<bool()>& done) {
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done() && std::chrono::steady_clock::now() < give_up) {
         voice.pump();
@@ -38,7 +38,7 @@ bool pump_until(shell::espeak_voice& voice, const std::function<bool()>& done) {
 
 TEST(EspeakVoice, SpeaksOffTheGamesThreadAndANewLineCutsOffTheOld) {
     heard h;
-    shell::espeak_voice voice(h.output());
+    platform::espeak_voice voice(h.output());
     voice.say("The ferry horn sounds twice.", 175);
     EXPECT_TRUE(voice.speaking()); // at once: say never waits for the sound
     ASSERT_TRUE(pump_until(voice, [&] { return !h.lines.empty(); }));
@@ -62,7 +62,7 @@ TEST(EspeakVoice, SpeaksOffTheGamesThreadAndANewLineCutsOffTheOld) {
 
 TEST(EspeakVoice, WithNoVoiceDataTheGamePlaysOnSilentlyAndSaysSoOnce) {
     heard h;
-    shell::espeak_voice voice(h.output(), temp_dir("no-voice-data").string());
+    platform::espeak_voice voice(h.output(), temp_dir("no-voice-data").string());
     voice.say("Anyone there?", 175);
     std::vector<std::string> problems;
     ASSERT_TRUE(pump_until(voice, [&] {

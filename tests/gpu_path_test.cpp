@@ -5,7 +5,7 @@
 #include "platform/asset_paths.hpp"
 #include "platform/sdl/font_set.hpp"
 #include "platform/sdl/scene_renderer.hpp"
-#include "story/choice_buttons.hpp"
+#include "views/choice_buttons.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -92,7 +92,7 @@ TEST(GpuPath, MatchesTheSoftwarePathWithinASmallTolerance) {
             if (std::string(m.screen) == "myroom_chapter_01") {
                 s.step();
                 s.state().notification_message = "Gained Followers +7";
-                s.world().create(std::make_unique<story::notification>(s.state()));
+                s.world().create(std::make_unique<views::notification>(s.state()));
                 for (int i = 0; i < 60; ++i)
                     s.step();
             }

@@ -5,7 +5,7 @@
 #include "platform/sdl/font_set.hpp"
 #include "platform/sdl/partial_redraw.hpp"
 #include "platform/sdl/scene_renderer.hpp"
-#include "story/choice_buttons.hpp"
+#include "views/choice_buttons.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -125,7 +125,7 @@ TEST_P(PartialRedraw, ANotificationRisingAndFadingOverAChapter) {
     s.game().start_at("myroom_chapter_01");
     s.step();
     s.state().notification_message = "Gained Followers +7";
-    s.world().create(std::make_unique<story::notification>(s.state()));
+    s.world().create(std::make_unique<views::notification>(s.state()));
     // Up for a hundred ticks, then fading until it goes, some three hundred ticks in all.
     const int in_part = play_and_compare(s, 320, 11);
     EXPECT_GT(in_part, 120);

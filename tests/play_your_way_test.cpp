@@ -3,7 +3,7 @@
 #include "engine/key_controls.hpp"
 #include "engine/question_box.hpp"
 #include "state/save_file.hpp"
-#include "story/history_overlay.hpp"
+#include "views/history_overlay.hpp"
 #include "story/resume_file.hpp"
 #include "support.hpp"
 #include "tools/journal_replay.hpp"
@@ -169,7 +169,7 @@ TEST(KeyPlay, PadPlaysALineAChoiceAndGoesBack) {
     EXPECT_EQ(g.s.state().sophia_love, 0);
     EXPECT_EQ(g.story().options().size(), 2u);
     g.s.key(keys::pad_x);
-    EXPECT_NE(g.s.world().active_modal_as<story::history_overlay>(), nullptr);
+    EXPECT_NE(g.s.world().active_modal_as<views::history_overlay>(), nullptr);
     g.s.key(keys::pad_x);
     EXPECT_EQ(g.s.world().active_modal(), nullptr);
 }
@@ -207,7 +207,7 @@ TEST(History, ListsTheLinesOfEveryPathOfChapterThreeNewestAtTheBottom) {
         o.picks = picks;
         g.play_until([&] { return g.story().frame() >= 60; }, o);
         g.s.key(keys::h);
-        const auto* h = g.s.world().active_modal_as<story::history_overlay>();
+        const auto* h = g.s.world().active_modal_as<views::history_overlay>();
         ASSERT_NE(h, nullptr);
         std::vector<std::string> listed;
         for (const auto& r : h->rows())
@@ -231,7 +231,7 @@ TEST(History, OpensAndClosesWithTheWheelPageUpAndItsCloseControl) {
     game g("history-inputs");
     g.at_chapter(1);
     g.play_until([&] { return g.story().frame() >= 8; });
-    auto open = [&] { return g.s.world().active_modal_as<story::history_overlay>(); };
+    auto open = [&] { return g.s.world().active_modal_as<views::history_overlay>(); };
     g.s.world().queue(engine::scroll(1));
     g.s.step();
     ASSERT_NE(open(), nullptr);
@@ -245,7 +245,7 @@ TEST(History, OpensAndClosesWithTheWheelPageUpAndItsCloseControl) {
     EXPECT_EQ(open(), nullptr);
     g.s.key(keys::page_up);
     ASSERT_NE(open(), nullptr);
-    const engine::rect close = story::history_overlay::close_control;
+    const engine::rect close = views::history_overlay::close_control;
     g.s.tap((close.x1 + close.x2) / 2, (close.y1 + close.y2) / 2);
     EXPECT_EQ(open(), nullptr);
     EXPECT_EQ(g.story().frame(), 8) << "closing goes back nowhere";
@@ -280,7 +280,7 @@ TEST(GoingBack, AcrossAChoiceAndChoosingAgainIsAFreshPlayOfTheNewPath) {
     const double followers_before_choice = g.s.state().followers; // frame 10 gained some
     // From the history, a tap on the line of the choice.
     g.s.key(keys::h);
-    const auto* h = g.s.world().active_modal_as<story::history_overlay>();
+    const auto* h = g.s.world().active_modal_as<views::history_overlay>();
     ASSERT_NE(h, nullptr);
     std::optional<engine::rect> choice_line;
     for (const auto& p : h->layout())

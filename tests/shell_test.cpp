@@ -7,7 +7,7 @@
 #include "shell/quick_controls.hpp"
 #include "shell/read_lines.hpp"
 #include "shell/settings_overlay.hpp"
-#include "story/history_overlay.hpp"
+#include "views/history_overlay.hpp"
 #include "story/presentation.hpp"
 #include "support.hpp"
 #include "tools/player_bot.hpp"
@@ -103,7 +103,7 @@ TEST(QuickControls, APressOnEachControlNeverRunsATapBlockAndDoesItsOwnJob) {
     };
 
     g.tap_control(quick_control::history);
-    EXPECT_NE(g.s.world().active_modal_as<story::history_overlay>(), nullptr);
+    EXPECT_NE(g.s.world().active_modal_as<views::history_overlay>(), nullptr);
     g.s.key(keys::h); // closes it
     EXPECT_EQ(g.s.world().active_modal(), nullptr);
     unchanged();

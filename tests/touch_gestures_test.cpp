@@ -1,7 +1,7 @@
 // Fingers on a touch screen: which touches become taps, which open the history, which
 // scroll it and which are nothing; then a swipe and a drag played on the game's chapter 1.
 #include "platform/sdl/touch_gestures.hpp"
-#include "story/history_overlay.hpp"
+#include "views/history_overlay.hpp"
 #include "support.hpp"
 #include "tools/player_bot.hpp"
 
@@ -196,8 +196,8 @@ struct touched_game {
                 s.world().queue(std::move(e));
         s.step();
     }
-    const story::history_overlay* history() {
-        return s.world().active_modal_as<story::history_overlay>();
+    const views::history_overlay* history() {
+        return s.world().active_modal_as<views::history_overlay>();
     }
     headless::session s;
     touch_gestures gestures;
@@ -234,7 +234,7 @@ TEST(TouchPlay, SwipeDownAtALineOpensTheHistoryAndADragScrollsIt) {
     ASSERT_NE(g.history(), nullptr);
 
     // A touch on its close control closes it, going back nowhere.
-    const engine::rect close = story::history_overlay::close_control;
+    const engine::rect close = views::history_overlay::close_control;
     g.finger({over(down((close.x1 + close.x2) / 2, (close.y1 + close.y2) / 2)),
               up((close.x1 + close.x2) / 2, (close.y1 + close.y2) / 2)});
     EXPECT_EQ(g.history(), nullptr);

@@ -4,9 +4,9 @@
 #include "screens/menu_objects.hpp"
 #include "state/save_file.hpp"
 #include "state/store.hpp"
-#include "story/chapter_controller.hpp"
-#include "story/look_picker.hpp"
 #include "story/speakers.hpp"
+#include "views/chapter_controller.hpp"
+#include "views/look_picker.hpp"
 
 namespace game {
 
@@ -110,7 +110,7 @@ void jade_game::add_screens() {
              {make([&st, &audio] { return std::make_unique<sound_toggle>(st, audio); }),
               {756, 438}},
              {make([menu] { return std::make_unique<settings_button>(menu); }), {684, 438}},
-             {make([&st] { return std::make_unique<story::player_head>(st, true); }), {90, 372}},
+             {make([&st] { return std::make_unique<views::player_head>(st, true); }), {90, 372}},
          }});
     world_.add_screen(
         {credits_screen,
@@ -127,13 +127,13 @@ void jade_game::add_screens() {
                          }),
                          {400, 240}}}});
 
-    const story::chapter_ports ports{state_,   audio_,  ads_,        save_file_,
+    const views::chapter_ports ports{state_,   audio_,  ads_,        save_file_,
                                      playing_, resume_, &save_lock_, &presentation_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,
                            {{make([ports, &ch] {
-                                 return std::make_unique<story::chapter_controller>(ports, ch);
+                                 return std::make_unique<views::chapter_controller>(ports, ch);
                              }),
                              {0, 0}}}});
 }

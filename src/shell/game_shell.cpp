@@ -6,8 +6,8 @@
 #include "shell/quick_controls.hpp"
 #include "shell/settings_overlay.hpp"
 #include "shell/speech.hpp"
-#include "story/choice_buttons.hpp"
 #include "story/speakers.hpp"
+#include "views/choice_buttons.hpp"
 
 #include <cmath>
 
@@ -41,7 +41,7 @@ std::string spoken_name(const engine::object& o, const story::runner* r) {
         if (o.kind() == n.kind)
             return n.name;
     for (int k = 0; k < 3; ++k)
-        if (o.kind() == story::choice_kinds[k] && r)
+        if (o.kind() == views::choice_kinds[k] && r)
             return std::to_string(k + 1) + ": " + r->label(k);
     return {};
 }

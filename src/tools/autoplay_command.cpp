@@ -1,7 +1,7 @@
 #include "state/save_file.hpp"
 #include "state/saved_numbers.hpp"
-#include "story/chapter_controller.hpp"
 #include "tools/tool_session.hpp"
+#include "views/chapter_controller.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -57,13 +57,13 @@ int autoplay(const run_options& o) {
         // The chapter's end has just tried to save: its problem, if any, is the last told.
         const auto& problems = s.world().problems();
         const auto failed = std::find_if(problems.rbegin(), problems.rend(), [](const auto& p) {
-            return p.starts_with(story::not_saved_report);
+            return p.starts_with(views::not_saved_report);
         });
         if (failed == problems.rend()) {
             std::cout << "saved " << saved_values(save) << "\n";
         } else {
             ++not_saved;
-            std::cout << "not saved (" << failed->substr(story::not_saved_report.size()) << ")\n";
+            std::cout << "not saved (" << failed->substr(views::not_saved_report.size()) << ")\n";
         }
     };
     if (!begin(o, s, data))

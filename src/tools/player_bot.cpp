@@ -1,6 +1,6 @@
 #include "tools/player_bot.hpp"
 
-#include "story/choice_buttons.hpp"
+#include "views/choice_buttons.hpp"
 
 #include "engine/message_box.hpp"
 #include "engine/question_box.hpp"
@@ -216,7 +216,7 @@ bool player_bot::move() {
         const char letter = next_pick_ < options_.picks.size() ? options_.picks[next_pick_] : 'A';
         ++next_pick_;
         const bool offered = static_cast<std::size_t>(letter - 'A') < story->options().size();
-        const std::string kind = offered ? story::choice_kinds[letter - 'A'] : "";
+        const std::string kind = offered ? views::choice_kinds[letter - 'A'] : "";
         if (offered && options_.keys)
             s_.key(engine::keys::digit_1 + (letter - 'A'));
         if (!offered || (!options_.keys && !press(kind))) {

@@ -15,7 +15,7 @@
 #include "platform/sdl/touch_gestures.hpp"
 #include "platform/sdl/writer_reload.hpp"
 #include "platform/user_data_folder.hpp"
-#include "shell/espeak_voice.hpp"
+#include "platform/sdl/espeak_voice.hpp"
 #include "shell/preferences.hpp"
 
 #include <SDL.h>
@@ -406,7 +406,7 @@ int play(const play_options& options) {
         ambient_rate = draws_into_window_surface(renderer.get()) ? ambient_rate_in_software
                                                                  : ambient_rate_on_card;
     // Reading aloud, through the game's own audio; the synthesizer starts with the first line.
-    shell::espeak_voice voice({[&audio](const std::vector<std::int16_t>& samples, int rate) {
+    platform::espeak_voice voice({[&audio](const std::vector<std::int16_t>& samples, int rate) {
                                    audio.play_voice(samples, rate);
                                },
                                [&audio] { audio.stop_voice(); },

@@ -1,11 +1,13 @@
-#include "story/look_picker.hpp"
+#include "views/look_picker.hpp"
 
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
-#include "story/choice_buttons.hpp"
 #include "story/screen_names.hpp"
+#include "views/choice_buttons.hpp"
 
-namespace story {
+namespace views {
+
+using namespace story; // the model these views show
 
 look_picker::look_picker(runner& story) : engine::object(kind_name), story_(story) {
     sprite = kind_name;
@@ -71,4 +73,4 @@ void player_head::on_draw(engine::display_list& out) {
              engine::colours::silver);
 }
 
-} // namespace story
+} // namespace views

@@ -1,8 +1,10 @@
-#include "story/choice_buttons.hpp"
+#include "views/choice_buttons.hpp"
 
 #include <algorithm>
 
-namespace story {
+namespace views {
+
+using namespace story; // the model these views show
 
 using namespace engine::colours;
 
@@ -83,4 +85,4 @@ void notification::on_draw(engine::display_list& out) {
     out.text(text, pos, white, silver, opacity, label_wrap, 24);
 }
 
-} // namespace story
+} // namespace views

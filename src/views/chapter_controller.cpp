@@ -1,18 +1,20 @@
-#include "story/chapter_controller.hpp"
+#include "views/chapter_controller.hpp"
 
 #include "engine/message_box.hpp"
 #include "engine/text_input_box.hpp"
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
 #include "state/save_notices.hpp"
-#include "story/choice_buttons.hpp"
-#include "story/history_overlay.hpp"
-#include "story/look_picker.hpp"
 #include "story/name_rules.hpp"
 #include "story/scene_drawing.hpp"
 #include "story/speakers.hpp"
+#include "views/choice_buttons.hpp"
+#include "views/history_overlay.hpp"
+#include "views/look_picker.hpp"
 
-namespace story {
+namespace views {
+
+using namespace story; // the model these views show
 
 chapter_controller::chapter_controller(const chapter_ports& ports, const chapter& data)
     : engine::object(controller_kind(data.number), controller_family), ports_(ports),
@@ -241,4 +243,4 @@ void chapter_controller::open_screen(const std::string& name) {
     game_world().open_screen(name);
 }
 
-} // namespace story
+} // namespace views

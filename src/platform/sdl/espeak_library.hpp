@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace shell {
+namespace platform {
 
 #define JADEKEY_ESPEAK_FUNCTIONS(X)                                                                \
     X(espeak_Initialize)                                                                           \
@@ -31,4 +31,4 @@ struct espeak_library {
     static const espeak_library& get();
 };
 
-} // namespace shell
+} // namespace platform

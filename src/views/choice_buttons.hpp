@@ -5,8 +5,9 @@
 #include "state/game_state.hpp"
 #include "story/presentation.hpp"
 #include "story/runner.hpp"
+#include "views/story_names.hpp"
 
-namespace story {
+namespace views {
 
 inline constexpr const char* choice_family = "default_choice";
 // The kinds of buttons A, B and C.
@@ -49,4 +50,4 @@ class notification final : public engine::object {
 void draw_label(engine::display_list& out, const std::string& text, engine::vec2 at,
                 bool readable = false);
 
-} // namespace story
+} // namespace views

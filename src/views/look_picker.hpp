@@ -6,8 +6,9 @@
 #include "state/game_state.hpp"
 #include "story/presentation.hpp"
 #include "story/runner.hpp"
+#include "views/story_names.hpp"
 
-namespace story {
+namespace views {
 
 class look_picker final : public engine::object {
   public:
@@ -46,4 +47,4 @@ class player_head final : public engine::object {
     bool takes_look_;
 };
 
-} // namespace story
+} // namespace views

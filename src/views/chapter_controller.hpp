@@ -10,12 +10,13 @@
 #include "story/presentation.hpp"
 #include "story/resume_file.hpp"
 #include "story/runner.hpp"
+#include "views/story_names.hpp"
 
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
-namespace story {
+namespace views {
 
 inline constexpr const char* controller_family = "chapter_controller";
 // How a save that failed is reported to the world's problems (and so to the log and tools).
@@ -82,4 +83,4 @@ class chapter_controller final : public engine::object, private stage {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-} // namespace story
+} // namespace views

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace shell {
+namespace platform {
 
 // What the voice plays its sound with: the game's audio.
 struct voice_output {
@@ -27,7 +27,7 @@ struct voice_output {
     std::function<bool()> playing;
 };
 
-class espeak_voice final : public voice_port {
+class espeak_voice final : public shell::voice_port {
   public:
     // `data_folder`: where espeak-ng-data lies ("" for the system's own).
     explicit espeak_voice(voice_output output, std::string data_folder = {});
@@ -80,4 +80,4 @@ class espeak_voice final : public voice_port {
     int sample_rate_ = 0;
 };
 
-} // namespace shell
+} // namespace platform

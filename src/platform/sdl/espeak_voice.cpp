@@ -1,8 +1,8 @@
-#include "shell/espeak_voice.hpp"
+#include "platform/sdl/espeak_voice.hpp"
 
-#include "shell/espeak_library.hpp"
+#include "platform/sdl/espeak_library.hpp"
 
-namespace shell {
+namespace platform {
 
 namespace {
 int on_sound(short* samples, int count, espeak_EVENT* events) {
@@ -148,4 +148,4 @@ void espeak_voice::work() {
         espeak_library::get().espeak_Terminate();
 }
 
-} // namespace shell
+} // namespace platform

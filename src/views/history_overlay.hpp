@@ -7,6 +7,7 @@
 
 #include "engine/dialog_style.hpp"
 #include "engine/modal.hpp"
+#include "views/story_names.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace story {
+namespace views {
 
 class history_overlay final : public engine::modal {
   public:
@@ -63,4 +64,4 @@ class history_overlay final : public engine::modal {
     bool finished_ = false;
 };
 
-} // namespace story
+} // namespace views

@@ -1,8 +1,8 @@
-#include "shell/espeak_library.hpp"
+#include "platform/sdl/espeak_library.hpp"
 
 #include "platform/sdl/run_time_library.hpp"
 
-namespace shell {
+namespace platform {
 
 namespace {
 
@@ -26,4 +26,4 @@ const espeak_library& espeak_library::get() {
     return lib;
 }
 
-} // namespace shell
+} // namespace platform

@@ -1,9 +1,11 @@
-#include "story/history_overlay.hpp"
+#include "views/history_overlay.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace story {
+namespace views {
+
+using namespace story; // the model these views show
 
 using namespace engine::colours;
 
@@ -190,4 +192,4 @@ void history_overlay::draw(engine::display_list& out) const {
     out.select_font(saved_font);
 }
 
-} // namespace story
+} // namespace views
