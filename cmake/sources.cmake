@@ -62,6 +62,7 @@ set(jadekey_shell_sources
 
 # game/: the game put together, its start-up and its frame
 set(jadekey_game_sources
+    ${JADEKEY_SOURCE_ROOT}/src/game/app.cpp
     ${JADEKEY_SOURCE_ROOT}/src/game/game_data.cpp
     ${JADEKEY_SOURCE_ROOT}/src/game/house_ads.cpp
     ${JADEKEY_SOURCE_ROOT}/src/game/jade_game.cpp

@@ -24,6 +24,7 @@ class jade_game {
               std::filesystem::path save_file);
 
     engine::world& world() { return world_; }
+    const engine::world& world() const { return world_; }
     state::game_state& state() { return state_; }
     const game_data& data() const { return data_; }
     // The chapter being played, for the tools and tests that follow the story.

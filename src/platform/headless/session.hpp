@@ -3,6 +3,7 @@
 // studio's tools play the game through this.
 #pragma once
 
+#include "game/app.hpp"
 #include "game/house_ads.hpp"
 #include "game/jade_game.hpp"
 #include "platform/headless/recording_ports.hpp"
@@ -45,11 +46,12 @@ class session {
     session(game::game_data& data, const std::filesystem::path& save_file, std::uint64_t seed = 1,
             bool house_ads = false);
 
-    game::jade_game& game() { return game_; }
-    engine::world& world() { return game_.world(); }
-    state::game_state& state() { return game_.state(); }
+    game::app& app() { return app_; }
+    game::jade_game& game() { return app_.game(); }
+    engine::world& world() { return app_.world(); }
+    state::game_state& state() { return game().state(); }
     // The chapter on screen, or nullptr.
-    story::runner* story() { return game_.playing().on_screen(); }
+    story::runner* story() { return game().playing().on_screen(); }
 
     void tap(double x, double y, int ticks_after = 1);
     void key(int code, int ticks_after = 1);
@@ -60,10 +62,9 @@ class session {
     recording_house_ads ads;
     recording_links links;
     recording_voice voice;
-    engine::random_source random;
 
   private:
-    game::jade_game game_;
+    game::app app_;
 };
 
 } // namespace headless
