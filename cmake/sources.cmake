@@ -87,6 +87,7 @@ set(jadekey_sdl_sources
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/scene_renderer.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/sdl_audio.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/sdl_events.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/sdl_pads.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/sdl_window.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/touch_gestures.cpp
 )
@@ -94,6 +95,7 @@ set(jadekey_sdl_sources
 # The desktop back end: the window and its loop, the voice, the writers' reload
 set(jadekey_desktop_sources
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/data_problems_window.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/desktop_loop.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/espeak_library.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/espeak_voice.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/graphics_probe.cpp

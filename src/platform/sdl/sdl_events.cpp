@@ -178,4 +178,38 @@ translated_event translate_event(const SDL_Event& event) {
     }
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+void deliver(const translated_event& event, game::app& app, window_actions& window) {
+    namespace events = game::events;
+    switch (event.what) {
+    case kind::input:
+        app.take(event.input);
+        break;
+    case kind::quit:
+        app.take(events::quit_asked{});
+        break;
+    case kind::toggle_full_screen:
+        app.take(events::full_screen_switched{window.toggle_full_screen()});
+        break;
+    case kind::window_changed:
+        app.take(events::window_changed{});
+        break;
+    case kind::focus_lost:
+        app.take(events::focus_lost{});
+        break;
+    case kind::pad_added:
+        if (window.open_pad(event.device))
+            app.take(events::pad_added{});
+        break;
+    case kind::pad_removed:
+        window.close_pad(event.device);
+        app.take(events::pad_removed{});
+        break;
+    case kind::nothing:
+        break;
+    }
+}
+#pragma GCC diagnostic pop
+
 } // namespace platform

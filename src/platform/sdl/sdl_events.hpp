@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/input.hpp"
+#include "game/app.hpp"
 
 #include <SDL.h>
 
@@ -27,5 +28,20 @@ struct translated_event {
 // Fingers are nothing here: a touch is a tap, a pull or a drag only once it is seen whole
 // (platform/sdl/touch_gestures.hpp).
 translated_event translate_event(const SDL_Event& event);
+
+// What only the window can do, asked of an SDL back end (desktop or browser) on the way.
+class window_actions {
+  public:
+    virtual ~window_actions() = default;
+    // F11 or Alt+Enter: switches, and says whether the window is full screen now.
+    virtual bool toggle_full_screen() = 0;
+    // A pad was plugged in: true when it opened.
+    virtual bool open_pad(int device) = 0;
+    virtual void close_pad(int instance_id) = 0;
+};
+
+// Hands a translated event to the game, with what the window does first. Every kind reaches
+// the game, on the desktop and in the browser alike: a kind this leaves out fails to build.
+void deliver(const translated_event& event, game::app& app, window_actions& window);
 
 } // namespace platform
