@@ -142,6 +142,8 @@ void world::step() {
     run_taps();
     run_timers();
     run_updates();
+    if (before_draw_)
+        before_draw_();
     draw();
     finish_tick();
 }

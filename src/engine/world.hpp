@@ -90,6 +90,9 @@ class world {
     // Every object goes and the game begins again through the restart hook, after this tick.
     void restart() { restart_asked_ = true; }
     void set_start_hook(std::function<void(world&)> hook) { start_hook_ = std::move(hook); }
+    // Runs in every tick of the game after the objects' updates and before anything draws:
+    // what the tick leaves on screen is final then (a new line is marked read, read aloud).
+    void set_before_draw(std::function<void()> hook) { before_draw_ = std::move(hook); }
     void start();
 
     // What this tick drew, overlay included.
@@ -128,6 +131,7 @@ class world {
     display_list game_frame_;
     display_list frame_;
     std::function<void(world&)> start_hook_;
+    std::function<void()> before_draw_;
     input_filter filter_;
     std::vector<std::string> problems_;
     std::string screen_;

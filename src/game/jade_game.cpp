@@ -28,6 +28,12 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
     add_screens();
     world_.set_input_filter(
         [this](std::vector<engine::input_event>& events) { shell_.filter(events); });
+    // The shell follows the story as each tick leaves it, just before it is drawn, so that a
+    // new line starts to appear (is marked read, is read aloud) in the very tick it comes.
+    world_.set_before_draw([this] {
+        if (const story::runner* r = playing_.on_screen())
+            shell_.follow(*r);
+    });
     world_.set_start_hook([this](engine::world& w) {
         // A fresh start (and every restart) plays with sound on.
         audio_.stop_all();

@@ -55,12 +55,9 @@ game_shell::game_shell(engine::world& world, story::now_playing& playing, engine
       read_(in_folder(folder, read_lines_file_name)) {
     prefs_ = load_preferences(prefs_file_, prefs_problem_);
     read_.load(read_problem_);
-    look_.follow = [this](const story::runner& r) { follow(r); };
 }
 
-game_shell::~game_shell() {
-    look_.follow = nullptr;
-}
+game_shell::~game_shell() = default;
 
 void game_shell::start() {
     if (!reported_) {

@@ -77,8 +77,8 @@ class game_shell {
     // The settings file was damaged at start (the message), or "".
     const std::string& preferences_problem() const { return prefs_problem_; }
 
-    // Called by the chapter on screen just before it draws, with the story as this tick
-    // leaves it: a new line starts appearing, is marked read and read aloud.
+    // Called before each tick draws, with the chapter on screen as the tick leaves it: a new line
+    // starts appearing, is marked read and read aloud.
     void follow(const story::runner& r);
     // Each tick, on every screen, after the input: the settings open if they were asked for,
     // and what has the keys' focus is read aloud.

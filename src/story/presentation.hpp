@@ -21,9 +21,6 @@ struct presentation {
     std::size_t shown = std::string::npos;
     // The line is all there and waits for a tap (readable mode marks it).
     bool waits_for_tap = false;
-    // Hears the story as each tick leaves it, just before the line is drawn, so that a new
-    // line starts to appear in the very tick it comes.
-    std::function<void(const runner&)> follow;
 };
 
 // Readable mode's plates: dark enough that white, silver and every name colour stand out.

@@ -143,8 +143,6 @@ void chapter_controller::open_history() {
 }
 
 void chapter_controller::on_draw(engine::display_list& out) {
-    if (ports_.look && ports_.look->follow)
-        ports_.look->follow(runner_);
     const double frame = ports_.state.current_frame;
     if (state::whole(frame) == 0) {
         draw_chapter_start(runner_, out);
