@@ -105,10 +105,9 @@ set(jadekey_desktop_sources
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/writer_reload.cpp
 )
 
-# The browser back end
+# The browser back end (its main() is web/CMakeLists.txt's program: src/platform/web/web_main.cpp)
 set(jadekey_web_sources
     ${JADEKEY_SOURCE_ROOT}/src/platform/web/web_loop.cpp
-    ${JADEKEY_SOURCE_ROOT}/src/platform/web/web_main.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/web/web_page.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/web/web_test_view.cpp
 )

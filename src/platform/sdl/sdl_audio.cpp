@@ -252,4 +252,9 @@ std::vector<std::string> sdl_audio::take_problems() {
     return out;
 }
 
+void sdl_audio::pause(bool paused) {
+    if (device_)
+        SDL_PauseAudio(paused ? 1 : 0);
+}
+
 } // namespace platform

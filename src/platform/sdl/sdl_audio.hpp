@@ -38,6 +38,8 @@ class sdl_audio final : public engine::audio_port {
     // Tracks and effects are read from their files again (a writer changed some on disk);
     // the track that was playing starts again, looped.
     void forget_sounds();
+    // Everything holds still while the game is away (a hidden page), and goes on after.
+    void pause(bool paused);
 
   private:
     struct mixer_library;

@@ -2,8 +2,8 @@
 // player's saved files from IndexedDB into /save before this runs; the game then lives on
 // after main returns, one browser frame at a time.
 #include "engine/file_written.hpp"
-#include "game/house_ads.hpp"
-#include "game/jade_game.hpp"
+#include "game/app.hpp"
+#include "platform/asset_paths.hpp"
 #include "platform/sdl/font_set.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -36,20 +36,17 @@ class web_links final : public engine::link_port {
     }
 };
 
-// Everything the game needs while the page is open; made once, never taken down (closing
-// the tab ends it all).
+// What the page keeps while it is open; made once, never taken down (closing the tab ends
+// it all).
 struct web_game {
     asset_paths assets{data_folder};
-    game::game_data data;
     window_ptr window;
     renderer_ptr renderer;
     std::optional<png_decoding> png;
     font_set fonts;
     std::optional<sdl_audio> audio;
-    std::optional<game::house_ads> ads;
     web_links links;
-    std::optional<engine::random_source> random;
-    std::optional<game::jade_game> game;
+    std::unique_ptr<game::app> app;
     std::optional<scene_renderer> scene;
     std::optional<web::web_loop> loop;
 };
@@ -83,9 +80,16 @@ renderer_ptr open_web_renderer(SDL_Window* window) {
 }
 
 bool start(web_game& g) {
+    g.audio.emplace(g.assets);
+    game::app_ports ports(*g.audio, g.links);
+    ports.report = [](const std::string& p) { web::show_problem(p); };
+    game::app_options how;
+    how.data_dir = g.assets.root;
+    how.save_file = std::filesystem::path(save_folder) / "savegame.ini";
+    how.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) | 1;
     std::vector<engine::diagnostic> problems;
-    g.data = game::load_game_data(g.assets.root, problems);
-    if (!problems.empty()) {
+    g.app = game::app::open(how, ports, problems);
+    if (!g.app) {
         fail(engine::text_lines(problems));
         return false;
     }
@@ -117,36 +121,47 @@ bool start(web_game& g) {
         fail(errors);
         return false;
     }
-    g.audio.emplace(g.assets);
-    g.ads.emplace(g.data.config.house_ads);
-    g.random.emplace(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) | 1);
-    g.game.emplace(g.data, *g.audio, *g.ads, g.links, *g.random,
-                   std::filesystem::path(save_folder) / "savegame.ini");
-    g.ads->attach(g.game->world());
-    g.scene.emplace(g.renderer.get(), g.assets, g.fonts, g.data.sprites);
-    g.loop.emplace(g.game->world(), *g.scene, *g.audio, g.renderer.get());
+    g.scene.emplace(g.renderer.get(), g.assets, g.fonts, g.app->data().sprites);
+    g.loop.emplace(*g.app, *g.scene, *g.audio, g.renderer.get());
     engine::set_file_written_hook(after_write);
-    g.game->start();
-    return true;
+    return g.app->start();
 }
 
 } // namespace
 
 // The page's text field: what the player typed there, and Backspace or Enter.
 extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_typed(const char* text) {
-    if (running && running->loop)
-        running->loop->queue(engine::typed(text));
+    if (running && running->app)
+        running->app->take(engine::typed(text));
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_key(int code) {
-    if (running && running->loop && (code == engine::keys::back || code == engine::keys::enter))
-        running->loop->queue(engine::key_press(code));
+    if (running && running->app && (code == engine::keys::back || code == engine::keys::enter))
+        running->app->take(engine::key_press(code));
+}
+
+// The page was hidden (another tab, the phone's home screen) or is going away: the player's
+// place is kept at once, the sound holds still and the frames stop until it shows again.
+extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_page_hidden() {
+    if (!running || !running->app)
+        return;
+    running->app->take(game::events::hidden{});
+    running->audio->pause(true);
+    emscripten_pause_main_loop();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_page_shown() {
+    if (!running || !running->app)
+        return;
+    running->audio->pause(false);
+    running->app->take(game::events::shown{});
+    emscripten_resume_main_loop();
 }
 
 // What is on screen, for the browser tests (web/tests); the string lives until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* jadekey_view() {
     static std::string view;
-    view = running && running->game ? web::test_view(*running->game) : "{}";
+    view = running && running->app ? web::test_view(running->app->game()) : "{}";
     return view.c_str();
 }
 

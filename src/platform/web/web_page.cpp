@@ -8,6 +8,7 @@ EM_JS(int, page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, page_height, (), { return window.innerHeight | 0; });
 EM_JS(void, page_open, (const char* address), { Module.jadekey.openLink(UTF8ToString(address)); });
 EM_JS(void, page_full_screen, (), { Module.jadekey.toggleFullScreen(); });
+EM_JS(int, page_is_full_screen, (), { return document.fullscreenElement ? 1 : 0; });
 EM_JS(void, page_text_field, (int wanted), { Module.jadekey.wantTextField(wanted !== 0); });
 EM_JS(void, page_store, (), { Module.jadekey.storeSaves(); });
 EM_JS(void, page_first_picture, (), { Module.jadekey.firstPicture(); });
@@ -25,8 +26,10 @@ void open_in_new_tab(const std::string& address) {
     page_open(address.c_str());
 }
 
-void toggle_full_screen() {
+bool toggle_full_screen() {
+    const bool will_be = page_is_full_screen() == 0;
     page_full_screen();
+    return will_be;
 }
 
 void want_text_field(bool wanted) {

@@ -13,8 +13,8 @@ void page_size(int& width, int& height);
 // Opens an address in a new tab, with no way back into the game's page.
 void open_in_new_tab(const std::string& address);
 
-// Full screen on or off, whichever it is not now.
-void toggle_full_screen();
+// Full screen on or off, whichever it is not now; says which it asked for.
+bool toggle_full_screen();
 
 // Shows and focuses the hidden text field while the name box wants typing, or takes it away.
 void want_text_field(bool wanted);
