@@ -7,7 +7,6 @@ set(jadekey_engine_sources
     ${JADEKEY_SOURCE_ROOT}/src/engine/diagnostics.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/file_lock.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/file_read.cpp
-    ${JADEKEY_SOURCE_ROOT}/src/engine/file_written.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/ini_file.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/key_controls.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/object.cpp

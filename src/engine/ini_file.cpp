@@ -1,7 +1,6 @@
 #include "engine/ini_file.hpp"
 
 #include "engine/file_read.hpp"
-#include "engine/file_written.hpp"
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -135,8 +134,6 @@ bool write_file_atomically(const std::filesystem::path& file, const std::string&
     if (ok)
         ::fsync(dir);
     ::close(dir);
-    if (ok)
-        file_written(file); // the web build keeps its copy in the browser's storage
     return ok;
 }
 

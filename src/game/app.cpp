@@ -36,7 +36,7 @@ app::app(game_data& data, const app_options& options, const app_ports& ports)
     : data_(data), options_(options), ports_(ports),
       house_(options.house_ads && data.config.house_ads), random_(options.seed),
       game_(data_, ports_.audio, ports_.ads ? *ports_.ads : house_, ports_.links, random_,
-            options.save_file) {
+            options.save_file, engine::file_writer(ports_.file_written)) {
     house_.attach(game_.world());
     game_.shell().set_voice(ports_.voice);
     if (ports_.set_full_screen)

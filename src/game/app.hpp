@@ -52,6 +52,8 @@ struct app_ports {
     std::function<void(bool)> set_full_screen;
     // The dialogue's font, for the writers' reload to prove every line still fits.
     const story::box_fit* fit = nullptr;
+    // A player's file (the save, the place, the settings) is in place whole.
+    engine::file_writer::listener file_written;
 };
 
 class app {

@@ -12,11 +12,13 @@ namespace game {
 
 jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_port& ads,
                      engine::link_port& links, engine::random_source& random,
-                     std::filesystem::path save_file)
+                     std::filesystem::path save_file, engine::file_writer writer)
     : data_(data), audio_(audio), ads_(ads), links_(links), save_file_(std::move(save_file)),
-      resume_(save_file_.empty() ? save_file_ : save_file_.parent_path() / story::resume_file_name),
+      writer_(std::move(writer)),
+      resume_(save_file_.empty() ? save_file_ : save_file_.parent_path() / story::resume_file_name,
+              writer_),
       shell_(world_, playing_, audio, presentation_,
-             save_file_.empty() ? save_file_ : save_file_.parent_path()),
+             save_file_.empty() ? save_file_ : save_file_.parent_path(), writer_),
       world_(audio, random, data.sprites) {
     if (!save_file_.empty()) {
         std::error_code ec;
@@ -133,8 +135,8 @@ void jade_game::add_screens() {
                          }),
                          {400, 240}}}});
 
-    const views::chapter_ports ports{state_,   audio_,  ads_,        save_file_,
-                                     playing_, resume_, &save_lock_, &presentation_};
+    const views::chapter_ports ports{state_,  audio_,      ads_,           save_file_, playing_,
+                                     resume_, &save_lock_, &presentation_, writer_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,

@@ -21,7 +21,7 @@ class jade_game {
   public:
     jade_game(game_data& data, engine::audio_port& audio, engine::ads_port& ads,
               engine::link_port& links, engine::random_source& random,
-              std::filesystem::path save_file);
+              std::filesystem::path save_file, engine::file_writer writer = {});
 
     engine::world& world() { return world_; }
     const engine::world& world() const { return world_; }
@@ -65,6 +65,7 @@ class jade_game {
     engine::ads_port& ads_;
     engine::link_port& links_;
     std::filesystem::path save_file_;
+    engine::file_writer writer_; // the save, the place, the settings and the lines read
     engine::file_lock save_lock_;
     // Before the world: the chapter on screen writes to it when the world lets it go.
     story::resume_keeper resume_;

@@ -49,10 +49,11 @@ std::string spoken_name(const engine::object& o, const story::runner* r) {
 } // namespace
 
 game_shell::game_shell(engine::world& world, story::now_playing& playing, engine::audio_port& audio,
-                       story::presentation& look, const std::filesystem::path& folder)
-    : world_(world), playing_(playing), audio_(audio), look_(look),
+                       story::presentation& look, const std::filesystem::path& folder,
+                       engine::file_writer writer)
+    : world_(world), playing_(playing), audio_(audio), look_(look), writer_(std::move(writer)),
       prefs_file_(in_folder(folder, preferences_file_name)),
-      read_(in_folder(folder, read_lines_file_name)) {
+      read_(in_folder(folder, read_lines_file_name), writer_) {
     prefs_ = load_preferences(prefs_file_, prefs_problem_);
     read_.load(read_problem_);
 }
@@ -97,7 +98,7 @@ void game_shell::change(const preferences& p) {
 }
 
 void game_shell::save_settings() {
-    if (prefs_unsaved_ && save_preferences(prefs_, prefs_file_))
+    if (prefs_unsaved_ && save_preferences(prefs_, prefs_file_, writer_))
         prefs_unsaved_ = false;
 }
 

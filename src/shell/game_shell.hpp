@@ -6,6 +6,7 @@
 // record of lines read, reads the story aloud and holds the player's settings.
 #pragma once
 
+#include "engine/file_writer.hpp"
 #include "engine/input.hpp"
 #include "engine/ports.hpp"
 #include "shell/preferences.hpp"
@@ -38,7 +39,8 @@ class game_shell {
     // `folder`: the user data folder, for preferences.ini and the record of lines read (none:
     // nothing is kept).
     game_shell(engine::world& world, story::now_playing& playing, engine::audio_port& audio,
-               story::presentation& look, const std::filesystem::path& folder);
+               story::presentation& look, const std::filesystem::path& folder,
+               engine::file_writer writer = {});
     ~game_shell();
     game_shell(const game_shell&) = delete;
     game_shell& operator=(const game_shell&) = delete;
@@ -104,6 +106,7 @@ class game_shell {
     story::now_playing& playing_;
     engine::audio_port& audio_;
     story::presentation& look_;
+    engine::file_writer writer_;
     std::filesystem::path prefs_file_;
     preferences prefs_;
     std::string prefs_problem_;

@@ -133,8 +133,9 @@ preferences load_preferences(const std::filesystem::path& file, std::string& pro
     return {};
 }
 
-bool save_preferences(const preferences& p, const std::filesystem::path& file) {
-    return !file.empty() && engine::write_file_atomically(file, preferences_text(p));
+bool save_preferences(const preferences& p, const std::filesystem::path& file,
+                      const engine::file_writer& writer) {
+    return !file.empty() && writer.write(file, preferences_text(p));
 }
 
 } // namespace shell

@@ -4,6 +4,8 @@
 // game as it has always played.
 #pragma once
 
+#include "engine/file_writer.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,6 +48,7 @@ std::optional<preferences> parse_preferences(const std::string& text, const std:
 // message naming the file and the line.
 preferences load_preferences(const std::filesystem::path& file, std::string& problem);
 // Written with the game's safe writer; false when it could not be written.
-bool save_preferences(const preferences& p, const std::filesystem::path& file);
+bool save_preferences(const preferences& p, const std::filesystem::path& file,
+                      const engine::file_writer& writer = {});
 
 } // namespace shell

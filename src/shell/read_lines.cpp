@@ -91,7 +91,7 @@ void read_lines::flush() {
         text.append(buffer, end);
         text += '\n';
     }
-    if (engine::write_file_atomically(file_, text))
+    if (writer_.write(file_, text))
         dirty_ = false;
 }
 

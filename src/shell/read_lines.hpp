@@ -4,6 +4,8 @@
 // frame, its speaker and its words as written, so a line a writer rewrites counts as new.
 #pragma once
 
+#include "engine/file_writer.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -16,7 +18,8 @@ inline constexpr const char* read_lines_file_name = "read_lines.txt";
 
 class read_lines {
   public:
-    explicit read_lines(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit read_lines(std::filesystem::path file, engine::file_writer writer = {})
+        : file_(std::move(file)), writer_(std::move(writer)) {}
     ~read_lines() { flush(); }
     read_lines(const read_lines&) = delete;
     read_lines& operator=(const read_lines&) = delete;
@@ -36,6 +39,7 @@ class read_lines {
 
   private:
     std::filesystem::path file_;
+    engine::file_writer writer_;
     std::unordered_set<std::uint64_t> read_;
     bool dirty_ = false;
 };

@@ -325,7 +325,7 @@ std::optional<double> parse_number(std::string_view text) {
 }
 
 save_result save_game(const game_state& s, const std::filesystem::path& file,
-                      const engine::file_lock* held) {
+                      const engine::file_lock* held, const engine::file_writer& writer) {
     save_result result;
     if (file.empty()) {
         result.problem = "there is no folder for saved games on this system";
@@ -357,14 +357,14 @@ save_result save_game(const game_state& s, const std::filesystem::path& file,
         }
     } else if (old.what == save_reading::kind::whole) {
         // The save being replaced is kept as the backup that Continue falls back to.
-        engine::write_file_atomically(backup_file_for(file), old.text);
+        writer.write(backup_file_for(file), old.text);
         ini = std::move(old.ini);
     }
     ini.set(save_section, std::string(name_key), escape_value(s.player_name));
     for (const saved_number& row : saved_numbers)
         ini.set(save_section, std::string(row.key), format_number(saved_value(s.*row.field)));
     ini.set(check_section, check_key, save_checksum(ini));
-    if (!engine::write_file_atomically(file, ini.text())) {
+    if (!writer.write(file, ini.text())) {
         result.problem = "the disk is full, or the save folder cannot be written";
         return result;
     }

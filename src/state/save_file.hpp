@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/file_lock.hpp"
+#include "engine/file_writer.hpp"
 #include "engine/ini_file.hpp"
 #include "state/game_state.hpp"
 
@@ -49,7 +50,8 @@ std::filesystem::path damaged_file_for(const std::filesystem::path& save, int n)
 // the way is put aside first (and nothing is written if that fails). `held`: this copy of
 // the game holds the save folder's lock; without it the lock is taken for the write.
 save_result save_game(const game_state& s, const std::filesystem::path& file,
-                      const engine::file_lock* held = nullptr);
+                      const engine::file_lock* held = nullptr,
+                      const engine::file_writer& writer = {});
 // Reads the saved fields back; each field the file lacks keeps its current value. A file
 // that is not a whole save of the game's own writing changes nothing: it is put aside
 // (when this copy may write, see save_game) and the backup is read instead.

@@ -209,7 +209,7 @@ void resume_keeper::flush() {
     ++writes_;
     // Written as the save is: a crash leaves the old file or the new one. A failed write
     // loses only the place in the chapter, never the save.
-    engine::write_file_atomically(file_, resume_text(*following_));
+    writer_.write(file_, resume_text(*following_));
 }
 
 std::optional<journal> resume_keeper::read() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/file_lock.hpp"
+#include "engine/file_writer.hpp"
 
 #include "state/game_state.hpp"
 #include "story/journal.hpp"
@@ -35,7 +36,8 @@ class resume_keeper {
     // Ticks without a change before the file is written.
     static constexpr long long quiet_ticks = 20;
 
-    explicit resume_keeper(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit resume_keeper(std::filesystem::path file, engine::file_writer writer = {})
+        : file_(std::move(file)), writer_(std::move(writer)) {}
     const std::filesystem::path& file() const { return file_; }
 
     // The journal of the chapter on screen (nullptr when it goes).
@@ -63,6 +65,7 @@ class resume_keeper {
     std::optional<journal> read() const;
 
     std::filesystem::path file_;
+    engine::file_writer writer_;
     const journal* following_ = nullptr;
     const engine::file_lock* lock_ = nullptr;
     bool dirty_ = false;

@@ -33,6 +33,8 @@ struct chapter_ports {
     const engine::file_lock* save_lock = nullptr; // this copy's hold on the save folder
     // How the player has chosen to see the story; nullptr: as it has always been drawn.
     const presentation* look = nullptr;
+    // How the save is written (and who hears that it was).
+    engine::file_writer writer = {};
 };
 
 class chapter_controller final : public engine::object, private stage {

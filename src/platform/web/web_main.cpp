@@ -1,7 +1,6 @@
 // The Jade Key in a browser. The page (web/page.js) has fetched the data into /data and the
 // player's saved files from IndexedDB into /save before this runs; the game then lives on
 // after main returns, one browser frame at a time.
-#include "engine/file_written.hpp"
 #include "game/app.hpp"
 #include "platform/asset_paths.hpp"
 #include "platform/sdl/font_set.hpp"
@@ -83,6 +82,7 @@ bool start(web_game& g) {
     g.audio.emplace(g.assets);
     game::app_ports ports(*g.audio, g.links);
     ports.report = [](const std::string& p) { web::show_problem(p); };
+    ports.file_written = after_write;
     game::app_options how;
     how.data_dir = g.assets.root;
     how.save_file = std::filesystem::path(save_folder) / "savegame.ini";
@@ -123,7 +123,6 @@ bool start(web_game& g) {
     }
     g.scene.emplace(g.renderer.get(), g.assets, g.fonts, g.app->data().sprites);
     g.loop.emplace(*g.app, *g.scene, *g.audio, g.renderer.get());
-    engine::set_file_written_hook(after_write);
     return g.app->start();
 }
 
