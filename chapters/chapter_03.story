@@ -76,7 +76,7 @@ music bgm_calm_night
 50  story    He doesn't spin her. They sway together at the edge of the crowd, and for once Lily laughs without hiding it behind her hand.
 51  Sophia   Look at them. Don't look at them! Okay, look a little bit. This is the best thing that's happened all year.
 52  story    A stranger yells that they love your outfit. You laugh and turn to thank them, and through a gap between the dancers, you see her.
-53  story    A small old woman in a long red shawl with a gold fringe stands perfectly still among the dancers: the red from the rail at Marlow Harbor. And she's watching you.
+53  story    A small old woman in a long red shawl with a gold fringe stands perfectly still while the crowd moves around her: the red from the rail at Marlow Harbor. She's watching you.
 54  oldwoman  Child. Yes, you. Come closer and listen well, because I will only say this once.
 55  story    The bass drops, the lights sweep red across the crowd, and her lips keep moving. You can't hear a single word of it.
 56  story    Two dancers spin between you. When they've passed, the place where she stood is empty, and nobody has even noticed.
