@@ -58,7 +58,7 @@ music bgm_calm_night
 38  if B  Sophia  That is not how bars work, or races, or... oh, forget it. Go! Go, go, go!
 39  if B  player  You're both going down! Wait. Is that buoy further away than it looks?
 40  if B  story  It is. You reach it last, laughing and spluttering, and the three of you cling to it, bobbing, while Chris calls the buoy a cheat and Sophia crowns herself the winner.
-33  if C  story  [backdrop 22] Stone paths wind between the holiday homes and up into the village, under bougainvillea so pink it looks switched on.
+33  if C  story  [backdrop 22] Cobbled paths wind between painted houses toward the village, under bougainvillea so pink it looks switched on. A black cat supervises from a flower box.
 34  if C  Chandra  There you are! I escaped the nap. Isaac's asleep and mumbling about Kant. Walk with me before I prank something out of boredom.
 35  if C  player  Deal. Show me everything you've found so far, and I'll try not to look impressed.
 36  if C  Chandra  A tennis court nobody uses, a gift shop full of pirate mugs, and a gardener who crossed himself when I said "Robert." Fun, right?
