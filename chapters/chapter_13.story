@@ -37,7 +37,7 @@ music bgm_possible_tropical
 22  if A and chris_love > 0  player   Three hands in a row, Chris, and I've seen you play. I was rather hoping this wasn't about the cards.
 19  if B and chandra_love = 0  Chris    Fair. You fought a storm today, you've earned it. Sleep well. I'll come and get you when there's food, or a crisis.
 20  if B and chandra_love = 0  story    [backdrop 19] Your room is dim and cool behind its shutters, the sea hushing under the window. You're asleep before your head has properly met the pillow.
-21  if B and chandra_love = 0  story    No dreams this time, no red sea, nobody calling. Only the bars of light creeping across the floor, the far hush of the waves, and a long, soft nothing.
+21  if B and chandra_love = 0  story    No dreams this time, no red sea, nobody calling. Only the bars of light creeping across the floor, a gull somewhere far off, and a long, soft nothing.
 22  if B and chandra_love = 0  Chris    Rise and shine, detective! Crystal's due any minute, Cory's invented a drink, and both of those are emergencies.
 19  if B and chandra_love > 0  story    [sound sfx_thud] [backdrop 19] You've barely lain down on your bed when there's a soft knock. Then nothing: whoever it is waits to be asked in.
 20  if B and chandra_love > 0  Chandra  It's me. Isaac's asleep, and he knows I'm here. I told him about the fire last night, all of it, and he said, "Go and talk to them, you're pacing."
@@ -51,7 +51,7 @@ music bgm_possible_tropical
 28  Crystal  Good evening. What a bright little house. There was nothing on this stretch of sand the last time I walked here. Only crabs and driftwood.
 29  Isaac    This resort's been here at least twenty years. When were you last down this way?
 30  Crystal  Oh, a while ago. Time goes strangely in the woods, Isaac. You'd like it there. Nothing ever hurries.
-31  story    Cory's blender roars into life. Crystal jumps, then laughs, then leans in to watch it whirl, delighted, like it's a small and very noisy miracle.
+31  story    Cory's blender roars into life. Crystal jumps, then laughs, then leans in to watch it whirl, as delighted as a cat at a washing machine.
 32  Cory     Welcome to the bar at number nine. Tonight's special, in honour of our guest: the Crystal. Lime, honey, mint, and a solemn promise that it cures everything.
 33  Crystal  You've named a drink for me? Nobody has named anything for me in ever so long. Thank you, Cory.
 34  Lily     Don't encourage him. He named one after me, and now I'm a swamp.
