@@ -3,8 +3,8 @@ chapter 18
 title "   Where the House Stood"
 music bgm_beautiful_mystery
 
-0   Isaac    [backdrop 25] Crystal! Crystal! Nothing. It's past one in the morning, the tide's coming in, and there isn't even a footprint where she stood.
-1   story    You search the shore by phone light for longer than anyone will admit, calling her name up and down the sand until it stops sounding like a name.
+0   Isaac    [backdrop 25] Crystal! Crystal! Nothing. We've been shouting for an hour, the tide's coming in, and there isn't even a footprint where she stood.
+1   story    You search the shore in the beam of Sophia's torch for longer than anyone will admit, calling her name up and down the sand until it stops sounding like a name.
 2   Chandra  She can't just be gone. People don't just... okay, apparently people do. Ghost people do. I hate that I just said ghost people.
 3   Chris    The key's gone too. I've been over every inch of that circle: shells, sand, one very offended crab, and nothing green at all.
 4   Lily     I don't think she's lost, Chris. I think she's found. If anyone's lost, it's us, out here in the dark.
@@ -12,7 +12,7 @@ music bgm_beautiful_mystery
 6   story    [music bgm_calm_night] [backdrop 21] Number nine is warm and hushed after the shore. You all sit in a sandy heap on the sofas, not ready to be apart yet.
 7   Sophia   {name}, you're shivering. Here, have my hoodie. No, don't argue. You gave a pirate's key away tonight. You get the hoodie.
 8   Chandra  Bed, everyone. If anything else supernatural wants us tonight, it can book an appointment through Sophia's folder.
-9   story    [backdrop 19] The fan turns slowly over your bed. You lie down in Sophia's hoodie, sure you'll never sleep, and fall asleep at once.
+9   story    [backdrop 19] Moonlight lies in silver bars across the floor. You lie down in Sophia's hoodie, sure you'll never sleep, and fall asleep at once.
 10  story    In the dream the sea sounds very close, and Crystal sits on your windowsill in her ivory gown, swinging one bare foot, like a guest who knocked politely first.
 11  Crystal  Don't be frightened, dear one. I have only come to say what there was no time to say on the shore. Thank you. With all my heart, thank you.
 12  Crystal  Come to my house in the morning, you and your friends. I have left something there for you, and this time it is mine to give.
