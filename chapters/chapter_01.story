@@ -7,7 +7,7 @@ music bgm_possible
 1   story    [look] Choose your look. Tap the character to change the current look. Tap Confirm when done.
 2   player   There. That's the face I'm taking on holiday. Now, before anyone yells it down the hall, what should everybody call me?
 3   story    [name] Nice to meet you, {name}. Your suitcase lies open on the rug with your flip-flops beside it, and spring break starts this morning.
-4   story    Hadley Hall, your dorm at Westbrook College, has been up since dawn, and the whole building smells of coffee, laundry and freedom.
+4   story    Hadley Hall, your dorm at Westbrook College, has been up since dawn, and the whole building smells of coffee, laundry and sunscreen opened far too early.
 5   story    Midterms ended yesterday. You survived them on instant noodles, three highlighters and four hours of sleep a night, and now they're somebody else's problem.
 6   story    Ahead lie two whole weeks away: three days at sea each way and eight on Isla Rubra, "the red island". The brochure Sophia waved at you in January never said why.
 7   story    Sophia has been your best friend since the first week of college, when she knocked on your door with a spare lamp and a plan for the entire semester.
