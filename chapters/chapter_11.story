@@ -65,7 +65,7 @@ music bgm_possible_tropical
 43  Sophia   Don't make fun of the things that keep me standing, Chandra. The timer is how I get into those woods at all. I'm coming. Just don't laugh at how.
 44  story    Lunch is fat fish sandwiches from a stall on the seafront. Sophia and Chandra eat them at opposite ends of the bench, and nobody else knows where to look.
 45  Cory     One last swim before the haunted forest? Out to that buoy and back, loser carries the water. Sophia, Chandra, be cross in the sea. It's bigger.
-46  story    [backdrop 17] From the buoy the island lies spread out: port, painted village, green hills, not one cloud. Sophia and Chandra cling to opposite sides of it, each ignoring the other like a passing fish.
+46  story    [backdrop 17] From the buoy the island lies spread out: port, painted village, green hills, a few small white clouds too lazy to move. Sophia and Chandra cling to opposite sides of it, each ignoring the other like a passing fish.
 47  Cory     [backdrop 26] For the record, I lost that race to a crab, and I'm carrying the water under protest. So. These are the woods. By day they're almost pretty.
 48  story    At half past two the jungle is every shade of green at once: ferns taller than Chris, vines hanging like ship's ropes, sunlight slanting down in long gold shafts.
 49  Sophia   Timer's on. Ten minutes. When it beeps, we turn around, glowing or not glowing. Chandra, that means you too.
@@ -76,5 +76,5 @@ music bgm_possible_tropical
 54  story    Through the ferns you see her, alone in the clearing, barefoot on the moss as she was last night, her hands held open to the trees.
 55  Crystal  Wind out of the west, carry my word across the water. Sea that keeps what is mine, give it back to me.
 56  story    A cold gust turns every leaf pale side up. The sun still slants through the trees, but thunder walks slowly across the hill, and the first drops fall shining through the light.
-57  Chris    There isn't a cloud up there. Not one. So why is it thundering, and why is it raining on me in the sun? Somebody change this morning's caption.
+57  Chris    There isn't a storm cloud up there. Not one. So why is it thundering, and why is it raining on me in the sun? Somebody change this morning's caption.
 58  end
