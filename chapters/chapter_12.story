@@ -4,7 +4,7 @@ title " A House in the Rain"
 music bgm_beautiful_mystery
 
 0   Crystal  [backdrop 26] You may as well come out of my ferns, all seven of you. The afternoon sun is still high in my trees, and the rain is coming all the same.
-1   story    She's looking straight at your hiding place, calm as a cat on a wall. Thunder rolls over the hill, so low you feel it in your teeth.
+1   story    She's looking straight at your hiding place, calm as a heron at the edge of a pond. Thunder rolls over the hill, so low you feel it in your teeth.
 2   Chandra  She can see us. How can she see us? I'm a champion hider. I once hid from my entire family for a whole afternoon.
 3   Crystal  You hide very loudly, my dear. Come out. There's no shame in being curious, only in being caught in the rain.
 4   story    Then the rain arrives all at once, falling silver through the shafts of sunlight. In seconds the path is a stream and the ferns lie flat beneath it.
