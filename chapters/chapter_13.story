@@ -82,7 +82,7 @@ music bgm_possible_tropical
 59  player   And not a single pirate in sight. You did it, Sophia. You planned a perfect sunset.
 60  Isaac    Can you plan a sunset, though? Or can you only plan to be standing in the right place when it happens?
 61  Chandra  Babe. Sunset now, philosophy later. Hold my hand and be quiet and gorgeous.
-62  story    Crystal wanders down to the waterline and stands there with her skirt in one hand, watching the horizon for a sail that doesn't come.
+62  story    Crystal wanders down to the waterline and stands there with her skirt in one hand, looking past the little sailboat on the horizon for another sail, one that never comes.
 63  Sophia   Crystal! Would you take our picture? All seven of us, with the sunset behind? Here, this is my phone.
 64  Crystal  Your little glass. Show me. This circle here? I only touch it? How very simple. Closer together, then. Closer still.
 65  Cory     Lily, you're on my good side. The side with the good ankle, I mean. Not that I have a bad side.
