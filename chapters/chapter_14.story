@@ -60,7 +60,7 @@ music bgm_possible_tropical
 35  Crystal  Sophia tells me you're all climbing to the old temple tomorrow. May I come? There's something up there I lost a long time ago.
 36  player   Of course you can come. What did you lose? It isn't a key, by any chance?
 37  Crystal  You have a clever face. Yes. A key. Someone carried it up that hill one night, and in all the years since I've never been able to bring it down.
-38  story    Out on the dark water something creaks, like rope pulled tight, though there isn't a boat anywhere. Crystal doesn't turn to look. She only smiles.
+38  story    Out on the dark water something creaks, like rope pulled tight, though the only boat in sight is an old canoe drawn up on the sand. Crystal doesn't turn to look. She only smiles.
 39  story    [backdrop 24] Then the music swells back along the beach, and Crystal takes your arm and walks you toward the lights as if nothing were strange.
 40  Chandra  There you two are! We thought the sea had got you. Crystal, come here. I've made up a dance, and this lot refuse to learn it.
 41  Crystal  I should be honoured. Show me, and go slowly. My feet learned their dances long before yours were born.
