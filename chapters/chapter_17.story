@@ -25,7 +25,7 @@ music bgm_calm_night
 19  Lily     Keep the recipes, Cory. And nobody ask me where Crystal went. She was right behind me, and then she was a fern.
 20  story    [backdrop 16] That evening a wind comes in with the sunset, warm and hard, hissing through the palms and flinging sand at your shins. Crystal is on the beach, waiting.
 21  Crystal  Not while the wind blows. On the first still night, at midnight, where the woods meet the shore. Keep his key close, and don't look for me. Near it, I forget how to wait.
-22  story    She walks off along the waterline, leaving no prints, and at the bend of the beach she isn't there. The wind blows all night and all the next day.
+22  story    She walks off along the waterline. Your own footprints run up the sand behind you, but she leaves none, and at the bend of the beach she isn't there. The wind blows all night and all the next day.
 23  Chris    Second sunset of this wind, and I've still got fig leaves in my hair. Isaac and I did the woods: the tree, the clearing, forty fig trees. No house.
 24  Isaac    And he listened to every question. Unsettling. The old gardener says his grandmother never said her name either. This island has been not saying it for years.
 25  Chandra  Third sunset, and this wind wants my hair. Sophia and I asked the clerk where Crystal lives. She only smiled: "When the sea is still, my dear." We're a team now.
@@ -54,7 +54,7 @@ music bgm_calm_night
 44  Sophia   Then you've said half of what I feel. I want to stay forever, and I want my own pillow, and my pill case by my toothbrush.
 45  Isaac    {name}! Sophia! Chandra says if you sit out one more song she'll drag you into the dancing herself, and I believe her.
 46  Sophia   One minute, Isaac! In two hours I'm going to a séance. Me. I read the UV index aloud for fun. Who am I this week?
-47  player   Someone braver than you think. You've been scared for half this trip, and you came along every single time.
+47  player   The same Sophia, with better stories. You've been scared for half this trip, and you came along every single time.
 48  story    She laughs and wipes her eyes with the heel of her hand, then hauls you up off the sand and into the music.
 49  story    Chandra spins in the firelight with Isaac in tow, and Chris dances as badly as he did on the Starlight deck, on purpose or not.
 50  Cory     Last night, last drink. The Crystal, mark two: dark rum, ginger, a twist of lime, and something green at the bottom of the glass.
