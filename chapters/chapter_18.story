@@ -41,8 +41,8 @@ music bgm_beautiful_mystery
 35  Sophia   Shoes, hats, water, everybody. We leave in five. Not artistic minutes, Chris. Real ones.
 36  Chris    [music bgm_possible_tropical] [backdrop 18] Look at me! First one out of the door! Somebody write down the date, because this will never happen again.
 37  story    Outside, the late morning is bright and blameless, the sea flat and turquoise, and last night feels like something that happened to somebody else.
-38  Sophia   Look how normal it all is. Joggers. People with coffee. A dog with a very large stick. Nobody on this beach saw a pirate last night.
-39  Chandra  Should we tell them? I really want to tell them. Excuse me, sir, lovely dog, but a pirate ghost and his sweetheart would like a word.
+38  Sophia   Look how normal it all is. Somebody's umbrella, somebody's sandcastle, a crab minding its own business. Nothing on this beach saw a pirate last night.
+39  Chandra  Should we tell the crab? I really want to tell the crab. Excuse me, sir, lovely claws, but a pirate ghost and his sweetheart would like a word.
 40  story    [backdrop 22] You cut up through the resort lanes, past the painted doors and the bougainvillea, toward the low stone wall where the jungle begins.
 41  Sophia   {name}, wait. Look at our photo from the temple steps, the one Chris posted without looking. Look at the edge, where Crystal was standing.
 42  story    You take her phone. Six friends grin out of it, dusty and scratched, and at the edge of the frame, where Crystal stood, there is only sunlight on stone.
