@@ -57,7 +57,7 @@ music bgm_possible_tropical
 32  if chris_love = 0  Chris   Hey, detective. Just wanted to say it before the ship: best trip of my life, and a lot of that's down to you. Also, have you seen my sunglasses?
 33  if chris_love = 0  player  They're on your head, Chris. They've been on your head since breakfast. Best trip of mine too.
 32  if chris_love > 0  Chris   I had a whole speech ready for the ship. Short version: I've spent this trip pretending I don't get attached to people, and I'm done pretending.
-33  if chris_love > 0  story   He crosses to the window, where the bars of light lie gold on the sill, and for once doesn't reach for a line. He kisses you once, lightly, and says the rest can wait for dry land, if you want it to.
+33  if chris_love > 0  story   He stands in the gold bars of light on the floor and for once doesn't reach for a line. He asks first. Then he kisses you once, lightly, and says the rest can wait for dry land, if you want it to.
 34  story    [backdrop 21] By five the living room is a wall of suitcases, and everyone is pretending very hard not to be sad about it.
 35  Cory     The bar at number nine is officially closed. The blender is washed, and every recipe of this trip is written on one napkin, which I'm having framed.
 36  Lily     Cory. When we're home, ask me to dance. Every week, if you like. I might say yes before you've finished asking.
