@@ -34,7 +34,7 @@ music bgm_possible_tropical
 19  if A and chris_love > 0  Chris    Yes. Good. Not down here, though: Cory's counting his peanuts and listening to every word. Your room has a floor and no Cory. Bring your poker face.
 20  if A and chris_love > 0  player   Two cards short, and you still think you can beat me? You're on. I'm going to enjoy this.
 21  if A and chris_love > 0  story    [backdrop 19] Gold bars of late sun lie across your floor. Chris shuts the door very carefully, deals, and loses three hands in a row, watching you instead of his cards.
-22  if A and chris_love > 0  player   Three hands in a row, Chris, and I've seen you play. I was rather hoping this wasn't about the cards.
+22  if A and chris_love > 0  player   Three hands in a row, Chris, and I've seen you play. Are we still talking about cards?
 19  if B and chandra_love = 0  Chris    Fair. You fought a storm today, you've earned it. Sleep well. I'll come and get you when there's food, or a crisis.
 20  if B and chandra_love = 0  story    [backdrop 19] Your room is dim and cool behind its shutters, the sea hushing under the window. You're asleep before your head has properly met the pillow.
 21  if B and chandra_love = 0  story    No dreams this time, no red sea, nobody calling. Only the bars of light creeping across the floor, a gull somewhere far off, and a long, soft nothing.
