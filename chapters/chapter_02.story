@@ -4,7 +4,7 @@ title " All Aboard"
 music bgm_possible_tropical
 
 0   story    [backdrop 13] Half past three on the MS Coral Dawn: gleaming white decks, a pool the colour of mouthwash, and Marlow Harbor still close enough to wave at.
-1   Chandra  We're on a cruise ship. With a pool, and a buffet, and towels folded into animals. Goodbye, dining hall. You are dead to me.
+1   Chandra  We're on a cruise ship. With a pool, and a buffet, and towels folded into animals. Dining hall, we're done. I've met a buffet.
 2   Isaac    Strange, isn't it? A floating town. Two thousand people who all agree, for three days, to pretend the sea isn't there underneath them.
 3   Chris    Deep thoughts already, Isaac? We've been on board for ten minutes. Pace yourself, man. There's a waterslide.
 4   Cory     There's also a cocktail bar shaped like a pineapple up on deck nine. I've seen it. It's seen me. We have an understanding.
@@ -15,14 +15,14 @@ music bgm_possible_tropical
 9   Chris    Photo, people. Tall ones at the back, that's me. Short ones at the front, that's Chandra. And Isaac, try to look like you're not thinking.
 10  story    [followers] Seven of you squeezed along the rail, hair whipping in the wind, the harbour small and glittering behind you. Posted, tagged, and already liked on Glimpse.
 11  Cory     Beautiful. Now, can we please find the cabins before my cool box and I both melt into this deck?
-12  story    [backdrop 12] [music bgm_calm_night once] Your cabin on deck four is snug and spotless: two narrow beds, a tiny desk, two wall lamps, and a round porthole with a navy blind pulled down over it.
-13  Sophia   Cabin plan, as promised. Chandra and Isaac together, obviously. Chris with Cory. Lily and me right across the corridor. And you...
+12  story    [backdrop 12] [music bgm_calm_night once] Your cabin on deck four is snug and spotless: two narrow beds, two wall lamps, a life ring you hope is decorative, and a porthole behind a navy blind stitched with a star.
+13  Sophia   Cabin plan. Chandra and Isaac, obviously. Chris with Cory. Lily with me, across the corridor, so she's never on her own at three in the morning. And you...
 14  Cory     Get a whole twin cabin to yourself, because you lost to me at rock-paper-scissors. Fair and square. Enjoy the spare bed.
 15  player   Best prize I've ever lost. That spare bed is going to be my wardrobe, my desk and my snack shelf.
 16  Chris    Cory, come on. Our cabin has a balcony the size of a postage stamp, and I want to stand on it dramatically before the sun goes down.
 17  Chandra  Isaac and I are off to find the dessert buffet. Don't wait up. We're going to eat our way through every cake on this ship.
 18  Isaac    Every cake on the ship? That isn't a plan, Chandra. That's a pilgrimage.
-19  story    The evening slips by in a happy blur of unpacking, pizza slices from the poolside counter, and a sunset that nobody manages to photograph properly.
+19  story    The evening goes in pizza slices and a sunset nobody photographs properly. Twice you catch Sophia patting her bag for something, then frowning, as if she can't remember what.
 20  story    It's nearly midnight when you and Sophia wander back down the corridor, giddy and sleepy, the carpet swaying gently under your feet.
 21  Sophia   Day one, done. Everything went to plan, which never happens. So now I'm lying awake in advance, waiting for the bit that goes wrong.
 22  player   Nothing's going to go wrong. You planned every minute of it, remember? Even the pizza had its own row on the spreadsheet.
@@ -51,9 +51,9 @@ music bgm_possible_tropical
       C  Whales sing to each other across a whole dark ocean, and the narrator's deep, slow voice is the most soothing thing you've ever heard.
 32  story    Somewhere near the end your eyes close. The credits roll on without you, and the ship rocks you gently down into sleep.
 33  story    Hours later you surface. The screen is dark, the reading lamp is still on, and the clock by the bed says ten past three.
-34  story    Something woke you. The engines hum far below, a pipe ticks in the wall, and the whole ship seems to be holding its breath.
+34  story    Something woke you. The engines hum far below, a pipe ticks in the wall, and behind the blind the dark sea slides past, one wall's width from your pillow.
 35  player   Hello? Great. Now I'm talking to an empty cabin. Perfectly normal behaviour for three in the morning.
-36  story    You roll over, pull the blanket up to your chin, and you're almost asleep again when you hear it.
+36  story    You roll over with the film's last scene still playing behind your eyes, pull the blanket up to your chin, and you're almost asleep again when you hear it.
 37  story    [sound sfx_thud] A dull knock on your door. Then another, softer, from someone who isn't sure they should be knocking at all.
 38  story    You stumble across the cabin and open the door. Sophia stands in the corridor in pyjamas, a huge hoodie and one sock, her arms wrapped tight around herself.
 39  Sophia   Sorry. I'm so sorry, I know it's the middle of the night. I had a nightmare, and I didn't want to wake Lily, and I didn't know where else to go.
@@ -63,6 +63,6 @@ music bgm_possible_tropical
 43  Sophia   My pills. I take one when it gets like this. The case is on the bathroom shelf back in Hadley Hall. I can see it. Right next to my toothbrush.
 44  Sophia   I checked that packing list fifty times. Every single thing on it, except the one that matters. Some planner I am.
 45  player   You planned two weeks for seven people and forgot one thing. That isn't failing, that's being human. We'll handle it together.
-46  Sophia   Can I stay here tonight? On the spare bed. And can we leave the little light on? Just until I fall asleep.
-47  story    You leave the lamp on for her. Long after she sleeps, slow, light steps come down the corridor, each with a soft drag behind it. They stop at your door, wait, and go on.
+46  Sophia   Can I stay here tonight? On the spare bed, with the little light on. And tell me how your film ends. Make it boring.
+47  story    You slept through the end, so you invent a dull one. Once she's asleep, slow, light steps come down the corridor, a soft drag behind each. They stop at your door, wait, and go on.
 48  end

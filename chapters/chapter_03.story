@@ -1,7 +1,7 @@
 -- Chapter 3: the first full day at sea. An outfit for the evening, dinner and drinks, dancing on the Starlight deck, and a face in the crowd.
 -- Frame 4 has two blocks: the outfit reply, or Sophia's line if a tap comes first. Frame 5 follows either.
 chapter 3
-title "A Face in the Crowd"
+title "A Thread of Red and Gold"
 music bgm_calm_night
 
 0   story    [backdrop 12] A little after five, your first full day at sea. Nobody was in the corridor when you looked this morning. Now every outfit you packed lies on the bed, around a towel swan.
@@ -19,13 +19,13 @@ music bgm_calm_night
 5   player   Your turn. That dress is new, isn't it? You look amazing, Sophia.
 6   Sophia   Thank you. And thank you for last night. I'm okay, mostly, even without my pills. Stay close to me tonight anyway?
 7   story    [backdrop 13] You answer by hooking your arm through hers. Up on deck at six the sun is still high and white, and every rail and window on the ship throws it back at you.
-8   Chris    Well, well. Look at you two. I put on a shirt with buttons, real ones, all the way up, and I honestly thought I was winning tonight.
+8   Chris    Well, well. Look at you two. I put on a shirt with buttons, real ones, all the way up, and I really thought I was winning tonight.
 9   Chandra  You were winning, Chris. For about four seconds. Then they walked up the stairs.
 10  Isaac    We all dress up to eat dinner in the middle of the ocean. I keep wondering who it's for. The fish?
 11  Lily     The fish have seen far worse, Isaac. They've seen Cory's shirt, and they're still swimming.
 12  Cory     This shirt has flamingos on it, Lily. Flamingos are smart casual. I checked with a flamingo.
 13  Sophia   Two restaurants, one decision, and dinner at seven. {name}, you pick, because if I do it there'll be a spreadsheet.
-14  story    [choice] The Azure, all white tablecloths and a pianist, or the Lantern grill at the stern, all sizzle and string lights behind a wall of glass?
+14  story    [choice] The Azure, all white tablecloths and a pianist, or the Lantern grill at the stern, all sizzle and low brass lamps behind a wall of glass?
       A  The Azure. Let's be fancy
       B  The Lantern. I want the grill
 15  reply player
@@ -34,7 +34,7 @@ music bgm_calm_night
 16  Cory     Decided! Nobody argue. Sophia, put the spreadsheet away. I can see it behind your eyes.
 17  story
       A  The Azure glows soft blue from floor to ceiling. A pianist plays something slow in the corner, and the waiter bows to you like visiting royalty.
-      B  The Lantern sits at the stern behind a long wall of glass onto the wake, string lights along its ceiling. It smells of charcoal and lime, and someone nearby is already singing.
+      B  The Lantern sits at the stern behind a long wall of glass, brass lamps hanging low on long cords. It smells of charcoal and lime, and someone nearby is already singing.
 18  Chandra  [backdrop 14] Table for seven, and I call the seat facing the sea. Isaac, you sit next to me and look handsome. That's your whole job tonight.
 19  Isaac    I can do that. It's the only job I've ever been fully qualified for.
 20  story    Menus arrive, long as novels. Sophia reads hers front to back, then back to front, and then, very quietly, a third time.
@@ -55,8 +55,8 @@ music bgm_calm_night
 29  Chandra  Mine's on fire. I ordered it because it was on fire. I'm never drinking anything that isn't on fire again.
 30  Isaac    Do you wait for it to go out, or drink it bravely? There's a whole philosophy in that. Patience against courage.
 31  Lily     There's also a philosophy of eyebrows, Isaac, and you're about to lose yours.
-32  story    Dinner is loud and long, while the sun goes down in the windows. Chris steals from every plate, Cory critiques every garnish, and Sophia actually eats.
-33  Sophia   I didn't think I'd be hungry today. I didn't think I'd get out of bed, honestly. This is nice. You're all very nice.
+32  story    Dinner is loud and long, while the sun goes down in the windows. Chris steals from every plate, Cory critiques every garnish, and Sophia, for once, clears hers.
+33  Sophia   I didn't think I'd be hungry today. This morning I nearly didn't get out of bed. This is nice. You're all very nice.
 34  Chris    We are nice. It's a secret, though. Tell anyone and I'll deny it in writing.
 35  Cory     Lily, you've barely touched that. Is it bad? I can go and have a word with the bartender. A professional word.
 36  Lily     It's fine, Cory. My gran used to drink these. I just wanted to hold one for a while.
@@ -75,8 +75,8 @@ music bgm_calm_night
 49  Lily     One. One dance, Cory. And if you try to spin me, I'm going straight back to my book.
 50  story    He doesn't spin her. They sway together at the edge of the crowd, and for once Lily laughs without hiding it behind her hand.
 51  Sophia   Look at them. Don't look at them! Okay, look a little bit. This is the best thing that's happened all year.
-52  story    You laugh and turn with the music, and through a gap between the dancers, you see her.
-53  story    A small old woman in a long red shawl with a gold fringe stands perfectly still while everyone moves around her. She isn't watching the band. She's watching you.
+52  story    A stranger yells that they love your outfit. You laugh and turn to thank them, and through a gap between the dancers, you see her.
+53  story    A small old woman in a long red shawl with a gold fringe stands perfectly still while the crowd moves around her: the red from the rail at Marlow Harbor. She's watching you.
 54  oldwoman  Child. Yes, you. Come closer and listen well, because I will only say this once.
 55  story    The bass drops, the lights sweep red across the crowd, and her lips keep moving. You can't hear a single word of it.
 56  story    Two dancers spin between you. When they've passed, the place where she stood is empty, and nobody has even noticed.

@@ -10,11 +10,11 @@ music bgm_calm_night
 4   story    In the group chat waits the selfie Chris took on the Starlight deck near midnight: the seven of you squashed together, lit pink and gold.
 5   story    You zoom in on the dancers behind your heads, one face at a time. Strangers, all of them. No red shawl anywhere.
 6   player   One thread of fringe, and no face in any photo. I'm posting this before I think about it any more.
-7   story    [popularity +3] [followers] You post it. A minute later the Coral Dawn's own Glimpse account shares it, and your phone starts buzzing like a trapped bee.
+7   story    [popularity +3] [followers] You post it. A minute later the Coral Dawn's own Glimpse account shares it, "Loving those looks, Starlight deck!", and your phone buzzes like a trapped bee.
 8   story    [sound sfx_thud] Someone knocks at your door: two thumps, a pause, then one more, the way only one person on this ship knocks.
 9   Chris    Morning, celebrity! The ship just shared your photo. I'm in it, so technically I'm famous too.
-10  player   You're in it with a face like a startled fish. Very famous.
-11  Chris    That's my artistic face. I brought coffee as a bribe. Two sugars, because I remembered, because I'm wonderful.
+10  player   You're in it with a face like a startled fish, Chris. A famous fish, I'll give you that.
+11  Chris    That's my artistic face. I brought coffee as a bribe. Two sugars, like you took it after dinner, because I notice things. Because I'm wonderful.
 12  story    He leans in your doorway, hair still damp, a paper cup in each hand. He looks like someone who rehearsed a sentence on the way here and then lost it.
 13  Chris    So. Whole day at sea, the others are still at the buffet, and I'm bored of my own company. Any thoughts?
 14  Chris    Fair warning, you're allowed to say "Go away, Chris." Nobody ever has. But you're allowed.
@@ -45,7 +45,7 @@ music bgm_calm_night
 26  story    [backdrop 13] By noon the whole gang has washed up on the upper deck, sprawled across loungers under a sky without a single cloud in it.
 27  Cory     Big news. I've been in talks with the pool bartender. Professional talks. He might let me behind his bar this afternoon.
 28  Lily     Cory, he said maybe and walked away. I was there. I saw him walk away quite fast.
-29  story    You lean on the rail where you stood last night. By day it's just painted boards and a coil of rope, and then words you never heard come back to you, every one of them, in her voice.
+29  story    You lean on the rail where you stood last night, just painted wood by daylight. Then words you never heard come back to you, every one of them, in her voice.
 30  oldwoman  [backdrop 15] On that island lies the captain's key, child, and it was never yours. Keep what was never yours, and you will pay its price to the last coin.
 31  Chris    [backdrop 13] {name}? Hey, earth to {name}. You've been staring at that rail for a full minute. Blink twice if the sea has got you.
 32  player   Sorry. Miles away. That old woman last night said something to me. Something about a key.
@@ -53,11 +53,11 @@ music bgm_calm_night
 34  Chris    A key to what, the minibar? If she's handing those out, I'd like an introduction.
 35  Lily     A passenger with one flaming drink too many. Ships at midnight are full of people saying strange things.
 36  Chandra  Forget the spooky grandma, people. Tonight there's a live band on the Starlight deck, and I have a dress that's mostly fringe.
-37  Cory     And I'll be famous behind the pool bar by then. Come and find me and I'll mix you something worth a name.
+37  Cory     And I'll be famous behind the pool bar by then. Come and find me, and I'll beat whatever you ordered last night. Something worth a name.
 38  story    [music bgm_party_tropical] [backdrop 15] Night falls warm and starry, and the Starlight deck fills again, this time for a band with a trumpet, a steel drum and a singer in a white suit.
 39  Chandra  Fringe check! Watch, when I spin it goes everywhere. Isaac says I look like a very happy lampshade.
-40  Sophia   This is so much better than last night. A real band, proper lights, nobody in a shawl. I can actually breathe.
-41  story    The singer slows things down, and couples drift together under the lights. Chandra tows Isaac in, Cory hovers near Lily, and Chris bows low to nobody in particular, just to make Sophia laugh.
+40  Sophia   This is so much better than last night. A real band, proper lights, nobody in a shawl. I can breathe all the way down.
+41  story    The singer slows things down. Chandra tows Isaac in, Cory hovers near Lily, and Chris bows low to nobody in particular, just to make Sophia laugh.
 42  Lily     Cory, if you're going to ask me to dance again, then ask. You've been hovering long enough to count as weather.
 43  Cory     Would you... Yes. Right. Would you like to dance? Again? Please?
 44  Chris    Everybody freeze! Group photo, right now, before Cory ruins the moment by talking. Everyone by the railing.
@@ -75,7 +75,7 @@ music bgm_calm_night
 54  reply story
       A  You take one. She lights yours, then hers. The first drag is pure menthol and regret, and you cough so hard a gull takes off. Chandra laughs until she has to hold the rail.
       B  You shake your head. Chandra shrugs, lights hers anyway and turns to blow the smoke out over the sea, away from you, which is oddly polite of her.
-55  Chandra  You know what? You're easy to talk to at six in the morning. That's rare. Most people are only easy to talk to at midnight.
+55  Chandra  You know what? Smoke or no smoke, you're easy to talk to at six in the morning. That's rare. Most people only manage it at midnight.
 56  player   [music bgm_possible_tropical] [backdrop 17] Chandra, look. Out there, past the bow. Is that land? Tell me that's land.
 57  story    It's nearer than you'd think, like it crept up on the ship in the night: green hills, painted roofs, a striped lighthouse winking in the sun.
 58  Chandra  All that green, just sitting out there in the middle of the sea. It looks patient. Like it's been waiting for us for a very long time.

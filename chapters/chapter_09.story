@@ -4,7 +4,7 @@ chapter 9
 title "  Firelight"
 music bgm_party_tropical
 
-0   story    [backdrop 24] Near midnight the bonfire at the far end of the beach roars twice as tall as Chris, throwing sparks up at the moon while the party thumps on behind you.
+0   story    [backdrop 24] Near midnight the bonfire roars twice as tall as Chris, throwing sparks up at the moon while the two speakers thump away in the sand.
 1   Cory     Marshmallow report: Isaac traded a stranger a long talk about free will for a whole bag. I think the stranger just wanted him to stop.
 2   Lily     {name}, photo. Yours are the only hands not covered in marshmallow, and the fire is finally making Cory look mysterious. It won't last.
 3   player   Everybody squeeze in! Chris, get lower. Chandra, eyes open this time. Cory, your marshmallow is on fire. Perfect. Say pirate!
@@ -18,14 +18,14 @@ music bgm_party_tropical
 11  Sophia   I don't like it already. I like that it isn't about me, but I don't like it.
 12  Chandra  My five-dollar map. I've drawn a brand-new X on it, in the woods past the resort wall, wherever looked spookiest. We take those three on a midnight treasure hunt.
 13  Lily     And then what? We dig up a bottle cap and you yell "Treasure!" at it?
-14  Chandra  Then this. Green glow sticks, from the stall by the stage. Halfway in, two of us slip behind the trees, crack them and moan for Robert. They'll scream for a week.
+14  Chandra  Then this. Green glow sticks, from the stall up by the road. Halfway in, two of us slip behind the trees, crack them and wail Robert's name. They'll scream for a week.
 15  player   Green lights in the woods? Like the one I told you about at dinner? Chandra, tell me that was you before dinner, getting in some practice.
 16  Chandra  Before dinner I was in the shower, singing. But I love that the island is already setting up my prank for me. That's teamwork.
 17  Sophia   The woods? At midnight? The woods the waiter said nobody from here goes into after dark? That's the plan?
 18  Lily     Sophia. Think of Chris's face. Think of the noise he'll make. I'm in. I'm so in.
 19  Sophia   You're ganging up on me, and you know I'll say yes, because I always do. I'm holding somebody's hand the whole way, and we turn back the second it stops being funny.
 20  Chandra  Deal. It'll be funny the whole way, I promise. You're on lookout, Lily's on straight faces, and the ghost of Robert the Red is you and me, partner.
-21  story    Then a fire-dancer starts up by the stage, and Lily tows Sophia off to watch, and you're left by the bonfire with Chandra, the sparks and the sea.
+21  story    Then someone down the beach starts juggling fire, Lily tows Sophia off to watch, and you're left by the bonfire with Chandra, the sparks and the sea.
 22  story    Chandra pulls a crumpled pack from her pocket, lights a menthol with a twig from the fire, and turns her head to send the smoke the other way.
 23  player   Only when you're nervous, right? So what's making you nervous tonight? It can't be the prank. You were born for pranks.
 24  Chandra  It's not the prank. It's... everything's going really well. And when things go really well, my hands start looking for something to hold.
@@ -52,14 +52,14 @@ music bgm_party_tropical
 37  Chris    Oh, I'm in. I've raced a tractor, Chandra. A few spooky trees aren't going to scare me.
 38  Isaac    A treasure hunt at midnight with a five-dollar map. It's either the worst idea we've ever had or the best. I can't tell, and I love that.
 39  story    So you leave the party behind: seven of you in a loose, giggling line along the wet sand, the music shrinking at your backs and the pineapple going round.
-40  story    [music bgm_calm_night] [backdrop 25] Where the beach curls under the hills, the woods come right down to the shore. The moon hangs huge above the trees, and the sea has gone very still.
-41  Sophia   It's so quiet. Why is it so quiet? Five minutes ago there were four hundred people and a DJ. Somebody hold my hand. Thank you.
+40  story    [music bgm_calm_night] [backdrop 25] Where the beach curls under the hills, the woods come down to the shore. The moon hangs huge, the sea has gone still, and green sparks drift low in the bushes.
+41  Sophia   It's so quiet. Why is it so quiet? Five minutes ago there was a bonfire and two speakers. And why are the bushes glowing? Somebody hold my hand. Thank you.
 42  Chandra  Nearly there. When I tap your arm twice, we slip behind a tree. Not one single giggle, partner, or we're dead.
 43  Cory     For the record, if Robert the Red is in here, I'm handing him the pineapple and running. He can have the straws too.
 44  story    A narrow path leads in between the trunks. Moonlight falls through the leaves in pale coins, and every step you take snaps something underfoot.
-45  Lily     If I'd known there'd be a hike, I'd have worn real shoes. Sorry. Straight face. I'm keeping a straight face. Carry on.
+45  Lily     Fireflies, Sophia. I said so at dinner. And if I'd known there'd be a hike, I'd have worn real shoes. Sorry. Straight face. Carry on.
 46  Chris    So where is this X? Because all I can see is trees, more trees, and one tree that's slightly different.
-47  Isaac    The insects have stopped. The woods were buzzing when we came in, and now there's nothing at all.
+47  Isaac    The insects have stopped. The woods were buzzing when we came in, and now there's nothing at all. Only those lights.
 48  story    Chandra taps your arm, once, twice, and slides a hand into her bag for the glow sticks. Then her hand goes perfectly still.
 49  Chandra  [music bgm_beautiful_mystery] Wait. Stop. Everybody shush for a second. ...Does anyone else hear singing?
 50  story    You do. Somewhere ahead, low and slow, a woman's voice rises and falls between the trees, in words that are almost words you know.

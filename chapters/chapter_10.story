@@ -7,10 +7,10 @@ music bgm_beautiful_mystery
 0   story    [backdrop 25] One in the morning, in the woods above the moonlit shore, and the seven of you crouch shoulder to shoulder behind the ferns. Nobody dares to breathe.
 1   story    The woman is tall, in a long ivory gown from another century, off the shoulder. Raven ringlets pinned up with a red rose, a red ribbon at her throat, bare feet on the moss.
 2   Crystal  Fire of the old ones, sleeping in the stone. Wake for me once more, and light my way to him.
-3   Sophia   Who is she? Who comes out to the woods at midnight to sing to the trees? Please say a very dedicated tourist.
+3   Sophia   Who is she? Who comes out to the woods in the middle of the night to sing to the trees? Please say a very dedicated tourist.
 4   Isaac    She isn't singing to the trees. Look at her face. She's singing to someone who isn't here.
 5   story    She opens her cupped hands, and between her palms a small flame blooms: no match, no wood, no lighter. It's green, bright as a bottle held up to the sun.
-6   Chandra  That's fire. From her hands. Green fire, out of her bare hands. Isaac, are you seeing this? Tell me you're seeing this.
+6   Chandra  No lighter. No match. Nothing. It's coming out of her skin, and she isn't even flinching. Isaac, squeeze my hand if you're seeing this.
 7   Crystal  Burn green, burn true. Show me the living hands that will carry his key home.
 8   story    The flame climbs higher, twisting, throwing green light over every leaf. For one heartbeat it bends into a shape, long and narrow, with teeth at one end. A key.
 9   player   A key. The fire made a key. Who lights a fire in the shape of a key, in the woods, at one in the morning?
@@ -20,12 +20,12 @@ music bgm_beautiful_mystery
 13  Chris    Nope. No. Everybody run. Don't stop until the wall, and nobody look back!
 14  story    [backdrop 21] You never remember the way back: only branches, Sophia's hand crushing yours, the resort wall, and the door of number nine slamming behind the last of you.
 15  Sophia   Count! Everybody count! One, two, three... seven. Seven. Nobody got left behind. Nobody's missing a shoe. Cory. Cory, where is your other shoe?
-16  story    [music bgm_calm_night] Slowly the house settles back around you: the ceiling fans, the hum of the fridge, the sea whispering past the porch the same as on any other night.
+16  story    [music bgm_calm_night] Slowly the house settles back around you: the two woven lamps glowing over the counter, the hum of the fridge, the sea whispering past the porch like any other night.
 17  Cory     I left a flip-flop in those woods, and I'm never going back for it. That flip-flop is hers. It belongs to her now.
 18  Chris    Chandra. Hands where we can see them. That was the prank, right? You win. I screamed. I'll put it in writing.
-19  Chandra  My prank was two glow sticks and some moaning! They never even left my bag. I couldn't make fire come out of my hands if you paid me.
+19  Chandra  My prank was two glow sticks and a wobbly ghost voice! The sticks never even left my bag. I couldn't make fire come out of my hands if you paid me.
 20  Lily     Copper burns green. So does boric acid. I did a whole chemistry project on it at school. She could have had powder in her palms.
-21  Isaac    She could have. Or it was just what it looked like. I'm honestly not sure which of those scares me more.
+21  Isaac    She could have. Or it was just what it looked like. I can't decide which of those scares me more.
 22  Sophia   She looked right at us. Right at our ferns. And she said "my woods". Who owns woods? Who says "at this hour"?
 23  Chandra  A vote, then. I can't sleep ever again until I know where everybody stands. You first. And no sitting on the fence.
 24  story    [choice] Six pale faces turn to you across the living room, waiting. What did you really see out there in the woods?
@@ -65,13 +65,13 @@ music bgm_beautiful_mystery
 44  Lily     Cory cried at the sunrise. I'm telling everyone now, because otherwise he'll tell it himself, with hand gestures.
 45  Sophia   New day, new plan, and it's a normal one. The pool this morning, the beach after, lunch on the seafront. Sun, sand and sandwiches.
 46  Chandra  And then the woods. Don't make that face, Sophia. You know it's coming. We all know it's coming.
-47  Sophia   Chandra, we ran out of there like our hair was on fire. Somebody's hair nearly was. And you want to go back for seconds?
+47  Sophia   Chandra, we left those woods so fast that Cory's flip-flop is still in there. And you want to go back for seconds?
 48  Chandra  In daylight! She made fire with her hands, Sophia. You can't see that and then just go to the pool. You always say no first, and then you love it.
 49  Isaac    I'd like to go back too. Someone who sings into the dark like that is singing to somebody. I'd like to know who.
 50  Chris    I'm in if Chandra's in. Mostly so I can scream first this time, on purpose, and get it out of the way.
 51  Lily     Fine. But in daylight, in real shoes, and if she offers anybody anything to eat or drink, we politely say no.
 52  Sophia   Maybe. I'm saying maybe. In daylight, for ten minutes, and if anything so much as glows, we turn round and walk straight back out.
-53  player   A beach morning, and then a very careful maybe. And I'll stick to you like sunscreen, Sophia, for the whole ten minutes.
+53  player   I voted last night, and I'd like to know if I voted right. A careful maybe, then, and I'll stick to you like sunscreen, Sophia.
 54  Sophia   Deal. And a new rule until lunch: nobody mentions last night. Not the woods, not the singing, not the fire. We are having a normal morning.
 55  Cory     A normal morning. I can do normal. I'm still finding ferns in my socks, but I can absolutely do normal.
 56  story    Through the shutters, from somewhere past the wall, a bird calls three low notes that rise and fall. Lily puts down her cup. It's the tune from the clearing.

@@ -4,7 +4,7 @@ chapter 11
 title " Back Into the Woods"
 music bgm_possible_tropical
 
-0   story    [backdrop 20] Half past ten at the Palmetto Bay pool: loungers in tidy rows, fans turning lazily over the open lobby, and water so still and blue it looks freshly poured.
+0   story    [backdrop 20] Half past ten at the Palmetto Bay pool: loungers in tidy rows, a red life ring turning slowly on its own, and water so still and blue it looks freshly poured.
 1   Cory     Second breakfast, served poolside by the bar at number nine. Mango, pineapple, a squeeze of lime, and not one drop of rum before noon. I have principles.
 2   Lily     He has one principle, and it's a small one. It runs out at lunchtime, and then it goes and lies down in a hammock.
 3   Isaac    We've been awake for three hours, and nobody has said one word about last night. That's a very loud kind of silence.
@@ -54,18 +54,18 @@ music bgm_possible_tropical
       A  Go, go! I'll keep score. Impartially. Mostly. If Chris cheats, it's going in the notes.
       B  Good choice. I brought grapes, three kinds of sunscreen and no plans at all for the next hour. Grape?
 38  story
-      A  The game is glorious chaos. Chris claims every point, Chandra invents a rule about headers, and Isaac keeps catching the ball and forgetting to throw it back.
-      B  You lie back on your towel. The waves come and go, Lily turns her pages, and Sophia passes you grapes one at a time without once looking toward the woods.
+      A  Glorious chaos. Isaac catches the ball and forgets to throw it back. Chandra invents a rule about headers, and Sophia, keeping score, rules against her every time.
+      B  Lily turns her pages. Sophia passes you grapes one by one and says, to nobody, that she isn't scared of the woods, only of being the one who's scared.
 39  story
-      A  You win by two points, or lose by one, depending on who's asked. The other team shakes your sandy hands and demands a rematch before you leave the island.
+      A  You win by two, or lose by one, depending on who's asked. Chandra calls the scorer biased. Sophia underlines the score twice and says nothing at all.
       B  Somewhere between one wave and the next you doze off, and wake to Chris far down the beach, loudly disputing a point he's sure he won.
 40  Chris    We won. Mostly. The score is a matter of opinion, and my opinion is that we won, gloriously.
-41  Lily     Welcome back, Chris. You've got sand in both eyebrows, and honestly, it's a look.
+41  Lily     Welcome back, Chris. You've got sand in both eyebrows. It's a look. Not a good one, but a look.
 42  Chandra  Lunch, then the woods. And no more maybes, Sophia. Your maybe comes with a timer, three conditions and a little laminated cover.
 43  Sophia   Don't make fun of the things that keep me standing, Chandra. The timer is how I get into those woods at all. I'm coming. Just don't laugh at how.
 44  story    Lunch is fat fish sandwiches from a stall on the seafront. Sophia and Chandra eat them at opposite ends of the bench, and nobody else knows where to look.
-45  Cory     One last swim before the haunted forest? Out to that buoy and back. Loser carries the water all afternoon. Please, somebody, say yes.
-46  story    [backdrop 17] From the buoy the whole island lies spread out before you: port, painted village, green hills, and not one cloud over the woods, which makes the next hour hard to believe.
+45  Cory     One last swim before the haunted forest? Out to that buoy and back, loser carries the water. Sophia, Chandra, be cross in the sea. It's bigger.
+46  story    [backdrop 17] From the buoy the island lies spread out: port, painted village, green hills, a few small white clouds too lazy to move. Sophia and Chandra cling to opposite sides of it, each ignoring the other like a passing fish.
 47  Cory     [backdrop 26] For the record, I lost that race to a crab, and I'm carrying the water under protest. So. These are the woods. By day they're almost pretty.
 48  story    At half past two the jungle is every shade of green at once: ferns taller than Chris, vines hanging like ship's ropes, sunlight slanting down in long gold shafts.
 49  Sophia   Timer's on. Ten minutes. When it beeps, we turn around, glowing or not glowing. Chandra, that means you too.
@@ -76,5 +76,5 @@ music bgm_possible_tropical
 54  story    Through the ferns you see her, alone in the clearing, barefoot on the moss as she was last night, her hands held open to the trees.
 55  Crystal  Wind out of the west, carry my word across the water. Sea that keeps what is mine, give it back to me.
 56  story    A cold gust turns every leaf pale side up. The sun still slants through the trees, but thunder walks slowly across the hill, and the first drops fall shining through the light.
-57  Chris    There isn't a cloud up there. Not one. So where is the thunder coming from, and why is it raining on me in the sun?
+57  Chris    There isn't a storm cloud up there. Not one. So why is it thundering, and why is it raining on me in the sun? Somebody change this morning's caption.
 58  end

@@ -3,8 +3,8 @@ chapter 12
 title " A House in the Rain"
 music bgm_beautiful_mystery
 
-0   Crystal  [backdrop 26] You may as well come out of my ferns, all seven of you. It's past three, the sun is still in my trees, and the rain is coming all the same.
-1   story    She's looking straight at your hiding place, calm as a cat on a wall. Thunder rolls over the hill, so low you feel it in your teeth.
+0   Crystal  [backdrop 26] You may as well come out of my ferns, all seven of you. The afternoon sun is still high in my trees, and the rain is coming all the same.
+1   story    She's looking straight at your hiding place, calm as a heron at the edge of a pond. Thunder rolls over the hill, so low you feel it in your teeth.
 2   Chandra  She can see us. How can she see us? I'm a champion hider. I once hid from my entire family for a whole afternoon.
 3   Crystal  You hide very loudly, my dear. Come out. There's no shame in being curious, only in being caught in the rain.
 4   story    Then the rain arrives all at once, falling silver through the shafts of sunlight. In seconds the path is a stream and the ferns lie flat beneath it.
@@ -34,8 +34,8 @@ music bgm_beautiful_mystery
 28  story    Dark wood panels, green damask on the walls, candles in brass sconces. In the corner a tall clock stands silent, both its hands pointing straight up.
 29  Crystal  Sit, all of you, and let the candles warm you. Nobody has dripped on these floors in a very long time.
 30  Isaac    Do you live out here alone? So far from everything?
-31  Crystal  I do. I like the quiet. The woods keep their secrets, and mostly they keep mine too.
-32  Chris    This place is unbelievable. Cory, look at that painting. That's a ship. A proper old sailing ship, big sails and everything.
+31  Crystal  I do. I like the quiet. The trees never ask where I've been, and I've long stopped asking them their age.
+32  Chris    This place is unbelievable. Cory, look at that painting. A proper old ship, every sail full, and not one waterslide on deck.
 33  Cory     From down here it's a blurry ship, but I believe you. My ankle is up on a velvet cushion. I may never leave.
 34  Chandra  And the lady in red, up there in the portrait. Crystal, she has your face. I don't mean she looks like you. I mean she has your face.
 35  Crystal  So I've been told. Families keep their faces a great deal longer than they keep their fortunes.
@@ -78,5 +78,5 @@ music bgm_beautiful_mystery
 68  Lily     You're very strange, Crystal. I mean that as a compliment. Mostly.
 69  Crystal  I'll take mostly. It's more than most people give me.
 70  story    Outside, the rain softens to a patter. Cory dozes on his cushion, and Chandra looks across at Sophia on the rug, opens her mouth to say something, and closes it again.
-71  story    You glance at the chest on the table. The jade lock is glowing, faintly, like an ember remembering it was once a fire.
+71  story    You set your cup down beside the chest, and that is when you see it. The jade lock is glowing, faintly, like an ember remembering it was once a fire.
 72  end

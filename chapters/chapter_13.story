@@ -31,13 +31,13 @@ music bgm_possible_tropical
 20  if A and chris_love = 0  story    You play at the kitchen counter, peanut by peanut. Chris loses, wins, loses spectacularly, and accuses the peanuts of cheating.
 21  if A and chris_love = 0  Cory     Those were my peanuts. I forgive you both. Here, a peace offering: mango, lime and soda. I'm calling it the Full House.
 22  if A and chris_love = 0  Chris    The Full House. That's good, Cory. Really good. Best hour of the whole trip, detective, even with all the losing.
-19  if A and chris_love > 0  Chris    Yes. Good. Honestly? I'm not bored at all. After the last few days, I just wanted an hour with you that nobody else gets.
-20  if A and chris_love > 0  player   Then let's not spend it at the counter with Cory listening to every word. Come upstairs.
-21  if A and chris_love > 0  story    [backdrop 19] Upstairs the shutters lay gold bars of late sun across your floor. Chris shuts the door behind him very carefully, and then can't think what to do with his hands.
-22  if A and chris_love > 0  player   You've gone quiet, Chris. That's a first, and I think I like it. Come here.
+19  if A and chris_love > 0  Chris    Yes. Good. Not down here, though: Cory's counting his peanuts and listening to every word. Your room has a floor and no Cory. Bring your poker face.
+20  if A and chris_love > 0  player   Two cards short, and you still think you can beat me? You're on. I'm going to enjoy this.
+21  if A and chris_love > 0  story    [backdrop 19] Gold bars of late sun lie across your floor. Chris shuts the door very carefully, deals, and loses three hands in a row, watching you instead of his cards.
+22  if A and chris_love > 0  player   Three hands in a row, Chris, and I've seen you play. Are we still talking about cards?
 19  if B and chandra_love = 0  Chris    Fair. You fought a storm today, you've earned it. Sleep well. I'll come and get you when there's food, or a crisis.
 20  if B and chandra_love = 0  story    [backdrop 19] Your room is dim and cool behind its shutters, the sea hushing under the window. You're asleep before your head has properly met the pillow.
-21  if B and chandra_love = 0  story    No dreams this time, no red sea, nobody calling. Only the fan, the far hush of the waves, and a long, soft nothing.
+21  if B and chandra_love = 0  story    No dreams this time, no red sea, nobody calling. Only the bars of light creeping across the floor, a gull somewhere far off, and a long, soft nothing.
 22  if B and chandra_love = 0  Chris    Rise and shine, detective! Crystal's due any minute, Cory's invented a drink, and both of those are emergencies.
 19  if B and chandra_love > 0  story    [sound sfx_thud] [backdrop 19] You've barely lain down on your bed when there's a soft knock. Then nothing: whoever it is waits to be asked in.
 20  if B and chandra_love > 0  Chandra  It's me. Isaac's asleep, and he knows I'm here. I told him about the fire last night, all of it, and he said, "Go and talk to them, you're pacing."
@@ -51,7 +51,7 @@ music bgm_possible_tropical
 28  Crystal  Good evening. What a bright little house. There was nothing on this stretch of sand the last time I walked here. Only crabs and driftwood.
 29  Isaac    This resort's been here at least twenty years. When were you last down this way?
 30  Crystal  Oh, a while ago. Time goes strangely in the woods, Isaac. You'd like it there. Nothing ever hurries.
-31  story    Cory's blender roars into life. Crystal jumps, then laughs, then leans in to watch it whirl, delighted, like it's a small and very noisy miracle.
+31  story    Cory's blender roars into life. Crystal jumps, then laughs, then leans in to watch it whirl, as delighted as a cat at a washing machine.
 32  Cory     Welcome to the bar at number nine. Tonight's special, in honour of our guest: the Crystal. Lime, honey, mint, and a solemn promise that it cures everything.
 33  Crystal  You've named a drink for me? Nobody has named anything for me in ever so long. Thank you, Cory.
 34  Lily     Don't encourage him. He named one after me, and now I'm a swamp.
@@ -68,9 +68,9 @@ music bgm_possible_tropical
 45  story    Crystal reads the menu the way Sophia does, front to back and back to front, then asks the waiter, very seriously, what a slider is.
 46  Cory     Fish tacos, everyone, trust me. And something with lime. My ankle and I are celebrating.
 47  Isaac    So where did you grow up, Crystal? Here on the island?
-48  Crystal  Here, and across the water, and here again. I always come back. Some places won't let go of you.
-49  Lily     My gran used to say that about the town she grew up in. She went back every summer, right up until last year.
-50  Crystal  Then some of her is there still. People leave pieces of themselves where they were happiest. Of that much, I'm sure.
+48  Crystal  Here, and across the water, and here again. I always come back. I've never found another shore that felt like mine.
+49  Lily     My gran was like that about the town she grew up in. She went back every summer, right up until last year.
+50  Crystal  Then the town has kept a little of her: a bench worn to her shape, a baker who still reaches for her loaf when the door opens. Places are slower to forget than people.
 51  story    Lily looks down at her plate for a moment. When she looks up again her eyes are bright, and she's smiling properly.
 52  Lily     Thank you. That's... yeah. I'd like to think that.
 53  Chandra  Now I'm crying into my taco. Great. Isaac, babe, napkin. No, the whole pile.
@@ -82,7 +82,7 @@ music bgm_possible_tropical
 59  player   And not a single pirate in sight. You did it, Sophia. You planned a perfect sunset.
 60  Isaac    Can you plan a sunset, though? Or can you only plan to be standing in the right place when it happens?
 61  Chandra  Babe. Sunset now, philosophy later. Hold my hand and be quiet and gorgeous.
-62  story    Crystal wanders down to the waterline and stands there with her skirt in one hand, watching the horizon for a sail that doesn't come.
+62  story    Crystal wanders down to the waterline and stands there with her skirt in one hand, looking past the little sailboat on the horizon for another sail, one that never comes.
 63  Sophia   Crystal! Would you take our picture? All seven of us, with the sunset behind? Here, this is my phone.
 64  Crystal  Your little glass. Show me. This circle here? I only touch it? How very simple. Closer together, then. Closer still.
 65  Cory     Lily, you're on my good side. The side with the good ankle, I mean. Not that I have a bad side.

@@ -4,12 +4,12 @@ chapter 16
 title "What Was Hidden"
 music bgm_beautiful_mystery
 
-0   Lily     [backdrop 28] Broad daylight out here, and whatever that green glow is in there, I'm not going in. Somebody has to stay in the sun and be sensible, and today that's me.
+0   Lily     [backdrop 28] The sun's cooking the back of my neck, and three steps in there it's night, with a green glow at the bottom. I'm not going in. Somebody has to stay out here and be sensible.
 1   Sophia   Then I'm staying with Lily. Not to look after her. She made that very clear last night. Because I'm scared, and I'd like the company.
 2   player   That's brave too, Sophia. Keep your phones on, both of you. If we're not out in an hour, come and rescue us with the emergency bag.
 3   Chris    Crystal, Chandra, Isaac, the detective and me, then. The brave ones, or the stupid ones. We'll find out which in about five minutes.
 4   story    [backdrop 27] Inside, the air is cool and smells of old smoke and wet stone. Torches burn on two carved pillars, and between them a great face gazes down at you with eyes of green jade.
-5   Chandra  That's a face. A giant stone face with glowing eyes, in a haunted temple, and I'm the only one screaming. Inside. I'm screaming on the inside.
+5   Chandra  Nobody told me the temple had a face. With glowing eyes. And I'm the only one screaming. Inside. I'm screaming on the inside.
 6   Isaac    Because it's beautiful, Chandra. Look at it. Somebody spent years carving that face, and they wanted it to be watching whoever walked in.
 7   Crystal  The old islanders called him the Keeper. Whatever was brought up this hill was given to him. Whatever you do, don't touch his altar.
 8   story    Your footsteps echo into the dark corners. Clay pots stand on either side of the altar, and carved serpents coil up the pillars toward the torches.
@@ -58,13 +58,13 @@ music bgm_beautiful_mystery
       A  Thank you. I shan't be long. Whatever is down there has waited for me this long; it can wait a little less.
       B  Stubborn. He was stubborn too. Then come, and step only where I step, and not one stone to either side.
 47  if A  Chandra  I know you said wait. I'm not waiting. She just saved Chris, and nobody goes down into that dark alone. Not while I'm standing here.
-48  if A  story    Crystal's green glow sinks down the stair, and Chandra swings over the edge after it. You meant to wait. But Chandra has no light of her own, and that decides it: you go after her.
-49  if A  Chris    Chandra! Detective! Brilliant. Isaac, it's you and me. We hold the fort. We are the fort.
+48  if A  story    Chandra swings down after Crystal's sinking glow. You stay at the top as you said, holding your torch down for her, until the top step tips and pitches you in after her.
+49  if A  Chris    Detective! The step just ate you! Are you both all right? Isaac, it's you and me. We hold the fort. We are the fort.
 50  if A  Chandra  It's fine! It's just stairs! Very old, very slippery stairs, and... wait. What was that click?
 51  if A  story    [sound sfx_thud] Above you the slab grinds back across the hole and slams home with a boom that shakes the whole stair. Dust rains down. The square of torchlight is gone.
 52  if A  Chandra  That was the door. That was definitely the door. Babe? Chris? Can you hear us?
 53  if A  Chris    We hear you! Isaac's pushing the stone, I'm pushing Isaac, and the stone is winning! Find another way out!
-54  if A  story    At the foot of the stair Crystal waits in her own green light. She looks from Chandra to you. "You came down for her, not for me," she says. "That is the right reason."
+54  if A  story    At the foot of the stair Crystal waits in her own green light. She looks from Chandra to you. "You were holding a light for her, not for me," she says. "That is the right reason to be here."
 47  if B  Chandra  Don't bother asking me, because I'm coming too. I was the champion hider of my whole family. Dark places are basically home.
 48  if B  story    Crystal goes first, her hand glowing green before her like a lamp. You follow, and Chandra comes right behind you, one hand on your shoulder.
 49  if B  story    Above you Chris and Isaac lean over the opening, their phone torches shrinking to two small stars as the stair turns, and turns again.
@@ -74,7 +74,7 @@ music bgm_beautiful_mystery
 53  if B  Crystal  They hear you, but they can't open it from above, and we can't open it from below. There is always another way out of a place like this, though. Listen.
 54  if B  story    In the silence you hear it too: water dripping somewhere ahead, and under it the faintest breath of air moving through the stone.
 55  story    The stair ends in a chamber that could be the twin of the one above: the same pillars, the same great face with jade eyes, torches flaring up one by one as Crystal passes.
-56  Chandra  It's the same room, built twice. No, wait. Is that gold, back there in the dark? That's gold. That's a heap of gold taller than Chris.
+56  Chandra  It's the same room, built twice. No, wait. Back there in the dark, piled up higher than Chris. Is that gold?
 57  Crystal  Coins, cups and chains: everything he took. Leave it where it lies. What he gave is on the altar.
 58  story    Gold spills away past the torchlight, black with age, an old shovel upright in the heap. On the altar lies a jade key as long as your hand, a serpent round its bow, glowing faintly.
 59  player   I know that key. The flame in the woods made that shape, our first night. It was showing us this.

@@ -3,8 +3,8 @@ chapter 18
 title "   Where the House Stood"
 music bgm_beautiful_mystery
 
-0   Isaac    [backdrop 25] Crystal! Crystal! Nothing. It's past one in the morning, the tide's coming in, and there isn't even a footprint where she stood.
-1   story    You search the shore by phone light for longer than anyone will admit, calling her name up and down the sand until it stops sounding like a name.
+0   Isaac    [backdrop 25] Crystal! Crystal! Nothing. We've been shouting for an hour, the tide's coming in, and there isn't even a footprint where she stood.
+1   story    You search the shore in the beam of Sophia's torch for longer than anyone will admit, calling her name up and down the sand until it stops sounding like a name.
 2   Chandra  She can't just be gone. People don't just... okay, apparently people do. Ghost people do. I hate that I just said ghost people.
 3   Chris    The key's gone too. I've been over every inch of that circle: shells, sand, one very offended crab, and nothing green at all.
 4   Lily     I don't think she's lost, Chris. I think she's found. If anyone's lost, it's us, out here in the dark.
@@ -12,7 +12,7 @@ music bgm_beautiful_mystery
 6   story    [music bgm_calm_night] [backdrop 21] Number nine is warm and hushed after the shore. You all sit in a sandy heap on the sofas, not ready to be apart yet.
 7   Sophia   {name}, you're shivering. Here, have my hoodie. No, don't argue. You gave a pirate's key away tonight. You get the hoodie.
 8   Chandra  Bed, everyone. If anything else supernatural wants us tonight, it can book an appointment through Sophia's folder.
-9   story    [backdrop 19] The fan turns slowly over your bed. You lie down in Sophia's hoodie, sure you'll never sleep, and fall asleep at once.
+9   story    [backdrop 19] Moonlight lies in silver bars across the floor. You lie down in Sophia's hoodie, sure you'll never sleep, and fall asleep at once.
 10  story    In the dream the sea sounds very close, and Crystal sits on your windowsill in her ivory gown, swinging one bare foot, like a guest who knocked politely first.
 11  Crystal  Don't be frightened, dear one. I have only come to say what there was no time to say on the shore. Thank you. With all my heart, thank you.
 12  Crystal  Come to my house in the morning, you and your friends. I have left something there for you, and this time it is mine to give.
@@ -41,8 +41,8 @@ music bgm_beautiful_mystery
 35  Sophia   Shoes, hats, water, everybody. We leave in five. Not artistic minutes, Chris. Real ones.
 36  Chris    [music bgm_possible_tropical] [backdrop 18] Look at me! First one out of the door! Somebody write down the date, because this will never happen again.
 37  story    Outside, the late morning is bright and blameless, the sea flat and turquoise, and last night feels like something that happened to somebody else.
-38  Sophia   Look how normal it all is. Joggers. People with coffee. A dog with a very large stick. Nobody on this beach saw a pirate last night.
-39  Chandra  Should we tell them? I really want to tell them. Excuse me, sir, lovely dog, but a pirate ghost and his sweetheart would like a word.
+38  Sophia   Look how normal it all is. Somebody's umbrella, somebody's sandcastle, a crab minding its own business. Nothing on this beach saw a pirate last night.
+39  Chandra  Should we tell the crab? I really want to tell the crab. Excuse me, sir, lovely claws, but a pirate ghost and his sweetheart would like a word.
 40  story    [backdrop 22] You cut up through the resort lanes, past the painted doors and the bougainvillea, toward the low stone wall where the jungle begins.
 41  Sophia   {name}, wait. Look at our photo from the temple steps, the one Chris posted without looking. Look at the edge, where Crystal was standing.
 42  story    You take her phone. Six friends grin out of it, dusty and scratched, and at the edge of the frame, where Crystal stood, there is only sunlight on stone.
