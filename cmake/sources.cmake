@@ -55,6 +55,7 @@ set(jadekey_shell_sources
     ${JADEKEY_SOURCE_ROOT}/src/shell/preferences.cpp
     ${JADEKEY_SOURCE_ROOT}/src/shell/quick_controls.cpp
     ${JADEKEY_SOURCE_ROOT}/src/shell/read_lines.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/shell/setting_table.cpp
     ${JADEKEY_SOURCE_ROOT}/src/shell/settings_overlay.cpp
     ${JADEKEY_SOURCE_ROOT}/src/shell/speech.cpp
 )

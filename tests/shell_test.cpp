@@ -7,10 +7,10 @@
 #include "shell/quick_controls.hpp"
 #include "shell/read_lines.hpp"
 #include "shell/settings_overlay.hpp"
-#include "views/history_overlay.hpp"
 #include "story/presentation.hpp"
 #include "support.hpp"
 #include "tools/player_bot.hpp"
+#include "views/history_overlay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -248,27 +248,62 @@ TEST(Settings, TheOverlayStepsEveryRowWithKeysAndTaps) {
     g.s.key(keys::o);
     auto* overlay = g.s.world().active_modal_as<shell::settings_overlay>();
     ASSERT_NE(overlay, nullptr);
-    using row = shell::settings_overlay::row_kind;
     auto tap_in = [&](engine::rect r) { g.s.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2); };
-    tap_in(shell::settings_overlay::step_up_area(static_cast<int>(row::text_speed)));
+    const int text_speed = overlay->row_of("text_speed");
+    tap_in(overlay->step_up_area(text_speed));
     EXPECT_EQ(overlay->values().text_speed, 20);
-    tap_in(shell::settings_overlay::step_down_area(static_cast<int>(row::text_speed)));
-    tap_in(shell::settings_overlay::step_down_area(static_cast<int>(row::text_speed)));
+    tap_in(overlay->step_down_area(text_speed));
+    tap_in(overlay->step_down_area(text_speed));
     EXPECT_EQ(overlay->values().text_speed, 0); // it stops at Instant
-    tap_in(shell::settings_overlay::row_area(static_cast<int>(row::readable)));
+    tap_in(overlay->row_area(overlay->row_of("readable")));
     EXPECT_TRUE(overlay->values().readable);
     for (int i = 0; i < 4; ++i)
         g.s.key(keys::up); // from readable mode up to auto
-    EXPECT_EQ(overlay->focus(), static_cast<int>(row::auto_delay));
+    EXPECT_EQ(overlay->focus(), overlay->row_of("auto_delay"));
     g.s.key(keys::right);
     EXPECT_EQ(overlay->values().auto_delay, 3);
-    tap_in(shell::settings_overlay::row_area(static_cast<int>(row::close)));
+    tap_in(overlay->row_area(overlay->close_row()));
     EXPECT_EQ(g.s.world().active_modal(), nullptr);
     EXPECT_TRUE(g.shell().prefs().readable);
     EXPECT_EQ(g.shell().prefs().auto_delay, 3);
     std::string problem;
     EXPECT_TRUE(shell::load_preferences(g.dir / shell::preferences_file_name, problem) ==
                 g.shell().prefs());
+}
+
+// A table longer than the card comes a page at a time: the focus turns the pages, a tap
+// reaches only the rows on the card, and Close stays in its place.
+TEST(Settings, ATableLongerThanTheCardComesInPages) {
+    std::vector<shell::setting> table(shell::setting_table().begin(), shell::setting_table().end());
+    while (table.size() < shell::settings_overlay::rows_per_page + 3)
+        table.push_back(shell::setting_table()[0]); // more music volumes
+    shell::settings_overlay overlay({}, "", {}, {}, {}, {}, table);
+    const int last_of_first = shell::settings_overlay::rows_per_page - 1;
+    const int first_of_second = shell::settings_overlay::rows_per_page;
+    ASSERT_EQ(overlay.pages(), 2);
+    EXPECT_EQ(overlay.row_area(first_of_second), engine::rect{}); // not on the card yet
+    const engine::rect close_first = overlay.row_area(overlay.close_row());
+
+    for (int i = 0; i < first_of_second; ++i)
+        overlay.handle(engine::key_press(keys::down));
+    EXPECT_EQ(overlay.focus(), first_of_second);
+    EXPECT_EQ(overlay.page(), 1);
+    EXPECT_EQ(overlay.row_area(last_of_first), engine::rect{});
+    // The second page's first row stands where the first page's first row stood.
+    const engine::rect down = overlay.step_down_area(first_of_second);
+    overlay.handle(engine::tap_at((down.x1 + down.x2) / 2, (down.y1 + down.y2) / 2));
+    EXPECT_EQ(overlay.values().music_volume, 90);
+    EXPECT_EQ(overlay.row_area(overlay.close_row()), close_first);
+
+    overlay.handle(engine::key_press(keys::up));
+    EXPECT_EQ(overlay.page(), 0);
+    engine::display_list picture;
+    overlay.draw(picture);
+    EXPECT_TRUE(
+        std::any_of(picture.commands().begin(), picture.commands().end(), [](const auto& c) {
+            const auto* text = std::get_if<engine::draw_text>(&c);
+            return text && text->text == "1 of 2 (Up and Down)";
+        }));
 }
 
 // ---- auto and skip ---------------------------------------------------------------------

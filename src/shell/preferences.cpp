@@ -1,6 +1,6 @@
 #include "shell/preferences.hpp"
 
-#include "engine/ini_file.hpp"
+#include "shell/setting_table.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -13,30 +13,6 @@ namespace {
 
 constexpr const char* section = "[preferences]";
 constexpr std::size_t largest_file = 64 * 1024;
-
-// One setting as the file writes it: its key, what it may hold, where it lives.
-struct number_key {
-    const char* key;
-    int low, high;
-    int preferences::*field;
-};
-struct switch_key {
-    const char* key;
-    bool preferences::*field;
-};
-
-constexpr number_key numbers[] = {
-    {"music_volume", 0, 100, &preferences::music_volume},
-    {"effects_volume", 0, 100, &preferences::effects_volume},
-    {"text_speed", 0, 200, &preferences::text_speed},
-    {"auto_delay", 1, 10, &preferences::auto_delay},
-    {"voice_rate", 80, 400, &preferences::voice_rate},
-};
-constexpr switch_key switches[] = {
-    {"skip_all", &preferences::skip_all},       {"voice", &preferences::voice},
-    {"readable", &preferences::readable},       {"controls_shown", &preferences::controls_shown},
-    {"full_screen", &preferences::full_screen},
-};
 
 std::string trimmed(std::string_view s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -51,10 +27,12 @@ std::string trimmed(std::string_view s) {
 std::string preferences_text(const preferences& p) {
     std::ostringstream out;
     out << "; The Jade Key's settings, written by the game.\n" << section << "\n";
-    for (const number_key& n : numbers)
-        out << n.key << " = " << p.*n.field << "\n";
-    for (const switch_key& s : switches)
-        out << s.key << " = " << (p.*s.field ? "on" : "off") << "\n";
+    for (const setting& s : setting_table()) {
+        if (s.number)
+            out << s.key << " = " << p.*s.number << "\n";
+        else
+            out << s.key << " = " << (p.*s.toggle ? "on" : "off") << "\n";
+    }
     return out.str();
 }
 
@@ -86,23 +64,22 @@ std::optional<preferences> parse_preferences(const std::string& text, const std:
             return damaged("expected `name = value` under " + std::string(section));
         const std::string key = trimmed(std::string_view(line).substr(0, equals));
         const std::string value = trimmed(std::string_view(line).substr(equals + 1));
-        for (const number_key& n : numbers) {
-            if (key != n.key)
-                continue;
-            int v = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (error != std::errc() || end != value.data() + value.size() || v < n.low ||
-                v > n.high)
-                return damaged(key + " is '" + value + "', not a whole number from " +
-                               std::to_string(n.low) + " to " + std::to_string(n.high));
-            p.*n.field = v;
-        }
-        for (const switch_key& s : switches) {
+        for (const setting& s : setting_table()) {
             if (key != s.key)
                 continue;
-            if (value != "on" && value != "off")
-                return damaged(key + " is '" + value + "', not on or off");
-            p.*s.field = value == "on";
+            if (s.toggle) {
+                if (value != "on" && value != "off")
+                    return damaged(key + " is '" + value + "', not on or off");
+                p.*s.toggle = value == "on";
+                continue;
+            }
+            int v = 0;
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), v);
+            if (error != std::errc() || end != value.data() + value.size() || v < s.low ||
+                v > s.high)
+                return damaged(key + " is '" + value + "', not a whole number from " +
+                               std::to_string(s.low) + " to " + std::to_string(s.high));
+            p.*s.number = v;
         }
         // A setting this version does not know (from a later one) is left alone.
     }

@@ -29,14 +29,6 @@ struct preferences {
     friend bool operator==(const preferences&, const preferences&) = default;
 };
 
-// The choices each setting steps through, and where a value stands among them.
-struct setting_steps {
-    static constexpr int volumes[] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
-    static constexpr int text_speeds[] = {0, 20, 40, 60, 90};
-    static constexpr int auto_delays[] = {1, 2, 3, 4, 5};
-    static constexpr int voice_rates[] = {120, 150, 175, 210, 250};
-};
-
 std::string preferences_text(const preferences& p);
 
 // Reads the settings from a file's text. A damaged text (a line that is no setting, a value

@@ -1,0 +1,105 @@
+#include "shell/setting_table.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+namespace shell {
+
+namespace {
+
+std::string on_off(bool on) {
+    return on ? "On" : "Off";
+}
+
+// The choices each stepped setting moves through.
+constexpr int volumes[] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+constexpr int text_speeds[] = {0, 20, 40, 60, 90};
+constexpr int auto_delays[] = {1, 2, 3, 4, 5};
+constexpr int voice_rates[] = {120, 150, 175, 210, 250};
+
+const setting table[] = {
+    {"music_volume", "Music volume", &preferences::music_volume, 0, 100, volumes, nullptr,
+     [](const preferences& p) { return std::to_string(p.music_volume) + " %"; }},
+    {"effects_volume", "Sound effects volume", &preferences::effects_volume, 0, 100, volumes,
+     nullptr, [](const preferences& p) { return std::to_string(p.effects_volume) + " %"; }},
+    {"text_speed", "Text speed", &preferences::text_speed, 0, 200, text_speeds, nullptr,
+     [](const preferences& p) {
+         return p.text_speed == 0 ? std::string("Instant")
+                                  : std::to_string(p.text_speed) + " letters a second";
+     }},
+    {"auto_delay", "Auto waits", &preferences::auto_delay, 1, 10, auto_delays, nullptr,
+     [](const preferences& p) {
+         return std::to_string(p.auto_delay) + (p.auto_delay == 1 ? " second" : " seconds") +
+                " a line";
+     }},
+    {"skip_all",
+     "Skip",
+     nullptr,
+     0,
+     0,
+     {},
+     &preferences::skip_all,
+     [](const preferences& p) {
+         return std::string(p.skip_all ? "All lines" : "Lines already read");
+     }},
+    {"voice",
+     "Read aloud",
+     nullptr,
+     0,
+     0,
+     {},
+     &preferences::voice,
+     [](const preferences& p) { return on_off(p.voice); }},
+    {"voice_rate", "Reading speed", &preferences::voice_rate, 80, 400, voice_rates, nullptr,
+     [](const preferences& p) { return std::to_string(p.voice_rate) + " words a minute"; }},
+    {"readable",
+     "Readable mode",
+     nullptr,
+     0,
+     0,
+     {},
+     &preferences::readable,
+     [](const preferences& p) { return on_off(p.readable); }},
+    {"controls_shown",
+     "Quick controls",
+     nullptr,
+     0,
+     0,
+     {},
+     &preferences::controls_shown,
+     [](const preferences& p) { return std::string(p.controls_shown ? "Shown" : "Hidden"); }},
+    {"full_screen",
+     "Full screen",
+     nullptr,
+     0,
+     0,
+     {},
+     &preferences::full_screen,
+     [](const preferences& p) { return on_off(p.full_screen); }},
+};
+
+// The next value of a stepped setting; a value from the file between two steps moves to
+// the step on that side.
+int stepped(std::span<const int> steps, int now, int by) {
+    auto at = std::lower_bound(steps.begin(), steps.end(), now);
+    long index = std::distance(steps.begin(), at);
+    if (at == steps.end() || *at != now)
+        index = by > 0 ? index - 1 : index;
+    index = std::clamp(index + by, 0L, static_cast<long>(steps.size()) - 1);
+    return steps[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+std::span<const setting> setting_table() {
+    return table;
+}
+
+void step_setting(const setting& s, preferences& p, int by) {
+    if (s.toggle)
+        p.*s.toggle = !(p.*s.toggle);
+    else if (s.number && !s.steps.empty())
+        p.*s.number = stepped(s.steps, p.*s.number, by);
+}
+
+} // namespace shell

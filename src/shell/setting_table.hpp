@@ -1,0 +1,33 @@
+// Every setting the player can change, written once: its key in preferences.ini and the
+// whole numbers it may hold there, its row in the settings (label and value as shown and
+// read aloud) and the values a step moves through. The file and the settings card both
+// follow this table, in its order.
+#pragma once
+
+#include "shell/preferences.hpp"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+struct setting {
+    const char* key;   // in preferences.ini
+    const char* label; // in the settings
+    // A number, stepped through `steps` and read from the file from `low` to `high`...
+    int preferences::*number = nullptr;
+    int low = 0, high = 0;
+    std::span<const int> steps;
+    // ... or a switch, kept as on or off.
+    bool preferences::*toggle = nullptr;
+    // The value as the row shows it.
+    std::string (*shown)(const preferences&) = nullptr;
+};
+
+std::span<const setting> setting_table();
+
+// The setting's next value, `by` steps on (a switch flips); it stops at either end.
+void step_setting(const setting& s, preferences& p, int by);
+
+} // namespace shell
