@@ -1,5 +1,6 @@
 #include "engine/key_controls.hpp"
 
+#include "engine/key_map.hpp"
 #include "engine/world.hpp"
 
 #include <algorithm>
@@ -69,13 +70,9 @@ void key_controls::on_key(int code) {
     const bool pad = keys::from_pad(code);
     if (pad)
         shown_ = true; // a pad always shows where it stands
-    switch (code) {
-    case keys::space:
-    case keys::page_down:
+    if (gives(code, command::go_on)) {
         game_world().inject(advance());
-        break;
-    case keys::enter:
-    case keys::pad_a:
+    } else if (gives(code, command::press)) {
         if (!focused()) {
             game_world().inject(advance());
         } else if (!shown_) {
@@ -86,22 +83,15 @@ void key_controls::on_key(int code) {
         } else {
             press_focused();
         }
-        break;
-    case keys::up:
-    case keys::pad_up:
-    case keys::down:
-    case keys::pad_down:
+    } else if (gives(code, command::up) || gives(code, command::down)) {
         if (!focused())
-            break;
+            return;
         if (!shown_ && !pad) {
             order_ = focused()->focus_order;
             shown_ = true;
-            break;
+            return;
         }
-        move(code == keys::up || code == keys::pad_up ? -1 : 1);
-        break;
-    default:
-        break;
+        move(gives(code, command::up) ? -1 : 1);
     }
 }
 

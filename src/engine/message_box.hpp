@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/dialog_style.hpp"
+#include "engine/key_map.hpp"
 #include "engine/modal.hpp"
 
 #include <memory>
@@ -25,8 +26,7 @@ class message_box final : public modal {
 
     void handle(const input_event& event) override {
         if (event.what == input_event::kind::tap ||
-            (event.what == input_event::kind::key &&
-             (event.key == keys::enter || event.key == keys::escape || event.key == keys::back)))
+            (event.what == input_event::kind::key && gives(event.key, command::dismiss)))
             finished_ = true;
     }
     void draw(display_list& out) const override {

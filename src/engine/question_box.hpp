@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/dialog_style.hpp"
+#include "engine/key_map.hpp"
 #include "engine/modal.hpp"
 
 #include <functional>
@@ -27,27 +28,12 @@ class question_box final : public modal {
             else if (no_button.contains(event.at))
                 finish(false);
         } else if (event.what == input_event::kind::key) {
-            switch (event.key) {
-            case keys::left:
-            case keys::right:
-            case keys::pad_left:
-            case keys::pad_right:
-            case keys::up:
-            case keys::down:
+            if (gives(event.key, command::toggle_answer))
                 on_yes_ = !on_yes_;
-                break;
-            case keys::enter:
-            case keys::pad_a:
+            else if (gives(event.key, command::press))
                 finish(on_yes_);
-                break;
-            case keys::escape:
-            case keys::back:
-            case keys::pad_b:
+            else if (gives(event.key, command::close))
                 finish(false);
-                break;
-            default:
-                break;
-            }
         }
     }
     void draw(display_list& out) const override {

@@ -1,4 +1,5 @@
 #include "engine/text_input_box.hpp"
+#include "engine/key_map.hpp"
 
 namespace engine {
 
@@ -82,11 +83,11 @@ void text_input_box::handle(const input_event& event) {
         break;
     }
     case input_event::kind::key:
-        if (event.key == keys::back)
+        if (gives(event.key, command::erase))
             erase_last_character(text_);
-        else if (event.key == keys::enter)
+        else if (gives(event.key, command::confirm_text))
             finished_ = true;
-        else if (event.key == keys::escape) {
+        else if (gives(event.key, command::cancel_text)) {
             text_ = initial_;
             finished_ = true;
         }

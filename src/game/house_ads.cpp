@@ -1,12 +1,15 @@
 #include "game/house_ads.hpp"
 
+#include "engine/key_map.hpp"
+
 namespace game {
 
 void house_card::handle(const engine::input_event& event) {
     if (!can_close())
         return;
     if ((event.what == engine::input_event::kind::tap && close_area.contains(event.at)) ||
-        (event.what == engine::input_event::kind::key && event.key == engine::keys::escape))
+        (event.what == engine::input_event::kind::key &&
+         gives(event.key, engine::command::close_advert)))
         closed_ = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/dialog_style.hpp"
 #include "engine/input.hpp"
+#include "engine/key_map.hpp"
 
 namespace game {
 
@@ -22,10 +23,8 @@ double height_of(const std::string& text) {
 
 void reload_problems_box::handle(const engine::input_event& event) {
     using engine::input_event;
-    namespace keys = engine::keys;
     if (event.what == input_event::kind::tap ||
-        (event.what == input_event::kind::key &&
-         (event.key == keys::enter || event.key == keys::escape || event.key == keys::back)))
+        (event.what == input_event::kind::key && gives(event.key, engine::command::dismiss)))
         finished_ = true;
 }
 

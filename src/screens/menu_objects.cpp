@@ -1,5 +1,6 @@
 #include "screens/menu_objects.hpp"
 
+#include "engine/key_map.hpp"
 #include "engine/message_box.hpp"
 #include "engine/question_box.hpp"
 #include "engine/world.hpp"
@@ -80,7 +81,7 @@ void title::on_tap_anywhere() {
 
 // Back on the title screen ends the game (this wins over the restart the same key asks for).
 void title::on_key(int code) {
-    if (code == engine::keys::back)
+    if (gives(code, engine::command::back_key))
         game_world().end_game();
 }
 

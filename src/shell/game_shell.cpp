@@ -1,6 +1,7 @@
 #include "shell/game_shell.hpp"
 
 #include "engine/key_controls.hpp"
+#include "engine/key_map.hpp"
 #include "engine/text_input_box.hpp"
 #include "engine/world.hpp"
 #include "shell/quick_controls.hpp"
@@ -24,7 +25,7 @@ std::filesystem::path in_folder(const std::filesystem::path& folder, const char*
 
 // Keys that move the story on as a tap anywhere does.
 bool advances(int key) {
-    return key == keys::space || key == keys::enter || key == keys::page_down || key == keys::pad_a;
+    return gives(key, engine::command::go_on) || gives(key, engine::command::press);
 }
 
 // What a focused object is called, read aloud.
@@ -188,30 +189,27 @@ void game_shell::filter(std::vector<engine::input_event>& events) {
     kept.reserve(events.size());
     for (engine::input_event& e : events) {
         if (e.what == kind::key) {
-            switch (e.key) {
-            case keys::tab:
-            case keys::pad_left_shoulder:
+            using engine::command;
+            if (gives(e.key, command::skip)) {
                 toggle_skip();
                 continue;
-            case keys::ctrl_down:
-            case keys::ctrl_up:
-                ctrl_held_ = e.key == keys::ctrl_down;
+            }
+            if (e.key == keys::ctrl_down || e.key == keys::ctrl_up) {
+                ctrl_held_ = e.key == keys::ctrl_down; // skips while it is held
                 since_skip_ = 0;
                 continue;
-            case keys::p:
-            case keys::pad_right_shoulder:
+            }
+            if (gives(e.key, command::auto_play)) {
                 toggle_auto();
                 continue;
-            case keys::v:
-            case keys::pad_back:
+            }
+            if (gives(e.key, command::read_aloud)) {
                 toggle_voice();
                 continue;
-            case keys::o:
-            case keys::pad_start:
+            }
+            if (gives(e.key, command::settings)) {
                 settings_asked_ = true;
                 continue;
-            default:
-                break;
             }
             if (advances(e.key)) {
                 if (revealing()) {
@@ -246,7 +244,7 @@ void game_shell::filter(std::vector<engine::input_event>& events) {
 void game_shell::press(int control, std::vector<engine::input_event>& events) {
     switch (static_cast<quick_control>(control)) {
     case quick_control::history:
-        events.push_back(engine::key_press(keys::h)); // as the H key opens it
+        events.push_back(engine::key_press(engine::key_for(engine::command::history)));
         break;
     case quick_control::auto_play:
         toggle_auto();

@@ -1,5 +1,7 @@
 #include "shell/settings_overlay.hpp"
 
+#include "engine/key_map.hpp"
+
 namespace shell {
 
 namespace {
@@ -106,7 +108,6 @@ void settings_overlay::read_focus() const {
 }
 
 void settings_overlay::handle(const engine::input_event& event) {
-    namespace keys = engine::keys;
     if (finished_)
         return;
     if (event.what == engine::input_event::kind::tap) {
@@ -124,38 +125,17 @@ void settings_overlay::handle(const engine::input_event& event) {
     }
     if (event.what != engine::input_event::kind::key)
         return;
-    switch (event.key) {
-    case keys::up:
-    case keys::pad_up:
+    using engine::command;
+    if (gives(event.key, command::up))
         move_focus(-1);
-        break;
-    case keys::down:
-    case keys::pad_down:
+    else if (gives(event.key, command::down))
         move_focus(1);
-        break;
-    case keys::left:
-    case keys::pad_left:
+    else if (gives(event.key, command::left))
         step(focus_, -1);
-        break;
-    case keys::right:
-    case keys::pad_right:
+    else if (gives(event.key, command::right) || gives(event.key, command::step_on))
         step(focus_, 1);
-        break;
-    case keys::enter:
-    case keys::space:
-    case keys::pad_a:
-        step(focus_, 1);
-        break;
-    case keys::escape:
-    case keys::back:
-    case keys::o:
-    case keys::pad_b:
-    case keys::pad_start:
+    else if (gives(event.key, command::close) || gives(event.key, command::settings))
         finished_ = true;
-        break;
-    default:
-        break;
-    }
 }
 
 void settings_overlay::complete() {

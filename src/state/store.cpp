@@ -1,6 +1,7 @@
 #include "state/store.hpp"
 
 #include "engine/input.hpp"
+#include "engine/key_map.hpp"
 #include "engine/message_box.hpp"
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
@@ -18,22 +19,17 @@ void store::on_create() {
 }
 
 void store::on_key(int code) {
-    switch (code) {
-    case engine::keys::a:
+    using engine::command;
+    if (gives(code, command::developer_jump)) {
         // Jumps the saved progress to chapter 18 and shows the look, for testing late chapters.
         state_.current_chapter = developer_chapter;
         game_world().open_modal(
             std::make_unique<engine::message_box>(format_number(whole(state_.player_look))));
-        break;
-    case engine::keys::escape:
+    } else if (gives(code, command::quit)) {
         game_world().end_game();
-        break;
-    case engine::keys::back:
+    } else if (gives(code, command::back_key)) {
         ads_.remove_banner();
         game_world().restart();
-        break;
-    default:
-        break;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "views/chapter_controller.hpp"
 
+#include "engine/key_map.hpp"
 #include "engine/message_box.hpp"
 #include "engine/text_input_box.hpp"
 #include "engine/world.hpp"
@@ -69,35 +70,20 @@ void chapter_controller::tap_middle_of(const std::string& kind) {
 // and Right turn the look picker; right-click and B go back a line; H, Page Up and X open
 // the history.
 void chapter_controller::on_key(int code) {
-    namespace keys = engine::keys;
-    const int option = code - keys::digit_1;
-    if (option >= 0 && option < 3) {
+    using engine::command;
+    if (const int option = engine::option_key(code); option >= 0) {
         if (option < static_cast<int>(runner_.options().size()))
             tap_middle_of(choice_kinds[option]);
-        return;
-    }
-    switch (code) {
-    case keys::right:
-    case keys::pad_right:
+    } else if (gives(code, command::right)) {
         if (runner_.look_picker_shown())
             tap_middle_of(look_picker::kind_name);
-        break;
-    case keys::left:
-    case keys::pad_left:
+    } else if (gives(code, command::left)) {
         if (runner_.look_picker_shown())
             runner_.previous_look();
-        break;
-    case keys::pointer_back:
-    case keys::pad_b:
+    } else if (gives(code, command::back_a_line)) {
         go_back_one_line();
-        break;
-    case keys::h:
-    case keys::page_up:
-    case keys::pad_x:
+    } else if (gives(code, command::history)) {
         open_history();
-        break;
-    default:
-        break;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "views/history_overlay.hpp"
 
+#include "engine/key_map.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -119,40 +121,23 @@ void history_overlay::handle(const engine::input_event& event) {
         close();
         break;
     case kind::key:
-        switch (event.key) {
-        case keys::h:
-        case keys::pad_x:
-        case keys::pad_b:
+        if (gives(event.key, engine::command::close_history)) {
             close();
-            break;
-        case keys::up:
-        case keys::pad_up:
+        } else if (gives(event.key, engine::command::up)) {
             pick(-1);
-            break;
-        case keys::down:
-        case keys::pad_down:
+        } else if (gives(event.key, engine::command::down)) {
             pick(1);
-            break;
-        case keys::page_up:
+        } else if (gives(event.key, engine::command::scroll_up)) {
             scroll_by(4);
-            break;
-        case keys::page_down:
+        } else if (gives(event.key, engine::command::scroll_down)) {
             scroll_by(-4);
-            break;
-        case keys::enter:
-        case keys::pad_a:
+        } else if (gives(event.key, engine::command::press)) {
             if (picked_ && rows_[*picked_].keep != present_)
                 going_to_ = rows_[*picked_].keep;
             close();
-            break;
-        case keys::escape:
-        case keys::back:
-        case keys::a:
+        } else if (gives(event.key, engine::command::pass_on)) {
             passed_key_ = event.key;
             close();
-            break;
-        default:
-            break;
         }
         break;
     case kind::text:
