@@ -1,5 +1,6 @@
 #include "game/app.hpp"
 
+#include "engine/every_kind.hpp"
 #include "engine/world.hpp"
 
 #include <type_traits>
@@ -16,10 +17,6 @@ data_checks checks_for(const app_options& options) {
         how.shown_chapters = options.chapters_dir.string();
     return how;
 }
-
-// One handler for each kind of event: a kind left out does not compile.
-template <class... handlers> struct every_kind : handlers... { using handlers::operator()...; };
-template <class... handlers> every_kind(handlers...) -> every_kind<handlers...>;
 
 } // namespace
 
@@ -67,8 +64,9 @@ bool app::start() {
 
 void app::take(const app_event& event) {
     engine::world& world = game_.world();
+    // One handler for each kind of event: a kind left out does not compile.
     std::visit(
-        every_kind{
+        engine::every_kind{
             [&](const engine::input_event& input) { world.queue(input); },
             [&](events::quit_asked) { world.end_game(); },
             // Leaving the window or the page keeps the player's place at once.

@@ -103,6 +103,24 @@ class parser {
                                  std::optional<std::string>* variant_speaker);
     std::optional<step> read_step(std::string_view inside, int no, bool in_variant,
                                   std::optional<std::string>* variant_speaker);
+    // One bracketed step being read: its word, what follows it, the whole of it.
+    struct step_text {
+        std::string_view inside, rest, word;
+        int no = 0;
+        std::optional<std::string>* variant_speaker = nullptr;
+    };
+    struct bracket_step;
+    static const bracket_step bracket_steps[];
+    bool nothing_more(step_text& s);
+    std::optional<step> read_backdrop(step_text& s);
+    std::optional<step> read_music(step_text& s);
+    std::optional<step> read_sound(step_text& s);
+    std::optional<step> read_stop(step_text& s);
+    std::optional<step> read_followers(step_text& s);
+    std::optional<step> read_popularity(step_text& s);
+    std::optional<step> read_open(step_text& s);
+    std::optional<step> read_mark(step_text& s);
+    std::optional<step> read_variant_speaker(step_text& s);
     void finish_block();
     bool known_speaker(std::string_view key) const {
         return key == "story" || names_.speakers.count(std::string(key)) != 0;
@@ -246,110 +264,157 @@ std::optional<condition> parser::read_condition(std::string_view& rest, int no) 
     return std::nullopt;
 }
 
+// The steps a writer puts in brackets before a line, written once: the word that starts
+// each, how it is written (for the messages), where it may stand and what reads it. The
+// messages that list the steps are made from this table too.
+struct parser::bracket_step {
+    std::string_view word;
+    std::string_view form;
+    bool in_lines;    // before a frame's line
+    bool in_variants; // before an option's variant of a line
+    std::optional<step> (parser::*read)(step_text&);
+};
+
+const parser::bracket_step parser::bracket_steps[] = {
+    {"backdrop", "backdrop N", true, true, &parser::read_backdrop},
+    {"music", "music TRACK", true, true, &parser::read_music},
+    {"sound", "sound SFX", true, true, &parser::read_sound},
+    {"stop", "stop", true, true, &parser::read_stop},
+    {"followers", "followers", true, true, &parser::read_followers},
+    {"popularity", "popularity +N", true, true, &parser::read_popularity},
+    {"choice", "choice", true, false, &parser::read_mark},
+    {"look", "look", true, false, &parser::read_mark},
+    {"name", "name", true, false, &parser::read_mark},
+    {"open", "open SCREEN", true, true, &parser::read_open},
+    {"speaker", "speaker NAME", false, true, &parser::read_variant_speaker},
+};
+
 std::optional<step> parser::read_step(std::string_view inside, int no, bool in_variant,
                                       std::optional<std::string>* variant_speaker) {
-    std::string_view rest = inside;
-    const std::string_view word = next_word(rest);
-    auto no_more = [&](const char* form) {
-        if (!rest.empty()) {
-            error(no, std::string("expected [") + form + "]");
-            return false;
-        }
+    step_text s{inside, inside, {}, no, variant_speaker};
+    s.word = next_word(s.rest);
+    for (const bracket_step& kind : bracket_steps)
+        if (kind.word == s.word && (in_variant ? kind.in_variants : kind.in_lines))
+            return (this->*kind.read)(s);
+    std::string known;
+    for (const bracket_step& kind : bracket_steps)
+        if (kind.in_lines)
+            known += (known.empty() ? "" : ", ") + std::string(kind.word);
+    for (const bracket_step& kind : bracket_steps)
+        if (in_variant && !kind.in_lines)
+            known += ", " + std::string(kind.word);
+    error(no, "unknown step [" + std::string(inside) + "]; steps are " + known);
+    return std::nullopt;
+}
+
+// True when nothing follows the step's word; otherwise says how the step is written.
+bool parser::nothing_more(step_text& s) {
+    if (s.rest.empty())
         return true;
-    };
-    if (word == "backdrop") {
-        const std::string_view number = next_word(rest);
-        const auto n = to_int(number);
-        if (!n || !rest.empty()) {
-            error(no, "expected [backdrop N] with N the number of a backdrop, found [" +
-                          std::string(inside) + "]");
-            return std::nullopt;
-        }
-        if (!names_.backdrops.count(*n)) {
-            error(no, "there is no backdrop " + std::to_string(*n) +
-                          " (no picture for it); the backdrops are " + listed(names_.backdrops));
-            return std::nullopt;
-        }
-        return steps::backdrop{*n};
-    }
-    if (word == "music") {
-        const std::string track(next_word(rest));
-        bool looped = true;
-        if (!rest.empty()) {
-            if (next_word(rest) != "once" || !rest.empty()) {
-                error(no, "expected [music TRACK] or [music TRACK once]");
-                return std::nullopt;
-            }
-            looped = false;
-        }
-        if (!names_.tracks.count(track)) {
-            error(no, unknown_track(track));
-            return std::nullopt;
-        }
-        return steps::play{track, looped};
-    }
-    if (word == "sound") {
-        const std::string name(next_word(rest));
-        if (!no_more("sound SFX"))
-            return std::nullopt;
-        if (!names_.sounds.count(name)) {
-            error(no,
-                  "unknown sound effect `" + name + "`; the effects are " + listed(names_.sounds));
-            return std::nullopt;
-        }
-        return steps::play{name, false};
-    }
-    if (word == "stop")
-        return no_more("stop") ? std::optional<step>(steps::stop_sound{}) : std::nullopt;
-    if (word == "followers")
-        return no_more("followers") ? std::optional<step>(steps::gain_followers{}) : std::nullopt;
-    if (word == "popularity") {
-        const std::string_view amount = next_word(rest);
-        const auto n = to_int(amount);
-        if (!n || !amount.starts_with('+') || *n <= 0 || *n > 1000 || !rest.empty()) {
-            error(no, "expected [popularity +N] with N a whole number from 1 to 1000, found [" +
-                          std::string(inside) + "]");
-            return std::nullopt;
-        }
-        return steps::add_popularity{*n};
-    }
-    if (word == "open") {
-        const std::string screen(next_word(rest));
-        if (screen.empty() || !rest.empty()) {
-            error(no, "expected [open SCREEN] with the name of one screen");
-            return std::nullopt;
-        }
-        if (!is_screen_name(screen)) {
-            error(no, "there is no screen named `" + screen + "`; the screens are " +
-                          screen_names_listed());
-            return std::nullopt;
-        }
-        return steps::open_screen{screen};
-    }
-    if (word == "speaker" && in_variant) {
-        const std::string key(next_word(rest));
-        if (!known_speaker(key)) {
-            error(no, "unknown speaker `" + key + "`; " + speakers_listed());
-            return std::nullopt;
-        }
-        *variant_speaker = key;
+    for (const bracket_step& kind : bracket_steps)
+        if (kind.word == s.word)
+            error(s.no, "expected [" + std::string(kind.form) + "]");
+    return false;
+}
+
+std::optional<step> parser::read_backdrop(step_text& s) {
+    const std::string_view number = next_word(s.rest);
+    const auto n = to_int(number);
+    if (!n || !s.rest.empty()) {
+        error(s.no, "expected [backdrop N] with N the number of a backdrop, found [" +
+                        std::string(s.inside) + "]");
         return std::nullopt;
     }
-    if (!in_variant && (word == "choice" || word == "look" || word == "name")) {
-        if (!no_more(std::string(word).c_str()))
-            return std::nullopt;
-        if (word == "choice")
-            pending_->is_choice = true;
-        else if (word == "look")
-            pending_->is_look = true;
-        else
-            pending_->is_name = true;
+    if (!names_.backdrops.count(*n)) {
+        error(s.no, "there is no backdrop " + std::to_string(*n) +
+                        " (no picture for it); the backdrops are " + listed(names_.backdrops));
         return std::nullopt;
     }
-    error(no, "unknown step [" + std::string(inside) +
-                  "]; steps are backdrop, music, sound, stop, followers, popularity, choice, look, "
-                  "name, open" +
-                  (in_variant ? ", speaker" : ""));
+    return steps::backdrop{*n};
+}
+
+std::optional<step> parser::read_music(step_text& s) {
+    const std::string track(next_word(s.rest));
+    bool looped = true;
+    if (!s.rest.empty()) {
+        if (next_word(s.rest) != "once" || !s.rest.empty()) {
+            error(s.no, "expected [music TRACK] or [music TRACK once]");
+            return std::nullopt;
+        }
+        looped = false;
+    }
+    if (!names_.tracks.count(track)) {
+        error(s.no, unknown_track(track));
+        return std::nullopt;
+    }
+    return steps::play{track, looped};
+}
+
+std::optional<step> parser::read_sound(step_text& s) {
+    const std::string name(next_word(s.rest));
+    if (!nothing_more(s))
+        return std::nullopt;
+    if (!names_.sounds.count(name)) {
+        error(s.no,
+              "unknown sound effect `" + name + "`; the effects are " + listed(names_.sounds));
+        return std::nullopt;
+    }
+    return steps::play{name, false};
+}
+
+std::optional<step> parser::read_stop(step_text& s) {
+    return nothing_more(s) ? std::optional<step>(steps::stop_sound{}) : std::nullopt;
+}
+
+std::optional<step> parser::read_followers(step_text& s) {
+    return nothing_more(s) ? std::optional<step>(steps::gain_followers{}) : std::nullopt;
+}
+
+std::optional<step> parser::read_popularity(step_text& s) {
+    const std::string_view amount = next_word(s.rest);
+    const auto n = to_int(amount);
+    if (!n || !amount.starts_with('+') || *n <= 0 || *n > 1000 || !s.rest.empty()) {
+        error(s.no, "expected [popularity +N] with N a whole number from 1 to 1000, found [" +
+                        std::string(s.inside) + "]");
+        return std::nullopt;
+    }
+    return steps::add_popularity{*n};
+}
+
+std::optional<step> parser::read_open(step_text& s) {
+    const std::string screen(next_word(s.rest));
+    if (screen.empty() || !s.rest.empty()) {
+        error(s.no, "expected [open SCREEN] with the name of one screen");
+        return std::nullopt;
+    }
+    if (!is_screen_name(screen)) {
+        error(s.no, "there is no screen named `" + screen + "`; the screens are " +
+                        screen_names_listed());
+        return std::nullopt;
+    }
+    return steps::open_screen{screen};
+}
+
+// [choice], [look] and [name] say what the frame's line is; its block is made whole later.
+std::optional<step> parser::read_mark(step_text& s) {
+    if (!nothing_more(s))
+        return std::nullopt;
+    if (s.word == "choice")
+        pending_->is_choice = true;
+    else if (s.word == "look")
+        pending_->is_look = true;
+    else
+        pending_->is_name = true;
+    return std::nullopt;
+}
+
+std::optional<step> parser::read_variant_speaker(step_text& s) {
+    const std::string key(next_word(s.rest));
+    if (!known_speaker(key)) {
+        error(s.no, "unknown speaker `" + key + "`; " + speakers_listed());
+        return std::nullopt;
+    }
+    *s.variant_speaker = key;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "story/runner.hpp"
 
+#include "engine/every_kind.hpp"
 #include "state/save_file.hpp"
 #include "story/gates.hpp"
 #include "story/line_text.hpp"
@@ -210,60 +211,54 @@ std::string runner::filled(const std::string& text) const {
 }
 
 void runner::run_step(const step& current) {
-    std::visit(
-        [this](const auto& st) {
-            using T = std::decay_t<decltype(st)>;
-            state::game_state& s = state_;
-            if constexpr (std::is_same_v<T, steps::advance>) {
-                s.current_frame += 1;
-            } else if constexpr (std::is_same_v<T, steps::speaker>) {
-                character_ = st.key;
-            } else if constexpr (std::is_same_v<T, steps::line>) {
-                dialogue_ = filled(st.text);
-                written_line_ = st.text;
-            } else if constexpr (std::is_same_v<T, steps::variants>) {
-                // No variant for the option leaves the line that was on display.
-                for (const variant& v : st.by_option)
-                    if (v.option == state::whole(s.temp_choice)) {
-                        if (v.speaker)
-                            character_ = *v.speaker;
-                        dialogue_ = filled(v.text);
-                        written_line_ = v.text;
-                    }
-            } else if constexpr (std::is_same_v<T, steps::backdrop>) {
-                stage_.set_backdrop(st.number);
-            } else if constexpr (std::is_same_v<T, steps::stop_sound>) {
-                stop_sound();
-            } else if constexpr (std::is_same_v<T, steps::play>) {
-                play(st.name, st.looped);
-            } else if constexpr (std::is_same_v<T, steps::gain_followers>) {
-                gain_random_followers();
-            } else if constexpr (std::is_same_v<T, steps::add_popularity>) {
-                s.popularity += st.amount;
-            } else if constexpr (std::is_same_v<T, steps::offer_choices>) {
-                std::string* labels[] = {&s.choice_a, &s.choice_b, &s.choice_c};
-                for (const option& o : st.options)
-                    *labels[o.index] = o.label;
-                offered_ = st.options;
-                stage_.show_choices(static_cast<int>(st.options.size()));
-            } else if constexpr (std::is_same_v<T, steps::look_picker>) {
-                if (!look_picker_shown()) {
-                    look_shown_ = 0;
-                    stage_.show_look_picker();
-                    dialogue_ = filled(st.text);
-                    written_line_ = st.text;
-                }
-            } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
-                s.current_chapter += 1;
-                stage_.save_game(); // a failed save is told by the stage; the story goes on
-                stage_.show_advert();
-            } else if constexpr (std::is_same_v<T, steps::open_screen>) {
-                stage_.open_screen(st.name);
-            } else if constexpr (std::is_same_v<T, steps::ask_name>) {
-                // handled by run_steps: the block waits for the box
-            }
-        },
-        current);
+    state::game_state& s = state_;
+    // Each kind of step does one thing; a kind with no handler here does not compile.
+    std::visit(engine::every_kind{
+                   [&](const steps::advance&) { s.current_frame += 1; },
+                   [&](const steps::speaker& st) { character_ = st.key; },
+                   [&](const steps::line& st) {
+                       dialogue_ = filled(st.text);
+                       written_line_ = st.text;
+                   },
+                   [&](const steps::variants& st) {
+                       // No variant for the option leaves the line that was on display.
+                       for (const variant& v : st.by_option)
+                           if (v.option == state::whole(s.temp_choice)) {
+                               if (v.speaker)
+                                   character_ = *v.speaker;
+                               dialogue_ = filled(v.text);
+                               written_line_ = v.text;
+                           }
+                   },
+                   [&](const steps::backdrop& st) { stage_.set_backdrop(st.number); },
+                   [&](const steps::stop_sound&) { stop_sound(); },
+                   [&](const steps::play& st) { play(st.name, st.looped); },
+                   [&](const steps::gain_followers&) { gain_random_followers(); },
+                   [&](const steps::add_popularity& st) { s.popularity += st.amount; },
+                   [&](const steps::offer_choices& st) {
+                       std::string* labels[] = {&s.choice_a, &s.choice_b, &s.choice_c};
+                       for (const option& o : st.options)
+                           *labels[o.index] = o.label;
+                       offered_ = st.options;
+                       stage_.show_choices(static_cast<int>(st.options.size()));
+                   },
+                   [&](const steps::look_picker& st) {
+                       if (!look_picker_shown()) {
+                           look_shown_ = 0;
+                           stage_.show_look_picker();
+                           dialogue_ = filled(st.text);
+                           written_line_ = st.text;
+                       }
+                   },
+                   [&](const steps::end_chapter&) {
+                       s.current_chapter += 1;
+                       stage_.save_game(); // a failed save is told by the stage; the story goes on
+                       stage_.show_advert();
+                   },
+                   [&](const steps::open_screen& st) { stage_.open_screen(st.name); },
+                   [&](const steps::ask_name&) {}, // run_steps waits for the box
+               },
+               current);
 }
 
 void runner::notify(const std::string& text) {

@@ -1,5 +1,7 @@
 #include "tools/block_reading.hpp"
 
+#include "engine/every_kind.hpp"
+
 #include <type_traits>
 
 namespace tools {
@@ -55,53 +57,58 @@ block_reading read_block(const story::block& b) {
     block_reading out;
     out.what = b.reply ? kind::reply : kind::line;
     bool only_a_line = !b.reply;
+    namespace steps = story::steps;
+    // What each kind of step tells a reader of the chapter; a kind with no handler here
+    // does not compile.
+    const auto read = engine::every_kind{
+        [&](const steps::advance&) {},
+        [&](const steps::speaker& st) { out.speaker = st.key; },
+        [&](const steps::line& st) { out.text = st.text; },
+        [&](const steps::variants& st) {
+            out.by_option = st.by_option;
+            only_a_line = false;
+        },
+        [&](const steps::backdrop& st) {
+            out.notes.push_back("backdrop " + std::to_string(st.number));
+        },
+        [&](const steps::stop_sound&) { out.notes.push_back("sound stops"); },
+        [&](const steps::play& st) {
+            const bool track = st.name.rfind("bgm_", 0) == 0;
+            if (track && !out.notes.empty() && out.notes.back() == "sound stops")
+                out.notes.pop_back(); // a change of music stops the sound first
+            out.notes.push_back((track ? "music " : "sound ") + st.name +
+                                (track && !st.looped ? " once" : ""));
+        },
+        [&](const steps::gain_followers&) { out.notes.push_back("followers"); },
+        [&](const steps::add_popularity& st) {
+            out.notes.push_back("popularity +" + std::to_string(st.amount));
+        },
+        [&](const steps::offer_choices& st) {
+            out.what = kind::choice;
+            out.options = &st.options;
+            only_a_line = false;
+        },
+        [&](const steps::look_picker& st) {
+            out.what = kind::look;
+            out.text = st.text;
+            only_a_line = false;
+        },
+        [&](const steps::ask_name&) {
+            out.what = kind::name;
+            only_a_line = false;
+        },
+        [&](const steps::end_chapter&) {
+            out.what = kind::end;
+            only_a_line = false;
+        },
+        [&](const steps::open_screen& st) {
+            out.what = kind::leave;
+            out.opens = st.name;
+            only_a_line = false;
+        },
+    };
     for (const story::step& s : b.steps)
-        std::visit(
-            [&](const auto& st) {
-                using T = std::decay_t<decltype(st)>;
-                namespace steps = story::steps;
-                if constexpr (std::is_same_v<T, steps::speaker>) {
-                    out.speaker = st.key;
-                } else if constexpr (std::is_same_v<T, steps::line>) {
-                    out.text = st.text;
-                } else if constexpr (std::is_same_v<T, steps::variants>) {
-                    out.by_option = st.by_option;
-                    only_a_line = false;
-                } else if constexpr (std::is_same_v<T, steps::backdrop>) {
-                    out.notes.push_back("backdrop " + std::to_string(st.number));
-                } else if constexpr (std::is_same_v<T, steps::stop_sound>) {
-                    out.notes.push_back("sound stops");
-                } else if constexpr (std::is_same_v<T, steps::play>) {
-                    const bool track = st.name.rfind("bgm_", 0) == 0;
-                    if (track && !out.notes.empty() && out.notes.back() == "sound stops")
-                        out.notes.pop_back(); // a change of music stops the sound first
-                    out.notes.push_back((track ? "music " : "sound ") + st.name +
-                                        (track && !st.looped ? " once" : ""));
-                } else if constexpr (std::is_same_v<T, steps::gain_followers>) {
-                    out.notes.push_back("followers");
-                } else if constexpr (std::is_same_v<T, steps::add_popularity>) {
-                    out.notes.push_back("popularity +" + std::to_string(st.amount));
-                } else if constexpr (std::is_same_v<T, steps::offer_choices>) {
-                    out.what = kind::choice;
-                    out.options = &st.options;
-                    only_a_line = false;
-                } else if constexpr (std::is_same_v<T, steps::look_picker>) {
-                    out.what = kind::look;
-                    out.text = st.text;
-                    only_a_line = false;
-                } else if constexpr (std::is_same_v<T, steps::ask_name>) {
-                    out.what = kind::name;
-                    only_a_line = false;
-                } else if constexpr (std::is_same_v<T, steps::end_chapter>) {
-                    out.what = kind::end;
-                    only_a_line = false;
-                } else if constexpr (std::is_same_v<T, steps::open_screen>) {
-                    out.what = kind::leave;
-                    out.opens = st.name;
-                    only_a_line = false;
-                }
-            },
-            s);
+        std::visit(read, s);
     out.plain = only_a_line;
     return out;
 }
