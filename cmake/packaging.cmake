@@ -48,6 +48,17 @@ endif()
 
 # ---- the programs and the data ----------------------------------------------------------
 install(TARGETS jadekey jadekey-story-map RUNTIME DESTINATION ${jadekey_bin_dir})
+# A stripped install (the .deb's, or `cmake --install --strip`) also drops the compiler's
+# signature, as Debian's own packages do.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program jadekey jadekey-story-map)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${jadekey_bin_dir}/\${program}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()
+")
 install(DIRECTORY $<TARGET_FILE_DIR:jadekey>/data/ DESTINATION ${jadekey_data_dir}
         PATTERN *.ttf EXCLUDE PATTERN *.otf EXCLUDE)
 
@@ -59,7 +70,7 @@ install(CODE "
     include(\"${CMAKE_CURRENT_LIST_DIR}/install_font_links.cmake\")
 ")
 
-# ---- the desktop entry and the metainfo (their program path is the installed one) --------
+# ---- the metainfo and the desktop entry ----------------------------------------------------
 # The screenshots, each as name|caption|the --render options that draw it.
 set(jadekey_screenshots
     "title|The title screen|--screen|myroom_title|--ticks|120"
@@ -151,6 +162,14 @@ foreach(entry IN LISTS jadekey_screenshots)
     list(APPEND screenshot_outputs ${png})
 endforeach()
 add_custom_target(jadekey_screenshots DEPENDS ${screenshot_outputs})
+
+# ---- a test: the installed copy is laid out as above and plays from its own files --------
+if(JADEKEY_TESTS)
+    add_test(NAME installed_game
+             COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_CURRENT_BINARY_DIR}
+                     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/Testing
+                     -P ${CMAKE_CURRENT_LIST_DIR}/installed_game_test.cmake)
+endif()
 
 # ---- the .deb -----------------------------------------------------------------------------
 set(CPACK_GENERATOR DEB)
