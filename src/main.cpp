@@ -34,7 +34,8 @@ Usage:
 Options:
   --windowed       play in a window instead of full screen (F11 or Alt+Enter switches)
   --save-dir DIR   keep savegame.ini in DIR instead of the user data folder
-  --data DIR       the game's data folder (default: data/ beside the program)
+  --data DIR       the game's data folder (default: data/ beside the program, else the
+                   installed one, /usr/share/games/jadekey for /usr/games/jadekey)
   --start SCREEN   begin at a screen other than the logo (myroom_chapter_07, say), to try it
   --chapters DIR   read the chapters from DIR (the repository's chapters/, say) instead
   --watch          reload the chapters, pictures and sounds whenever their files change

@@ -30,7 +30,13 @@ asset_paths find_assets(const char* argv0, const std::string& override_dir) {
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec)
         exe = fs::absolute(argv0 ? argv0 : "jadekey", ec);
-    return {exe.parent_path() / "data"};
+    // The build puts data/ beside the program; an installed game keeps its data where the
+    // games of the system keep theirs, /usr/share/games/jadekey for /usr/games/jadekey.
+    const fs::path beside = exe.parent_path() / "data";
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "games" / "jadekey";
+    if (!fs::is_directory(beside, ec) && fs::is_directory(installed, ec))
+        return {installed};
+    return {beside};
 }
 
 } // namespace platform

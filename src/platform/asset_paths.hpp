@@ -1,5 +1,6 @@
 // Where the game's data lives on disk: one folder with art/, chapters/, fonts/, music/,
-// sound/ and settings.ini, found beside the program unless the command line names another.
+// sound/ and settings.ini, found beside the program or where it is installed, unless the
+// command line names another.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +21,8 @@ struct asset_paths {
     std::filesystem::path settings() const { return root / "settings.ini"; }
 };
 
-// The data folder beside the running program (`data/` next to it), or `override_dir` when set.
+// The data folder beside the running program (`data/` next to it), else the installed one
+// (`../share/games/jadekey` from the program's folder), or `override_dir` when set.
 asset_paths find_assets(const char* argv0, const std::string& override_dir);
 
 } // namespace platform

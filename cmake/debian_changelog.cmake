@@ -1,0 +1,81 @@
+# Reads packaging/changelog, Debian's changelog format, newest version first:
+#
+#   jadekey (VERSION) DISTRIBUTION; urgency=medium
+#
+#     * What the version gave players, one entry per star; longer entries go on
+#       on lines indented by four spaces.
+#
+#    -- NAME <ADDRESS>  Fri, 01 Jan 2027 03:30:00 +0000
+#
+# jadekey_read_changelog(FILE VERSION_VAR DATE_VAR RELEASES_XML_VAR) gives the newest
+# version, its date as YYYY-MM-DD, and every version as AppStream <release> elements.
+function(jadekey_read_changelog file version_var date_var releases_var)
+    file(READ "${file}" text)
+    # Work line by line without letting a semicolon in the text split a line in two.
+    string(REPLACE ";" "@SEMICOLON@" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    set(xml "")
+    set(newest_version "")
+    set(newest_date "")
+    set(version "")
+    set(items "")
+    set(item "")
+    set(line_number 0)
+    foreach(line IN LISTS lines)
+        math(EXPR line_number "${line_number} + 1")
+        if(line MATCHES "^jadekey \\(([^)]+)\\) [a-z-]+@SEMICOLON@ urgency=[a-z]+$")
+            set(version "${CMAKE_MATCH_1}")
+            set(items "")
+            set(item "")
+        elseif(line MATCHES "^  \\* (.*)$")
+            if(NOT item STREQUAL "")
+                list(APPEND items "${item}")
+            endif()
+            set(item "${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^    ([^ ].*)$" AND NOT item STREQUAL "")
+            string(APPEND item " ${CMAKE_MATCH_1}")
+        elseif(line MATCHES "^ -- [^<]+<[^>]+>  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+            if(version STREQUAL "" OR (item STREQUAL "" AND items STREQUAL ""))
+                message(FATAL_ERROR "${file}:${line_number}: a closing line with no version "
+                                    "or no entry above it")
+            endif()
+            list(APPEND items "${item}")
+            list(FIND months "${CMAKE_MATCH_2}" month)
+            if(month LESS 0)
+                message(FATAL_ERROR "${file}:${line_number}: `${CMAKE_MATCH_2}` is not a month")
+            endif()
+            math(EXPR month "${month} + 1")
+            if(month LESS 10)
+                set(month "0${month}")
+            endif()
+            set(date "${CMAKE_MATCH_3}-${month}-${CMAKE_MATCH_1}")
+            if(newest_version STREQUAL "")
+                set(newest_version "${version}")
+                set(newest_date "${date}")
+            endif()
+            string(APPEND xml "    <release version=\"${version}\" date=\"${date}\">\n"
+                              "      <description>\n        <ul>\n")
+            foreach(entry IN LISTS items)
+                string(REPLACE "&" "&amp;" entry "${entry}")
+                string(REPLACE "<" "&lt;" entry "${entry}")
+                string(REPLACE ">" "&gt;" entry "${entry}")
+                string(APPEND xml "          <li>${entry}</li>\n")
+            endforeach()
+            string(APPEND xml "        </ul>\n      </description>\n    </release>\n")
+            set(version "")
+            set(items "")
+            set(item "")
+        elseif(NOT line STREQUAL "")
+            message(FATAL_ERROR "${file}:${line_number}: not a line of a Debian changelog: "
+                                "`${line}`")
+        endif()
+    endforeach()
+    if(newest_version STREQUAL "")
+        message(FATAL_ERROR "${file}: no version in it")
+    endif()
+    string(REPLACE "@SEMICOLON@" ";" xml "${xml}")
+    set(${version_var} "${newest_version}" PARENT_SCOPE)
+    set(${date_var} "${newest_date}" PARENT_SCOPE)
+    set(${releases_var} "${xml}" PARENT_SCOPE)
+endfunction()
