@@ -4,7 +4,8 @@
 # (Emscripten's ports download from the internet, which this build never does). The compiled
 # libraries are kept in build-web/deps, so a second run only rebuilds the game.
 #
-#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data)
+#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data, the
+#                           service worker and the web app manifest)
 #   tools/web.sh --serve    build, then serve the site on http://localhost:8080/ (PORT=...)
 #   tools/web.sh --deps     only the libraries
 set -euo pipefail
@@ -17,7 +18,7 @@ for arg in "$@"; do
   case "$arg" in
     --serve) serve=true ;;
     --deps) deps_only=true ;;
-    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
     *) echo "web.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -191,10 +192,24 @@ cmake --build "$build/game" -j "$jobs"
 # progress bar.
 site="$build/site"
 rm -rf "$site" && mkdir -p "$site"
-cp web/index.html web/page.js "$site/"
+cp web/index.html web/page.js web/manifest.webmanifest "$site/"
 cp "$build/game/jadekey.js" "$build/game/jadekey.wasm" "$build/game/jadekey.data" "$site/"
 (cd "$site" && printf '{"jadekey.js": %d, "jadekey.wasm": %d, "jadekey.data": %d}\n' \
   "$(stat -c %s jadekey.js)" "$(stat -c %s jadekey.wasm)" "$(stat -c %s jadekey.data)" > files.json)
+
+# The installed game's icons: the title's lettering and key on the logo screen's colour.
+for size in 192 512; do
+  width=$((size * 15 / 16))
+  rsvg-convert -w "$width" -a -b '#1B1530' --page-width "$size" --page-height "$size" \
+    --left $(((size - width) / 2)) --top $(((size - width * 360 / 1400) / 2)) \
+    assets/art/sprites/title_0.svg -o "$site/icon-$size.png"
+done
+
+# The service worker that keeps this version for offline play, with its list of files and
+# their revisions written by Workbox (web/offline).
+echo "Writing the service worker"
+(cd web/offline && { [ -d node_modules/workbox-build ] && [ node_modules/.package-lock.json -nt package-lock.json ] ||
+  npm ci --no-audit --no-fund --loglevel=error >/dev/null; } && node write_service_worker.js "$site")
 echo "The web version is in build-web/site ($(du -sh "$site" | cut -f1))"
 
 if $serve; then
