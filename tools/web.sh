@@ -97,6 +97,81 @@ cmake_lib() {
   cmake --install "$out" >/dev/null
 }
 
+# One function per library, each built once (its stamp file says it is done). Those that do
+# not need each other are built at the same time, each one's output in its own log.
+build_zlib() {
+  (cd "$deps/src/zlib" && CFLAGS="$cflags" emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
+    emmake make -j "$jobs" libz.a >/dev/null && emmake make install >/dev/null)
+}
+build_libpng() {
+  cmake_lib libpng -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+}
+build_freetype() {
+  cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
+    -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+}
+build_libogg() {
+  cmake_lib libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+}
+build_libvorbis() {
+  cmake_lib libvorbis -DOGG_ROOT="$prefix" -DOGG_LIBRARY="$prefix/lib/libogg.a" \
+    -DOGG_INCLUDE_DIR="$prefix/include" -DBUILD_TESTING=OFF
+}
+# SDL2's configure checks run one emcc at a time and are most of the first build: the
+# subsystems, drivers and system libraries a browser never has are switched off, so they are
+# not looked for.
+build_sdl2() {
+  cmake_lib sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_THREADS=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+    -DSDL_HIDAPI=OFF -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_SYSTEM_ICONV=OFF -DSDL_LIBSAMPLERATE=OFF \
+    -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
+    -DSDL_ALSA=OFF -DSDL_JACK=OFF -DSDL_ESD=OFF -DSDL_PIPEWIRE=OFF -DSDL_PULSEAUDIO=OFF \
+    -DSDL_ARTS=OFF -DSDL_NAS=OFF -DSDL_SNDIO=OFF -DSDL_OSS=OFF -DSDL_X11=OFF -DSDL_WAYLAND=OFF \
+    -DSDL_KMSDRM=OFF -DSDL_RPI=OFF -DSDL_VULKAN=OFF -DSDL_RENDER_D3D=OFF -DSDL_RPATH=OFF
+}
+build_sdl2_image() {
+  cmake_lib sdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
+    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF \
+    -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+    -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_SVG=OFF \
+    -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+}
+build_sdl2_ttf() {
+  cmake_lib sdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
+}
+build_sdl2_mixer() {
+  cmake_lib sdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF \
+    -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DVorbis_vorbisfile_LIBRARY="$prefix/lib/libvorbisfile.a" \
+    -DVorbis_vorbisfile_INCLUDE_PATH="$prefix/include"
+}
+
+# Builds the named libraries one after another, each unless already done, timing each.
+in_order() {
+  local name started
+  for name in "$@"; do
+    built "$name" && continue
+    started=$SECONDS
+    "build_${name//-/_}" || { echo "web.sh: building $name failed" >&2; return 1; }
+    stamp "$name"
+    echo "Built $name ($((SECONDS - started)) s)"
+  done
+}
+
+# Waits for every background build; fails if one did.
+wait_all() {
+  local pid failed=0
+  for pid in "$@"; do wait "$pid" || failed=1; done
+  [ "$failed" -eq 0 ] || exit 1
+}
+
 build_deps() {
   fetch zlib zlib
   fetch libpng1.6 libpng
@@ -108,69 +183,16 @@ build_deps() {
   fetch libsdl2-ttf sdl2-ttf
   fetch libsdl2-mixer sdl2-mixer
 
-  if ! built zlib; then
-    echo "Building zlib"
-    (cd "$deps/src/zlib" && CFLAGS="$cflags" emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
-      emmake make -j "$jobs" libz.a >/dev/null && emmake make install >/dev/null)
-    stamp zlib
-  fi
-  if ! built libpng; then
-    echo "Building libpng"
-    cmake_lib libpng -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-      -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-    stamp libpng
-  fi
-  if ! built freetype; then
-    echo "Building FreeType"
-    cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
-      -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
-      -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-    stamp freetype
-  fi
-  if ! built libogg; then
-    echo "Building libogg"
-    cmake_lib libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
-    stamp libogg
-  fi
-  if ! built libvorbis; then
-    echo "Building libvorbis"
-    cmake_lib libvorbis -DOGG_ROOT="$prefix" -DOGG_LIBRARY="$prefix/lib/libogg.a" \
-      -DOGG_INCLUDE_DIR="$prefix/include" -DBUILD_TESTING=OFF
-    stamp libvorbis
-  fi
-  if ! built sdl2; then
-    echo "Building SDL2"
-    cmake_lib sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
-      -DSDL_THREADS=OFF
-    stamp sdl2
-  fi
-  if ! built sdl2-image; then
-    echo "Building SDL2_image"
-    cmake_lib sdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-      -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
-      -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF \
-      -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
-      -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-      -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_SVG=OFF \
-      -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
-      -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-    stamp sdl2-image
-  fi
-  if ! built sdl2-ttf; then
-    echo "Building SDL2_ttf"
-    cmake_lib sdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-      -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
-    stamp sdl2-ttf
-  fi
-  if ! built sdl2-mixer; then
-    echo "Building SDL2_mixer"
-    cmake_lib sdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-      -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-      -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF \
-      -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DVorbis_vorbisfile_LIBRARY="$prefix/lib/libvorbisfile.a" \
-      -DVorbis_vorbisfile_INCLUDE_PATH="$prefix/include"
-    stamp sdl2-mixer
-  fi
+  echo "Building the libraries"
+  # SDL2 needs none of the others; the rest need zlib, and Vorbis needs Ogg.
+  in_order sdl2 & local sdl=$!
+  in_order zlib && { in_order libpng & local png=$!; in_order freetype & local ft=$!
+                     in_order libogg libvorbis & local ogg=$!; wait_all "$png" "$ft" "$ogg"; }
+  wait_all "$sdl"
+  in_order sdl2-image & local image=$!
+  in_order sdl2-ttf & local ttf=$!
+  in_order sdl2-mixer & local mixer=$!
+  wait_all "$image" "$ttf" "$mixer"
 }
 
 build_deps
