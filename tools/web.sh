@@ -120,10 +120,11 @@ build_libvorbis() {
     -DOGG_INCLUDE_DIR="$prefix/include" -DBUILD_TESTING=OFF
 }
 # SDL2's configure checks run one emcc at a time and are most of the first build: the
-# subsystems, drivers and system libraries a browser never has are switched off, so they are
-# not looked for.
+# subsystems, drivers and system libraries a browser never has are switched off, and each check
+# only compiles, never links (linking is most of an emcc call; SDL looks for declarations,
+# and its SDL_config.h comes out the same as with linked checks).
 build_sdl2() {
-  cmake_lib sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+  cmake_lib sdl2 -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
     -DSDL_THREADS=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
     -DSDL_HIDAPI=OFF -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_SYSTEM_ICONV=OFF -DSDL_LIBSAMPLERATE=OFF \
     -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \

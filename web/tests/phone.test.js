@@ -128,6 +128,8 @@ test('on a phone the name box offers its name selected, so typing replaces it', 
     await b.page.waitForTimeout(150);
     assert.equal((await view(b.page)).typed, 'Mira');
     await b.page.keyboard.press('Enter');
+    await b.page.waitForFunction(() => JSON.parse(Module.ccall('jadekey_view', 'string', [], [])).overlay !== 'name',
+                                 null, { timeout: 5000 });
     await playUntil(b.page, inChapter2, { how: 'touch' });
     assert.equal((await view(b.page)).name, 'Mira');
     assert.deepEqual(b.errors, []);
