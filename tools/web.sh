@@ -4,7 +4,8 @@
 # (Emscripten's ports download from the internet, which this build never does). The compiled
 # libraries are kept in build-web/deps, so a second run only rebuilds the game.
 #
-#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data)
+#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data, the
+#                           service worker and the web app manifest)
 #   tools/web.sh --serve    build, then serve the site on http://localhost:8080/ (PORT=...)
 #   tools/web.sh --deps     only the libraries
 set -euo pipefail
@@ -17,7 +18,7 @@ for arg in "$@"; do
   case "$arg" in
     --serve) serve=true ;;
     --deps) deps_only=true ;;
-    -h|--help) sed -n '2,9p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0"; exit 0 ;;
     *) echo "web.sh: unknown option $arg" >&2; exit 2 ;;
   esac
 done
@@ -96,6 +97,82 @@ cmake_lib() {
   cmake --install "$out" >/dev/null
 }
 
+# One function per library, each built once (its stamp file says it is done). Those that do
+# not need each other are built at the same time, each one's output in its own log.
+build_zlib() {
+  (cd "$deps/src/zlib" && CFLAGS="$cflags" emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
+    emmake make -j "$jobs" libz.a >/dev/null && emmake make install >/dev/null)
+}
+build_libpng() {
+  cmake_lib libpng -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+}
+build_freetype() {
+  cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
+    -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+}
+build_libogg() {
+  cmake_lib libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
+}
+build_libvorbis() {
+  cmake_lib libvorbis -DOGG_ROOT="$prefix" -DOGG_LIBRARY="$prefix/lib/libogg.a" \
+    -DOGG_INCLUDE_DIR="$prefix/include" -DBUILD_TESTING=OFF
+}
+# SDL2's configure checks run one emcc at a time and are most of the first build: the
+# subsystems, drivers and system libraries a browser never has are switched off, and each check
+# only compiles, never links (linking is most of an emcc call; SDL looks for declarations,
+# and its SDL_config.h comes out the same as with linked checks).
+build_sdl2() {
+  cmake_lib sdl2 -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
+    -DSDL_THREADS=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+    -DSDL_HIDAPI=OFF -DSDL_DBUS=OFF -DSDL_IBUS=OFF -DSDL_SYSTEM_ICONV=OFF -DSDL_LIBSAMPLERATE=OFF \
+    -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF \
+    -DSDL_ALSA=OFF -DSDL_JACK=OFF -DSDL_ESD=OFF -DSDL_PIPEWIRE=OFF -DSDL_PULSEAUDIO=OFF \
+    -DSDL_ARTS=OFF -DSDL_NAS=OFF -DSDL_SNDIO=OFF -DSDL_OSS=OFF -DSDL_X11=OFF -DSDL_WAYLAND=OFF \
+    -DSDL_KMSDRM=OFF -DSDL_RPI=OFF -DSDL_VULKAN=OFF -DSDL_RENDER_D3D=OFF -DSDL_RPATH=OFF
+}
+build_sdl2_image() {
+  cmake_lib sdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
+    -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
+    -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF \
+    -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
+    -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+    -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_SVG=OFF \
+    -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+}
+build_sdl2_ttf() {
+  cmake_lib sdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+    -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
+}
+build_sdl2_mixer() {
+  cmake_lib sdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
+    -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF \
+    -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DVorbis_vorbisfile_LIBRARY="$prefix/lib/libvorbisfile.a" \
+    -DVorbis_vorbisfile_INCLUDE_PATH="$prefix/include"
+}
+
+# Builds the named libraries one after another, each unless already done, timing each.
+in_order() {
+  local name started
+  for name in "$@"; do
+    built "$name" && continue
+    started=$SECONDS
+    "build_${name//-/_}" || { echo "web.sh: building $name failed" >&2; return 1; }
+    stamp "$name"
+    echo "Built $name ($((SECONDS - started)) s)"
+  done
+}
+
+# Waits for every background build; fails if one did.
+wait_all() {
+  local pid failed=0
+  for pid in "$@"; do wait "$pid" || failed=1; done
+  [ "$failed" -eq 0 ] || exit 1
+}
+
 build_deps() {
   fetch zlib zlib
   fetch libpng1.6 libpng
@@ -107,69 +184,16 @@ build_deps() {
   fetch libsdl2-ttf sdl2-ttf
   fetch libsdl2-mixer sdl2-mixer
 
-  if ! built zlib; then
-    echo "Building zlib"
-    (cd "$deps/src/zlib" && CFLAGS="$cflags" emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
-      emmake make -j "$jobs" libz.a >/dev/null && emmake make install >/dev/null)
-    stamp zlib
-  fi
-  if ! built libpng; then
-    echo "Building libpng"
-    cmake_lib libpng -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-      -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-    stamp libpng
-  fi
-  if ! built freetype; then
-    echo "Building FreeType"
-    cmake_lib freetype -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
-      -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
-      -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-    stamp freetype
-  fi
-  if ! built libogg; then
-    echo "Building libogg"
-    cmake_lib libogg -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF
-    stamp libogg
-  fi
-  if ! built libvorbis; then
-    echo "Building libvorbis"
-    cmake_lib libvorbis -DOGG_ROOT="$prefix" -DOGG_LIBRARY="$prefix/lib/libogg.a" \
-      -DOGG_INCLUDE_DIR="$prefix/include" -DBUILD_TESTING=OFF
-    stamp libvorbis
-  fi
-  if ! built sdl2; then
-    echo "Building SDL2"
-    cmake_lib sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
-      -DSDL_THREADS=OFF
-    stamp sdl2
-  fi
-  if ! built sdl2-image; then
-    echo "Building SDL2_image"
-    cmake_lib sdl2-image -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
-      -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_TIF=OFF \
-      -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_BMP=OFF \
-      -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
-      -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-      -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_SVG=OFF \
-      -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a" \
-      -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-    stamp sdl2-image
-  fi
-  if ! built sdl2-ttf; then
-    echo "Building SDL2_ttf"
-    cmake_lib sdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
-      -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2"
-    stamp sdl2-ttf
-  fi
-  if ! built sdl2-mixer; then
-    echo "Building SDL2_mixer"
-    cmake_lib sdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
-      -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
-      -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_CMD=OFF \
-      -DSDL2MIXER_VORBIS_VORBISFILE_SHARED=OFF -DVorbis_vorbisfile_LIBRARY="$prefix/lib/libvorbisfile.a" \
-      -DVorbis_vorbisfile_INCLUDE_PATH="$prefix/include"
-    stamp sdl2-mixer
-  fi
+  echo "Building the libraries"
+  # SDL2 needs none of the others; the rest need zlib, and Vorbis needs Ogg.
+  in_order sdl2 & local sdl=$!
+  in_order zlib && { in_order libpng & local png=$!; in_order freetype & local ft=$!
+                     in_order libogg libvorbis & local ogg=$!; wait_all "$png" "$ft" "$ogg"; }
+  wait_all "$sdl"
+  in_order sdl2-image & local image=$!
+  in_order sdl2-ttf & local ttf=$!
+  in_order sdl2-mixer & local mixer=$!
+  wait_all "$image" "$ttf" "$mixer"
 }
 
 build_deps
@@ -191,10 +215,24 @@ cmake --build "$build/game" -j "$jobs"
 # progress bar.
 site="$build/site"
 rm -rf "$site" && mkdir -p "$site"
-cp web/index.html web/page.js "$site/"
+cp web/index.html web/page.js web/manifest.webmanifest "$site/"
 cp "$build/game/jadekey.js" "$build/game/jadekey.wasm" "$build/game/jadekey.data" "$site/"
 (cd "$site" && printf '{"jadekey.js": %d, "jadekey.wasm": %d, "jadekey.data": %d}\n' \
   "$(stat -c %s jadekey.js)" "$(stat -c %s jadekey.wasm)" "$(stat -c %s jadekey.data)" > files.json)
+
+# The installed game's icons: the title's lettering and key on the logo screen's colour.
+for size in 192 512; do
+  width=$((size * 15 / 16))
+  rsvg-convert -w "$width" -a -b '#1B1530' --page-width "$size" --page-height "$size" \
+    --left $(((size - width) / 2)) --top $(((size - width * 360 / 1400) / 2)) \
+    assets/art/sprites/title_0.svg -o "$site/icon-$size.png"
+done
+
+# The service worker that keeps this version for offline play, with its list of files and
+# their revisions written by Workbox (web/offline).
+echo "Writing the service worker"
+(cd web/offline && { [ -d node_modules/workbox-build ] && [ node_modules/.package-lock.json -nt package-lock.json ] ||
+  npm ci --no-audit --no-fund --loglevel=error >/dev/null; } && node write_service_worker.js "$site")
 echo "The web version is in build-web/site ($(du -sh "$site" | cut -f1))"
 
 if $serve; then

@@ -31,6 +31,33 @@
   if (!storage)
     message('This browser does not let the game keep saved games (IndexedDB is not available, as in some private windows). You can play, but your progress will be lost when the page closes.', true);
 
+  // ---- sound that starts with the first touch ----------------------------------------
+  // The title music makes its AudioContext before the player has touched anything, and a
+  // browser keeps such a context suspended until the page resumes it during a gesture. A
+  // touch only counts as one when it ends (its start does not, and SDL cancels the mouse
+  // events that would follow), so every context the game makes is resumed on the release of
+  // a touch, a click or a key, whenever that first comes.
+  var audioContexts = [], pageHidden = false;
+  ['AudioContext', 'webkitAudioContext'].forEach(function (name) {
+    var Original = window[name];
+    if (typeof Original !== 'function') return;
+    var Kept = class extends Original {
+      constructor(options) { super(options); audioContexts.push(this); }
+    };
+    window[name] = Kept;
+  });
+  function resumeSound() {
+    if (pageHidden) return;
+    audioContexts.forEach(function (context) {
+      if (context.state === 'suspended') context.resume().catch(function () {});
+    });
+  }
+  ['pointerup', 'touchend', 'click', 'keydown', 'keyup'].forEach(function (type) {
+    window.addEventListener(type, resumeSound, true);
+  });
+  status.audioContexts = function () { return audioContexts.slice(); };
+  status.audioStates = function () { return audioContexts.map(function (c) { return c.state; }); };
+
   // ---- full screen, kept out of the picture where there is a letterbox ----------------
   function fullScreenNow() { return !!(document.fullscreenElement || document.webkitFullscreenElement); }
   function toggleFullScreen() {
@@ -55,17 +82,33 @@
   // While the name box is up, the hidden field has the focus (a phone shows its keyboard
   // for it). What is typed there goes to the game as text and Backspace presses, worked out
   // from the field's value, so a phone keyboard's word suggestions arrive right too.
-  var textWanted = false, mirror = [];
+  var textWanted = false, mirror = [], edited = false;
   function key(code) { Module.ccall('jadekey_key', null, ['number'], [code]); }
   function typed(text) { Module.ccall('jadekey_typed', null, ['string'], [text]); }
+  // The name the box offers, as the game shows it.
+  function offeredName() {
+    try { return JSON.parse(Module.ccall('jadekey_view', 'string', [], [])).typed || ''; } catch (e) { return ''; }
+  }
+  // The field starts with the offered name selected: a phone keyboard's first letter then
+  // replaces it (the difference from the mirror sends the Backspaces), and Enter keeps it.
+  function selectOffered() { field.setSelectionRange(0, field.value.length); }
   function wantTextField(wanted) {
     textWanted = wanted;
-    field.value = '';
-    mirror = [];
-    if (wanted) field.focus({ preventScroll: true });
+    field.value = wanted ? offeredName() : '';
+    mirror = Array.from(field.value);
+    edited = false;
+    if (wanted) { field.focus({ preventScroll: true }); selectOffered(); }
     else field.blur();
   }
+  // Until the player has typed, the offered name stays selected when the field gets its
+  // focus back.
+  function focusField() {
+    if (!textWanted) return;
+    field.focus({ preventScroll: true });
+    if (!edited) selectOffered();
+  }
   field.addEventListener('input', function () {
+    edited = true;
     var now = Array.from(field.value), same = 0;
     while (same < now.length && same < mirror.length && now[same] === mirror[same]) same++;
     for (var i = same; i < mirror.length; i++) key(8);
@@ -83,8 +126,63 @@
   });
   // A tap on the game while the name box is up gives the field its focus back (a phone
   // shows its keyboard only for a focus given during a tap).
-  canvas.addEventListener('pointerup', function () { if (textWanted) field.focus({ preventScroll: true }); });
-  canvas.addEventListener('touchend', function () { if (textWanted) field.focus({ preventScroll: true }); });
+  canvas.addEventListener('pointerup', focusField);
+  canvas.addEventListener('touchend', focusField);
+
+  // ---- turning the phone ----------------------------------------------------------------
+  // In portrait the picture is letterboxed small; once per visit, a quiet line under it
+  // suggests turning the phone. It takes no touch and fades by itself.
+  var hint = $('turn-hint'), hintOffered = false, hintTimer = null;
+  function portrait() { return window.innerHeight > window.innerWidth * 1.1; }
+  function hideHint() { hint.className = ''; }
+  function offerTurnHint() {
+    if (hintOffered || !portrait() || !status.firstPictureAt) return;
+    hintOffered = true;
+    status.turnHints = (status.turnHints || 0) + 1;
+    hint.textContent = 'Turn your phone sideways for a bigger picture';
+    hint.className = 'shown';
+    hintTimer = setTimeout(hideHint, 6000);
+  }
+  window.addEventListener('resize', function () {
+    if (!portrait() && hintTimer) { clearTimeout(hintTimer); hintTimer = null; hideHint(); }
+    offerTurnHint();
+  });
+
+  // ---- the page going out of sight ---------------------------------------------------
+  // When the tab is hidden or the page closes, the game keeps the player's place (its resume
+  // file and the save folder copied into IndexedDB) and its sound pauses; it carries on when
+  // the page is seen again. Builds of the game without those calls still get the sound paused.
+  function pageGoes() {
+    if (pageHidden) return;
+    pageHidden = true;
+    if (typeof Module._jadekey_page_hidden === 'function') Module._jadekey_page_hidden();
+    audioContexts.forEach(function (context) {
+      if (context.state === 'running') { context.pausedByPage = true; context.suspend().catch(function () {}); }
+    });
+  }
+  function pageComes() {
+    if (!pageHidden) return;
+    pageHidden = false;
+    audioContexts.forEach(function (context) {
+      if (context.pausedByPage) { context.pausedByPage = false; context.resume().catch(function () {}); }
+    });
+    if (typeof Module._jadekey_page_shown === 'function') Module._jadekey_page_shown();
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (!status.firstPictureAt) return;
+    if (document.visibilityState === 'hidden') pageGoes(); else pageComes();
+  });
+  window.addEventListener('pagehide', function () { if (status.firstPictureAt) pageGoes(); });
+  window.addEventListener('pageshow', function (event) { if (event.persisted && document.visibilityState !== 'hidden') pageComes(); });
+
+  // ---- offline play ----------------------------------------------------------------------
+  // The service worker (written by tools/web.sh) keeps this version of the game for play
+  // without a connection. It is registered once the game runs, so its copying never slows
+  // the first download; a newer version waits until the game is next opened.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext || params.get('offline') === 'no') return;
+    navigator.serviceWorker.register('sw.js').catch(function (error) { console.warn('The game cannot be kept for offline play: ' + error.message); });
+  }
 
   // ---- download with real progress ----------------------------------------------------
   var files = ['jadekey.js', 'jadekey.wasm', 'jadekey.data'];
@@ -134,6 +232,8 @@
         $('loading').style.display = 'none';
         if (canFullScreen) { fullButton.className = ''; placeFullScreenButton(); }
         canvas.focus();
+        offerTurnHint();
+        keepForOffline();
       },
       problem: function (text) { status.problems.push(text); console.error('The Jade Key: ' + text); message(text); },
     },

@@ -18,7 +18,12 @@ test.after(() => server.close());
 
 const inChapter2 = v => v.chapter >= 2;
 
-test('the page loads with no console error and shows the logo, title and main menu like the desktop', async () => {
+// The desktop's renders to compare with: JADEKEY_DESKTOP, else the desktop build's program;
+// with neither (tools/web.sh alone makes no desktop program), the comparison is skipped.
+const desktop = process.env.JADEKEY_DESKTOP || path.resolve(__dirname, '../../build/jadekey');
+const noDesktop = fs.existsSync(desktop) ? false : `no desktop build at ${desktop} to compare with (set JADEKEY_DESKTOP)`;
+
+test('the page loads with no console error and shows the logo, title and main menu', async t => {
   const b = await launch();
   try {
     await open(b.page, server.url);
@@ -29,11 +34,13 @@ test('the page loads with no console error and shows the logo, title and main me
       await b.page.waitForTimeout(300);
       shots[screen] = PNG.sync.read(await b.page.locator('#canvas').screenshot());
     }
-    for (const [screen, shot] of Object.entries(shots)) {
-      const difference = closestDesktopRender(screen, shot);
-      assert.ok(difference < 10, `${screen} differs from the desktop's picture by ${difference.toFixed(1)} on average`);
-    }
     assert.deepEqual(b.errors, []);
+    await t.test('and they look like the desktop\'s', { skip: noDesktop }, () => {
+      for (const [screen, shot] of Object.entries(shots)) {
+        const difference = closestDesktopRender(screen, shot);
+        assert.ok(difference < 10, `${screen} differs from the desktop's picture by ${difference.toFixed(1)} on average`);
+      }
+    });
   } finally { await b.close(); }
 });
 
@@ -111,7 +118,6 @@ async function assertMessage(page, pattern) {
 // The web's screenshot against the desktop's headless renders of that screen at several
 // ticks (the logo and the titles move); the mean difference per colour channel of the
 // closest one, 0 to 255.
-const desktop = process.env.JADEKEY_DESKTOP || path.resolve(__dirname, '../../build/jadekey');
 function closestDesktopRender(screen, shot) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jadekey-render-'));
   try {

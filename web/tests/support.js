@@ -9,7 +9,8 @@ const { chromium } = require('playwright-core');
 
 const site = process.env.JADEKEY_SITE || path.resolve(__dirname, '../../build-web/site');
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.json': 'application/json', '.data': 'application/octet-stream' };
+                '.json': 'application/json', '.data': 'application/octet-stream', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
 function serve() {
   const server = http.createServer((req, res) => {
@@ -33,7 +34,8 @@ async function launch(options = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--autoplay-policy=user-gesture-required'],
+    // Chromium's own autoplay policy: no flag that lets sound play before a gesture.
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
     viewport: { width: 800, height: 480 },
     deviceScaleFactor: 1,
     ...options,
