@@ -156,6 +156,7 @@
     if (pageHidden) return;
     pageHidden = true;
     if (typeof Module._jadekey_page_hidden === 'function') Module._jadekey_page_hidden();
+    if (Module.jadekey && Module.jadekey.keepNow) Module.jadekey.keepNow(); // the page may close before IndexedDB has it
     audioContexts.forEach(function (context) {
       if (context.state === 'running') { context.pausedByPage = true; context.suspend().catch(function () {}); }
     });

@@ -11,9 +11,62 @@ Module['preRun'].push(function () {
   addRunDependency('saved-files');
   FS.syncfs(true, function (error) {
     if (error) page.storageFailed('Your saved game could not be read from this browser\'s storage (' + error + ').');
+    keptCopies.restore();
     removeRunDependency('saved-files');
   });
 });
+
+// Copying the save folder into IndexedDB takes a moment, and a page that closes does not
+// wait for it. So when the page goes, the player's small files (the place in the chapter,
+// the save, the settings) are also copied at once into the page's local storage, and on the
+// next visit a copy newer than IndexedDB's wins.
+var keptCopies = (function () {
+  var prefix = 'jadekey-save:';
+  var largest = 256 * 1024;
+  function storage() { try { return window.localStorage; } catch (e) { return null; } }
+  function kept(name) { return /\.(ini|txt)$/.test(name); }
+  function keepNow() {
+    var store = storage();
+    if (!store) return;
+    FS.readdir('/save').forEach(function (name) {
+      if (!kept(name)) return;
+      var path = '/save/' + name;
+      try {
+        var stat = FS.stat(path);
+        if (!FS.isFile(stat.mode) || stat.size > largest) return;
+        store.setItem(prefix + name, JSON.stringify({ time: stat.mtime.getTime(), text: FS.readFile(path, { encoding: 'utf8' }) }));
+      } catch (e) { /* the storage is full or refused: IndexedDB's copy is still on its way */ }
+    });
+  }
+  function restore() {
+    var store = storage();
+    if (!store) return;
+    for (var i = store.length - 1; i >= 0; --i) {
+      var key = store.key(i);
+      if (!key || key.indexOf(prefix) !== 0) continue;
+      var name = key.slice(prefix.length), path = '/save/' + name;
+      try {
+        var copy = JSON.parse(store.getItem(key));
+        var there = FS.analyzePath(path).exists ? FS.stat(path).mtime.getTime() : -1;
+        if (kept(name) && copy.time > there) {
+          FS.writeFile(path, copy.text);
+          FS.utime(path, copy.time, copy.time);
+        }
+      } catch (e) { /* a damaged copy is left to the game's own checks of IndexedDB's */ }
+    }
+  }
+  // IndexedDB holds everything written before `since`: the copies made until then can go.
+  function forget(since) {
+    var store = storage();
+    if (!store) return;
+    for (var i = store.length - 1; i >= 0; --i) {
+      var key = store.key(i);
+      if (!key || key.indexOf(prefix) !== 0) continue;
+      try { if (JSON.parse(store.getItem(key)).time <= since) store.removeItem(key); } catch (e) { store.removeItem(key); }
+    }
+  }
+  return { keepNow: keepNow, restore: restore, forget: forget };
+})();
 
 Module['jadekey'] = (function () {
   var storing = false, again = false;
@@ -22,10 +75,11 @@ Module['jadekey'] = (function () {
     if (!page.storage) return;
     if (storing) { again = true; return; }
     storing = true;
+    var started = Date.now();
     FS.syncfs(false, function (error) {
       storing = false;
       if (error) page.storageFailed('Your progress could not be stored in this browser (' + error + ').');
-      else page.stored();
+      else { keptCopies.forget(started - 1); page.stored(); }
       if (again) { again = false; storeSaves(); }
     });
   }
@@ -34,6 +88,7 @@ Module['jadekey'] = (function () {
     toggleFullScreen: page.toggleFullScreen,
     wantTextField: page.wantTextField,
     storeSaves: storeSaves,
+    keepNow: keptCopies.keepNow,
     firstPicture: page.firstPicture,
     problem: page.problem,
     softwareRenderer: function () { return page.softwareRenderer; },

@@ -181,15 +181,16 @@ test('a tap and then a reload keep the line the tap reached', async t => {
     }
     await playUntil(b.page, v => v.screen === 'myroom_chapter_01' && v.overlay === '' && !v.look_picker && v.options === 0,
                     { how: 'touch', name: 'Ivy' });
-    await b.page.waitForTimeout(1500); // the place is written once the line has waited a moment
-    await b.page.waitForTimeout(300);
+    await tap(b.page, 700, 470, 'touch'); // a line past the title card: there is a place to keep
+    await b.page.waitForTimeout(1800); // the place is written once the line has waited a moment
     const before = (await storedFiles(b.page))['/save/resume.ini'];
     assert.ok(before, 'IndexedDB holds no resume.ini while a line waits');
     await tap(b.page, 700, 470, 'touch');
     await b.page.waitForTimeout(50);
     await b.page.reload();
     await open(b.page, server.url);
-    const after = (await storedFiles(b.page))['/save/resume.ini'];
+    // What the game finds in its save folder when it starts again.
+    const after = await b.page.evaluate(() => FS.readFile('/save/resume.ini', { encoding: 'utf8' }));
     assert.notEqual(after, before, 'the reload went back to the line before the tap');
   } finally { await b.close(); }
 });
