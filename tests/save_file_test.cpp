@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -298,6 +299,56 @@ TEST(SaveFile, AKilledWriterNeverLeavesAHalfWrittenSave) {
                 << "name and numbers from different saves";
         }
     }
+}
+
+// Over the system's limit on file size (ulimit -f) a save fails as a write: the program goes
+// on, the old save stays, and no temporary file is left.
+TEST(SaveFile, AWriteOverTheFileSizeLimitFailsAsAWrite) {
+    const auto dir = temp_dir("file-size");
+    const auto file = dir / "savegame.ini";
+    ASSERT_TRUE(state::save_game(played(), file));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit small{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &small);
+        state::game_state big = played();
+        big.player_name = std::string(20000, 'b');
+        const state::save_result r = state::save_game(big, file);
+        int left = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            left += entry.path().filename().string().ends_with(".tmp") ? 1 : 0;
+        _exit(!r && !r.problem.empty() && left == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save claimed success, or left a temporary file";
+    state::game_state back;
+    state::load_game(back, file);
+    EXPECT_EQ(back, played());
+}
+
+// A write cut short by a kill leaves its temporary file; the next start of the game removes
+// it, but never one that a running program is still writing.
+TEST(SaveFile, TemporaryFilesLeftByAKillAreRemovedAtTheNextStart) {
+    const auto dir = temp_dir("left-temporary");
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string left = ".savegame.ini." + std::to_string(gone) + ".0badf00d.tmp";
+    const std::string left_resume = ".resume.ini." + std::to_string(gone) + ".12345678.tmp";
+    const std::string busy = ".savegame.ini." + std::to_string(getppid()) + ".0badf00d.tmp";
+    const std::string others = ".notes.1.tmp"; // not the safe writer's
+    for (const auto& name : {left, left_resume, busy, others})
+        write_text(dir / name, "[save1]\nplayer_name = half\n");
+    { headless::session s(testing_support::real_data(), dir / "savegame.ini"); }
+    EXPECT_FALSE(std::filesystem::exists(dir / left));
+    EXPECT_FALSE(std::filesystem::exists(dir / left_resume));
+    EXPECT_TRUE(std::filesystem::exists(dir / busy));
+    EXPECT_TRUE(std::filesystem::exists(dir / others));
 }
 
 TEST(Numbers, FormatAndParse) {
