@@ -9,7 +9,7 @@ std::string to_text(const diagnostic& d) {
     std::string out = printable(d.file);
     if (!out.empty()) {
         if (d.line > 0)
-            out += ":" + std::to_string(d.line);
+            out.append(":").append(std::to_string(d.line));
         out += ": ";
     }
     if (d.level == severity::warning)

@@ -71,7 +71,9 @@ std::string draws_text(const std::vector<double>& draws) {
     for (double d : draws) {
         char number[40];
         std::snprintf(number, sizeof number, "%.17g", d);
-        out += (out.empty() ? "" : " ") + std::string(number);
+        if (!out.empty())
+            out += ' ';
+        out += number;
     }
     return out;
 }
