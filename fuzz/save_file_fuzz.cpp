@@ -25,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto d =
             std::filesystem::temp_directory_path() / ("jadekey-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
+        // Removed when the fuzzer ends, so a run leaves the temporary folder as it found it.
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(std::filesystem::temp_directory_path(ec) /
+                                            ("jadekey-fuzz-" + std::to_string(::getpid())),
+                                        ec);
+        });
         return d;
     }();
     const auto file = dir / "savegame.ini";

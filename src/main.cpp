@@ -1,4 +1,5 @@
 // jadekey: plays The Jade Key, or runs one of the studio's tools.
+#include "engine/left_writes.hpp"
 #include "platform/sdl/sdl_app.hpp"
 #include "story/chapter_model.hpp"
 #include "tools/commands.hpp"
@@ -57,6 +58,7 @@ bool number(const char* text, long long low, long long high, long long& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::keep_large_writes_from_ending_the_program();
     tools::run_options options;
     std::string data_dir, check_dir, map_dir, mode = "play";
     bool windowed = false, first_frame_only = false, json = false, watch = false;

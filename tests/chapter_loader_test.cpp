@@ -310,3 +310,67 @@ TEST(Checker, MeasuresTheLineAsShownWithTheFollowerCountFilledIn) {
 }
 
 } // namespace
+
+namespace {
+
+// The box-fit check measures every kind of line the dialogue box shows: a plain line, each
+// reply of a choice, each variant of a line, and the look picker's line. Each is written
+// first as long as the box holds, then one word longer; only the longer one is told, on its
+// own line of the file.
+TEST(Checker, EveryKindOfLineIsMeasuredAgainstTheDialogueBox) {
+    const auto width = [](std::string_view text) { return 10.0 * text.size(); };
+    story::box_fit fit;
+    fit.width = width;
+    std::string longest = "word";
+    // A plain line grown until the checker tells it: the last length it accepted.
+    auto told = [&](const std::string& text) {
+        const story::chapter c = parse("chapter 1\ntitle \"Fit\"\nmusic bgm_calm_night\n"
+                                       "0  story  " +
+                                       text + "\n1  end\n");
+        return !story::check_lines_fit(c, fit).empty();
+    };
+    while (!told(longest + " word"))
+        longest += " word";
+    ASSERT_GT(longest.size(), 200u) << "the box holds more than one text line";
+    const std::string too_long = longest + " word";
+    struct kind {
+        const char* what;
+        std::string (*chapter)(const std::string& text);
+        int line; // where the line stands in the file
+    };
+    const kind kinds[] = {
+        {"a reply",
+         [](const std::string& text) {
+             return "chapter 1\ntitle \"Fit\"\nmusic bgm_calm_night\n"
+                    "0  story  [choice] Pick.\n      A  Left\n      B  Right\n"
+                    "1  reply player\n      A  Fine.\n      B  " +
+                    text + "\n2  end\n";
+         },
+         9},
+        {"a variant",
+         [](const std::string& text) {
+             return "chapter 1\ntitle \"Fit\"\nmusic bgm_calm_night\n"
+                    "0  story  [choice] Pick.\n      A  Left\n      B  Right\n"
+                    "1  reply player\n      A  Fine.\n      B  Fine.\n"
+                    "2  Sophia\n      A  Left then.\n      B  " +
+                    text + "\n3  end\n";
+         },
+         12},
+        {"the look picker's line",
+         [](const std::string& text) {
+             return "chapter 1\ntitle \"Fit\"\nmusic bgm_calm_night\n"
+                    "0  story  [look] " +
+                    text + "\n1  end\n";
+         },
+         4},
+    };
+    for (const kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        EXPECT_TRUE(story::check_lines_fit(parse(k.chapter(longest)), fit).empty());
+        const auto problems = story::check_lines_fit(parse(k.chapter(too_long)), fit);
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].line, k.line);
+    }
+}
+
+} // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 namespace {
 
 using namespace testing_support;
@@ -49,6 +51,42 @@ TEST(ChapterStats, EveryChapterOfTheGameHasATapForEachFrameOnEachPath) {
         EXPECT_GT(s.words_read.shortest, 0);
         EXPECT_LE(s.words_read.longest, s.words);
     }
+}
+
+// A very long plain chapter is counted like a short one: the walk does not grow the stack
+// with the chapter's length (here with the 1 MB stack a small device's thread may have).
+TEST(ChapterStats, AVeryLongChapterIsCountedInASmallStack) {
+    constexpr int frames = 30000;
+    std::string text =
+        "chapter 3\ntitle \"Long\"\nmusic bgm_calm_night\n0  story  [backdrop 12] One.\n";
+    for (int f = 1; f < frames; ++f)
+        text += std::to_string(f) + "  Sophia  More.\n";
+    text += std::to_string(frames) + "  end\n";
+    const story::chapter c = parse(text, "chapters/chapter_03.story");
+    tools::chapter_stats s;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 1 << 20);
+    pthread_t thread;
+    struct job {
+        const story::chapter* c;
+        tools::chapter_stats* s;
+    } work{&c, &s};
+    ASSERT_EQ(pthread_create(
+                  &thread, &attr,
+                  [](void* p) -> void* {
+                      auto* w = static_cast<job*>(p);
+                      *w->s = tools::stats_of(*w->c);
+                      return nullptr;
+                  },
+                  &work),
+              0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_EQ(s.lines, frames);
+    EXPECT_EQ(s.taps.shortest, frames + 2); // each frame, the end and the final tap
+    EXPECT_EQ(s.taps.longest, frames + 2);
+    EXPECT_EQ(s.words_read.longest, frames);
 }
 
 TEST(ChapterStats, TheCommandPrintsTheFiguresAndTheirJson) {

@@ -318,6 +318,38 @@ TEST(CheckCommand, JsonHoldsTheSameProblemsInTheSameOrderAsTheText) {
     EXPECT_FALSE(summary.at("ok").flag);
 }
 
+// Control bytes and broken UTF-8 in a line are refused with the file and line, and the
+// terminal is never sent the raw bytes: they are printed as \xNN.
+TEST(CheckCommand, ControlBytesAndBrokenUtf8AreRefusedAndPrintedEscaped) {
+    const fs::path dir = temp_dir("unprintable") / "odd\x1b[2Jfolder";
+    fs::create_directories(dir);
+    std::vector<std::string> lines =
+        lines_of(read_text(fs::path(JADEKEY_FIXTURES_DIR) / "writer_tools" / "chapter_03.story"));
+    ASSERT_EQ(lines[3], "0  story  [backdrop 12] One.");
+    lines[3] = "0  story  [backdrop 12] One\x1b[31m red.";
+    lines[4] = "1  Sophia  Tw\xC3(o.";
+    lines[5] = std::string("2  Chris  Thr\0ee.", 18);
+    lines[6] = "3  Lily  [sound sfx_thud] Fo\x7Fur.";
+    std::string text;
+    for (const auto& l : lines)
+        text += l + "\n";
+    write_text(dir / "chapter_03.story", text);
+    const program_run run = run_game_program({"--check", dir.string()});
+    EXPECT_EQ(run.exit_code, 1) << run.output;
+    const std::string file =
+        temp_dir("unprintable").string() + "/odd\\x1B[2Jfolder/chapter_03.story";
+    for (const char* expected :
+         {":4: a control character at column 28;", ":5: a byte that is not UTF-8 at column 14;",
+          ":6: a control character at column 14;", ":7: a control character at column 29;"})
+        EXPECT_NE(run.output.find(file + expected), std::string::npos) << expected << " in\n"
+                                                                       << run.output;
+    EXPECT_EQ(run.output.find_first_of(std::string("\x7f\xC3", 2)), std::string::npos)
+        << "DEL or a broken UTF-8 byte reached the terminal";
+    for (const char c : run.output)
+        EXPECT_TRUE(c == '\n' || c == '\t' || static_cast<unsigned char>(c) >= 0x20)
+            << "byte " << int(c) << " reached the terminal";
+}
+
 TEST(CheckCommand, TheGamesOwnChaptersAreSoundInJsonToo) {
     const run_result r = run_check("--json");
     EXPECT_EQ(r.status, 0);

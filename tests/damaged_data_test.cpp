@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,6 +86,33 @@ TEST(DamagedData, EachGivesAClearMessageAndStopsBeforeTheFirstPicture) {
                                                                                   << out.output;
         EXPECT_EQ(out.output.find("first picture presented"), std::string::npos)
             << c.what << ": the game played";
+    }
+}
+
+// A pipe in place of a picture or a font (something that would wait for a writer forever)
+// is named at start, and the game stops rather than hanging: `timeout` would end a hang
+// with status 124.
+TEST(DamagedData, APipeInPlaceOfAPictureOrAFontIsNamedAndNeverWaitedOn) {
+    for (const char* file : {"art/sprites/button_choice_a_0.png", "fonts/Lato-Bold.ttf"}) {
+        SCOPED_TRACE(file);
+        const fs::path data = spoiled_copy("pipe", file, [](const fs::path& f) {
+            fs::remove(f);
+            ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+        });
+        const std::string command = "timeout 20 " + std::string(JADEKEY_BINARY) +
+                                    " --windowed --first-frame-only --save-dir '" +
+                                    (data.parent_path() / "save").string() + "' --data '" +
+                                    data.string() + "' 2>&1";
+        outcome out;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[512];
+        while (pipe && fgets(buffer, sizeof buffer, pipe))
+            out.output += buffer;
+        out.status = pipe ? pclose(pipe) : -1;
+        EXPECT_EQ(out.status >> 8, 1) << "124 is a hang:\n" << out.output;
+        EXPECT_NE(out.output.find(fs::path(file).filename().string() + ": not a regular file"),
+                  std::string::npos)
+            << out.output;
     }
 }
 

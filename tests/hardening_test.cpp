@@ -499,6 +499,12 @@ void case_the_name() {
     EXPECT_EQ(s.state().player_name, "Player");
     enter_name("Zo\xF0\x9F\x8C\xB4\xC3\xAB"); // an emoji the font lacks is refused
     EXPECT_EQ(s.state().player_name, "Zo\xC3\xAB");
+    // A name of characters that show nothing (a soft hyphen, a combining grapheme joiner,
+    // a no-break space) would leave the name tag empty: the offered name is kept.
+    for (const char* unseen : {"\xC2\xAD", "\xCD\x8F", "\xCD\x8F\xC2\xAD \xC2\xA0"}) {
+        enter_name(unseen);
+        EXPECT_EQ(s.state().player_name, "Player") << "typed " << unseen;
+    }
     // The check measures `{name}` lines with the widest name: a line that fits with
     // "Player" but not with that name is told.
     const auto width = [](std::string_view text) { return 10.0 * text.size(); };

@@ -4,6 +4,7 @@
 #include "engine/question_box.hpp"
 #include "state/save_file.hpp"
 #include "views/history_overlay.hpp"
+#include "story/name_rules.hpp"
 #include "story/resume_file.hpp"
 #include "support.hpp"
 #include "tools/journal_replay.hpp"
@@ -475,6 +476,92 @@ TEST(Resume, HostileFilesFallBackToTheTitleCard) {
     g.s.game().start_at(story::main_menu);
     press(g.s, "button_continue");
     EXPECT_GE(g.story().frame(), 20);
+}
+
+// A resume file written with a valid integrity line but forged inside still plays by the
+// game's rules: a follower draw is one the game could have made, and a name is one the name
+// box would have taken. A file whose start or order of ticks the chapter could not have
+// made is not used; and one changed after it was written (its integrity line no longer
+// matching) is not used either.
+TEST(Resume, AForgedFileStaysWithinTheGamesRules) {
+    std::string good;
+    {
+        game g("resume-forge-source");
+        g.s.game().start_at(story::main_menu);
+        press(g.s, "button_continue"); // no save: chapter 1
+        auto drew_and_named = [&] {
+            bool drew = false, named = false;
+            for (const story::journal_entry& e : g.story().journal().entries) {
+                drew = drew || !e.draws.empty();
+                named = named || e.name.has_value();
+            }
+            return drew && named;
+        };
+        tools::bot_options o;
+        o.name = "Ash";
+        g.play_until(drew_and_named, o);
+        g.s.step(400);
+        good = story::resume_text(g.story().journal());
+    }
+    const std::optional<story::journal> read = story::parse_resume(good);
+    ASSERT_TRUE(read.has_value());
+    auto continue_with = [](const std::string& name, const std::string& text) {
+        auto g = std::make_unique<game>(name);
+        std::ofstream(g->dir / story::resume_file_name, std::ios::binary) << text;
+        g->s.game().start_at(story::main_menu);
+        press(g->s, "button_continue");
+        return g;
+    };
+    {
+        story::journal forged = *read;
+        std::string flood;
+        for (int i = 0; i < 300; ++i)
+            flood += "\xF0\x9F\x8C\xB4"; // an emoji the font lacks
+        flood += "<b>[backdrop 3]</b>{followers}";
+        for (story::journal_entry& e : forged.entries) {
+            for (double& d : e.draws)
+                d = 1e15;
+            if (e.name)
+                e.name = flood;
+        }
+        auto g = continue_with("resume-forged", story::resume_text(forged));
+        ASSERT_GT(g->story().frame(), 0) << "the forged file was not picked up at all";
+        const state::game_state& s = g->s.state();
+        EXPECT_LT(s.followers, 452 + 20 * 20) << "a gain is at most 8 and the popularity";
+        EXPECT_TRUE(story::name_fits(s.player_name)) << s.player_name;
+        for (const char32_t c : engine::code_points(s.player_name))
+            EXPECT_TRUE(story::allowed_in_name(c)) << s.player_name;
+        EXPECT_EQ(s.player_name.find("\xF0"), std::string::npos);
+    }
+    struct spoiled {
+        const char* what;
+        std::function<void(story::journal&)> change;
+    };
+    const spoiled spoils[] = {
+        {"a start the chapter's opening would not make",
+         [](story::journal& j) { j.start.current_frame = 5; }},
+        {"ticks out of order",
+         [](story::journal& j) {
+             ASSERT_GE(j.entries.size(), 3u);
+             std::swap(j.entries[1].at, j.entries[2].at);
+             j.entries[1].at += 1;
+         }},
+    };
+    for (const spoiled& sp : spoils) {
+        SCOPED_TRACE(sp.what);
+        story::journal forged = *read;
+        sp.change(forged);
+        auto g = continue_with("resume-spoiled", story::resume_text(forged));
+        EXPECT_EQ(g->story().frame(), 0);
+        EXPECT_TRUE(g->story().journal().entries.empty());
+    }
+    // A change by hand after writing: the integrity line tells.
+    std::string edited = good;
+    const std::size_t at = edited.find("\nat = ", edited.find("[entry 1]"));
+    ASSERT_NE(at, std::string::npos);
+    edited.insert(at + 6, "1");
+    auto g = continue_with("resume-edited", edited);
+    EXPECT_EQ(g->story().frame(), 0);
 }
 
 // ---- New Game over a story in progress ----------------------------------------------------

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace testing_support;
@@ -155,6 +159,52 @@ TEST(Render, ChapterFramesAsPlayed) {
     horizon.backdrop(4);
     r.png.draw(horizon);
     EXPECT_EQ(end_pixel, r.png.pixel(700, 60)) << "the end frame shows backdrop 4 alone";
+}
+
+} // namespace
+
+namespace {
+
+// A backdrop swapped after start (or re-read by a live reload) is checked again before the
+// picture library sees it: a pipe in its place never holds the game up, and a small file
+// whose header claims 20000 x 20000 pixels is refused rather than decoded into gigabytes.
+// Each is told as a problem, and the frame is drawn without it.
+TEST(Render, ABackdropSwappedAfterStartIsCheckedBeforeItIsDecoded) {
+    namespace fs = std::filesystem;
+    const fs::path data = copy_of_game_data("swapped-backdrops");
+    platform::asset_paths assets{data};
+    platform::png_renderer png{assets, real_data().sprites, 1};
+    std::vector<std::string> errors;
+    ASSERT_TRUE(png.ready(errors)) << (errors.empty() ? "" : errors[0]);
+    fs::remove(assets.backdrop(18));
+    ASSERT_EQ(::mkfifo(assets.backdrop(18).c_str(), 0600), 0);
+    fs::remove(assets.backdrop(19));
+    fs::copy_file(fs::path(JADEKEY_FIXTURES_DIR) / "hostile" / "huge_picture.png",
+                  assets.backdrop(19));
+    struct swapped {
+        int number;
+        const char* told;
+    };
+    for (const swapped& s :
+         {swapped{18, "not a regular file"}, swapped{19, "is 20000 x 20000 pixels"}}) {
+        SCOPED_TRACE(s.number);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(20); // a hang ends the child, and the test fails below
+            engine::display_list frame;
+            frame.clear({0, 0, 0});
+            frame.backdrop(s.number);
+            png.draw(frame);
+            const auto problems = png.take_problems();
+            const bool told = problems.size() == 1 && problems[0].find(s.told) != std::string::npos;
+            _exit(told ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "the draw hung or crashed";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the problem was not told";
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -164,6 +165,69 @@ TEST(SaveFile, DamagedFilesLeaveTheFieldsTheyCannotGive) {
     }
 }
 
+// A save cut off at any line end (a disk that filled, a copy that stopped) is either read as
+// the whole save it still is, or put aside for the backup; the backup is never replaced by it.
+TEST(SaveFile, ASaveCutAtAnyLineEndNeverCostsTheBackup) {
+    const auto dir = temp_dir("cut");
+    const auto file = dir / "savegame.ini";
+    state::game_state seventh = played();
+    seventh.current_chapter = 7;
+    state::game_state eighth = played();
+    eighth.current_chapter = 8;
+    eighth.followers = 999;
+    ASSERT_TRUE(state::save_game(seventh, file));
+    ASSERT_TRUE(state::save_game(eighth, file)); // the seventh is now the backup
+    const std::string whole_save = read_text(file);
+    const std::string backup = read_text(state::backup_file_for(file));
+    // The same save as an older game wrote it, with no integrity line.
+    const std::string older = whole_save.substr(0, whole_save.find("\n[save1_check]") + 1);
+    ASSERT_EQ(older.find("save1_check"), std::string::npos);
+    for (const std::string& text : {whole_save, older}) {
+        const auto lines = testing_support::lines_of(text);
+        std::string cut;
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            cut += lines[n] + "\n";
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directories(dir);
+            write_text(file, cut);
+            write_text(state::backup_file_for(file), backup);
+            state::game_state s;
+            const state::load_result found = state::load_game(s, file);
+            ASSERT_TRUE(found.loaded) << "cut after line " << n + 1;
+            const bool whole = s.current_chapter == 8;
+            if (whole) {
+                EXPECT_FALSE(found.from_backup);
+                EXPECT_EQ(s, eighth) << "cut after line " << n + 1 << ":\n" << cut;
+            } else {
+                EXPECT_TRUE(found.from_backup) << "cut after line " << n + 1 << ":\n" << cut;
+                EXPECT_EQ(s, seventh) << "cut after line " << n + 1 << ":\n" << cut;
+                EXPECT_FALSE(found.put_aside.empty()) << "the cut file is kept aside";
+            }
+            // The next chapter's end keeps a whole save as the backup.
+            state::game_state ninth = s;
+            ninth.current_chapter = 9;
+            ASSERT_TRUE(state::save_game(ninth, file));
+            state::game_state kept;
+            state::load_game(kept, state::backup_file_for(file));
+            EXPECT_EQ(kept, whole ? eighth : seventh) << "cut after line " << n + 1;
+        }
+    }
+    // Values no game could have saved: the file is damaged, the backup is read.
+    for (const char* value : {"followers = -1e308", "followers = -1", "current_chapter = 0",
+                              "sophia_love = -2", "popularity = 1e300"}) {
+        std::string forged = older;
+        const std::string key = std::string(value).substr(0, std::string(value).find(' '));
+        const std::size_t at = forged.find("\n" + key + " = ") + 1;
+        forged.replace(at, forged.find('\n', at) - at, value);
+        write_text(file, forged);
+        write_text(state::backup_file_for(file), backup);
+        state::game_state s;
+        const state::load_result found = state::load_game(s, file);
+        EXPECT_TRUE(found.from_backup) << value;
+        EXPECT_EQ(s, seventh) << value;
+    }
+}
+
 TEST(SaveFile, RandomBytesAndHugeFilesNeverCrashTheReader) {
     const auto dir = temp_dir("bytes");
     std::mt19937 random(7);
@@ -235,6 +299,56 @@ TEST(SaveFile, AKilledWriterNeverLeavesAHalfWrittenSave) {
                 << "name and numbers from different saves";
         }
     }
+}
+
+// Over the system's limit on file size (ulimit -f) a save fails as a write: the program goes
+// on, the old save stays, and no temporary file is left.
+TEST(SaveFile, AWriteOverTheFileSizeLimitFailsAsAWrite) {
+    const auto dir = temp_dir("file-size");
+    const auto file = dir / "savegame.ini";
+    ASSERT_TRUE(state::save_game(played(), file));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit small{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &small);
+        state::game_state big = played();
+        big.player_name = std::string(20000, 'b');
+        const state::save_result r = state::save_game(big, file);
+        int left = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            left += entry.path().filename().string().ends_with(".tmp") ? 1 : 0;
+        _exit(!r && !r.problem.empty() && left == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save claimed success, or left a temporary file";
+    state::game_state back;
+    state::load_game(back, file);
+    EXPECT_EQ(back, played());
+}
+
+// A write cut short by a kill leaves its temporary file; the next start of the game removes
+// it, but never one that a running program is still writing.
+TEST(SaveFile, TemporaryFilesLeftByAKillAreRemovedAtTheNextStart) {
+    const auto dir = temp_dir("left-temporary");
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string left = ".savegame.ini." + std::to_string(gone) + ".0badf00d.tmp";
+    const std::string left_resume = ".resume.ini." + std::to_string(gone) + ".12345678.tmp";
+    const std::string busy = ".savegame.ini." + std::to_string(getppid()) + ".0badf00d.tmp";
+    const std::string others = ".notes.1.tmp"; // not the safe writer's
+    for (const auto& name : {left, left_resume, busy, others})
+        write_text(dir / name, "[save1]\nplayer_name = half\n");
+    { headless::session s(testing_support::real_data(), dir / "savegame.ini"); }
+    EXPECT_FALSE(std::filesystem::exists(dir / left));
+    EXPECT_FALSE(std::filesystem::exists(dir / left_resume));
+    EXPECT_TRUE(std::filesystem::exists(dir / busy));
+    EXPECT_TRUE(std::filesystem::exists(dir / others));
 }
 
 TEST(Numbers, FormatAndParse) {

@@ -388,6 +388,33 @@ TEST(Auto, WaitsLongerOnLongerLinesAndStopsAtChoices) {
     EXPECT_TRUE(g.shell().auto_on());
 }
 
+// The auto wait is a fixed time for the setting and a fixed time more for every letter:
+// at the default two seconds, two seconds and a letter every 1.5 ticks (forty a second).
+TEST(Auto, WaitsTwoSecondsAndAFixedTimeForEachLetter) {
+    game g("auto-letters");
+    g.to_a_waiting_line(5); // a chapter of plain lines
+    ASSERT_EQ(g.shell().prefs().auto_delay, 2);
+    g.s.key(keys::p);
+    const auto& entries = g.story().journal().entries;
+    int measured = 0;
+    while (g.story().options().empty() && measured < 8 && !g.story().ended()) {
+        const std::size_t before = entries.size();
+        const long long since = g.story().ticks();
+        std::size_t letters = 0;
+        for (const unsigned char c : g.story().dialogue())
+            letters += (c & 0xC0) != 0x80;
+        while (entries.size() == before && g.story().options().empty())
+            g.s.step();
+        if (entries.back().what != story::journal_entry::kind::tap || measured++ == 0)
+            continue; // the first line was already standing when auto was switched on
+        const long long expected = 120 + static_cast<long long>(letters) * 2 * 3 / 4;
+        EXPECT_NEAR(static_cast<double>(g.story().ticks() - since), static_cast<double>(expected),
+                    2)
+            << letters << " letters: \"" << g.story().dialogue() << "\"";
+    }
+    EXPECT_GE(measured, 3);
+}
+
 TEST(Skip, PassesOnlyLinesReadBeforeAndStopsAtTheFirstUnreadLineOfAnotherPath) {
     game g("skip-read");
     g.at_chapter(3);
@@ -420,6 +447,21 @@ TEST(Skip, PassesOnlyLinesReadBeforeAndStopsAtTheFirstUnreadLineOfAnotherPath) {
     EXPECT_EQ(g.story().journal().entries.back().frame, 15);
     expect_every_reply_seen(g.story().journal());
     EXPECT_GT(g.shell().read().size(), read_first_time);
+}
+
+// A line is read once for who says it, where and what: the same words from another
+// speaker, at another frame or in another chapter are a line not yet read.
+TEST(Skip, ALineReadIsKnownByItsChapterFrameSpeakerAndWords) {
+    using shell::read_lines;
+    const std::uint64_t line = read_lines::key(3, 12, "Sophia", "Ready?");
+    EXPECT_EQ(line, read_lines::key(3, 12, "Sophia", "Ready?"));
+    EXPECT_NE(line, read_lines::key(3, 12, "Chris", "Ready?"));
+    EXPECT_NE(line, read_lines::key(3, 12, "", "Ready?"));
+    EXPECT_NE(line, read_lines::key(3, 13, "Sophia", "Ready?"));
+    EXPECT_NE(line, read_lines::key(4, 12, "Sophia", "Ready?"));
+    EXPECT_NE(line, read_lines::key(3, 12, "Sophia", "Ready!"));
+    EXPECT_NE(read_lines::key(3, 12, "Sophia", "Ready?"),
+              read_lines::key(3, 12, "Sophi", "aReady?"));
 }
 
 TEST(Skip, HoldingCtrlSkipsUntilLetGoAndTheRecordOutlivesTheGame) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -34,9 +35,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", line.c_str());
     if (!problems.empty())
         return 1;
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("jadekey-soak-" + std::to_string(seed));
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own (two runs at once, or another user's leftovers, share
+    // nothing), removed however the run ends.
+    std::string pattern = (std::filesystem::temp_directory_path() / "jadekey-soak-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        std::perror("jadekey_soak: cannot make a folder for the save");
+        return 1;
+    }
+    const struct folder_removed {
+        std::filesystem::path dir;
+        ~folder_removed() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    } scratch{pattern};
+    const std::filesystem::path dir = scratch.dir;
     headless::session s(data, dir / "savegame.ini", seed, /*house_ads=*/true);
     s.game().start();
 

@@ -122,8 +122,9 @@ TEST(StoryMap, SvgHasABoxForEveryNodeAnArrowForEveryEdgeAndLinksToTheLines) {
     const story::chapter c = fixture();
     const tools::story_map m = tools::build_story_map(c);
     std::string problem;
-    const std::string svg = tools::story_map_svg(
-        m, {"chapters/chapter_03.story", "../chapters/chapter_03.story"}, problem);
+    tools::story_map_layout layout;
+    const std::string svg =
+        layout.svg(m, {"chapters/chapter_03.story", "../chapters/chapter_03.story"}, problem);
     ASSERT_FALSE(svg.empty()) << problem;
     auto count = [&](const std::string& what) {
         std::size_t n = 0;
@@ -152,6 +153,41 @@ TEST(StoryMap, TheCommandWritesAMapPerChapterAndAnIndexThatLinksThem) {
     EXPECT_NE(svg.find("chapter_03.story:8"), std::string::npos);
     EXPECT_NE(read_text(out / "index.html").find("<a href=\"chapter_03.svg\">"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(out / "chapter_03.svg.part"));
+}
+
+// Every chapter of the game mapped in one run, as the command does: one layout for all of
+// them (under AddressSanitizer a layout made and freed per chapter read freed memory).
+TEST(StoryMap, EveryChapterOfTheGameIsLaidOutInOneRun) {
+    tools::story_map_layout layout;
+    for (const story::chapter& c : real_data().chapters) {
+        SCOPED_TRACE(c.file);
+        const tools::story_map m = tools::build_story_map(c);
+        std::string problem;
+        const std::string svg = layout.svg(m, {c.file, "../" + c.file}, problem);
+        ASSERT_FALSE(svg.empty()) << problem;
+        EXPECT_NE(svg.find("<title>title</title>"), std::string::npos);
+    }
+}
+
+// A chapters folder whose path holds blanks, quotes, '#', '%' or Graphviz's own escapes
+// (\G is the graph's name) keeps its links and tooltips as the path is.
+TEST(StoryMap, LinksAndTooltipsKeepAnyPathAsItIs) {
+    namespace fs = std::filesystem;
+    const fs::path odd = temp_dir("odd-path") / "odd \\G \"q\" #5 100%" / "chapters";
+    fs::create_directories(odd);
+    fs::copy_file(writer_fixture_dir() / "chapter_03.story", odd / "chapter_03.story");
+    const fs::path out = temp_dir("odd-path-map");
+    const program_run run =
+        run_game_program({"--story-map", out.string(), "--chapters", odd.string()});
+    ASSERT_EQ(run.exit_code, 0) << run.output;
+    const std::string svg = read_text(out / "chapter_03.svg");
+    EXPECT_NE(svg.find("odd%20%5CG%20%22q%22%20%235%20100%25/chapters/chapter_03.story#line=7\""),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("odd \\G &quot;q&quot; #5 100%/chapters/chapter_03.story:8\""),
+              std::string::npos)
+        << svg;
+    EXPECT_EQ(svg.find("odd chapter_3"), std::string::npos) << "\\G was read as the graph's name";
 }
 
 // The game hands --story-map to jadekey-story-map beside itself (found through the running

@@ -91,9 +91,34 @@ game::game_data& real_data() {
     return data;
 }
 
+namespace {
+
+// Every folder a test makes lives under one folder of its process, removed when the test ends,
+// passed or failed, so a run of the suite leaves the temporary folder as it found it.
+std::filesystem::path test_root() {
+    return std::filesystem::temp_directory_path() / ("jadekey-test-" + std::to_string(::getpid()));
+}
+
+class remove_test_folders : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { remove(); }
+    void OnTestProgramEnd(const testing::UnitTest&) override { remove(); }
+    static void remove() {
+        std::error_code ec;
+        std::filesystem::remove_all(test_root(), ec);
+    }
+};
+
+// Registered before main runs, so it holds for every test program that links this file.
+const bool test_folders_removed = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new remove_test_folders);
+    return true;
+}();
+
+} // namespace
+
 std::filesystem::path temp_dir(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("jadekey-test-" + std::to_string(::getpid()) + "-" + name);
+    (void)test_folders_removed;
+    const auto dir = test_root() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

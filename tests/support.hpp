@@ -38,7 +38,8 @@ std::vector<std::string> lines_of(const std::string& text);
 // disk). Change a file of it with write_text after fs::remove, never in place.
 std::filesystem::path copy_of_game_data(const std::string& name);
 
-// A fresh, empty folder for a test's save file.
+// A fresh, empty folder for a test's files, removed with everything in it when the test ends
+// (passed or failed).
 std::filesystem::path temp_dir(const std::string& name);
 
 // The runner of the chapter on screen, or nullptr.

@@ -7,4 +7,12 @@ tools/install-deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
-ctest --preset default -j "$(nproc)"
+# The tests get a temporary folder of their own: anything a test leaves behind fails the run.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+TMPDIR="$scratch" ctest --preset default -j "$(nproc)"
+if [ -n "$(ls -A "$scratch")" ]; then
+  echo "the tests left these in the temporary folder:" >&2
+  ls -A "$scratch" >&2
+  exit 1
+fi

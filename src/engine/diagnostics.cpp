@@ -6,15 +6,15 @@
 namespace engine {
 
 std::string to_text(const diagnostic& d) {
-    std::string out = d.file;
+    std::string out = printable(d.file);
     if (!out.empty()) {
         if (d.line > 0)
-            out += ":" + std::to_string(d.line);
+            out.append(":").append(std::to_string(d.line));
         out += ": ";
     }
     if (d.level == severity::warning)
         out += "warning: ";
-    return out + d.message;
+    return out + printable(d.message);
 }
 
 void sort_diagnostics(std::vector<diagnostic>& list) {
@@ -83,6 +83,40 @@ std::size_t utf8_length(std::string_view s) {
 }
 
 } // namespace
+
+std::size_t first_unprintable(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7F)
+            return i;
+        const std::size_t length = c < 0x80 ? 1 : utf8_length(text.substr(i));
+        if (length == 0)
+            return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const auto c = static_cast<unsigned char>(text.front());
+        const std::size_t length = (c < 0x20 && c != '\t') || c == 0x7F ? 0
+                                   : c < 0x80                           ? 1
+                                                                        : utf8_length(text);
+        if (length == 0) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+            text.remove_prefix(1);
+        } else {
+            out += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return out;
+}
 
 std::string json_string(std::string_view text) {
     std::string out;

@@ -24,7 +24,7 @@ inline diagnostic error_at(std::string file, int line, std::string message) {
 }
 
 // "file:line: message", or "file: message" for line 0, or the message alone with no file.
-// A warning reads "file:line: warning: message".
+// A warning reads "file:line: warning: message". File and message are `printable`.
 std::string to_text(const diagnostic& d);
 
 // By file, then by line as a number (9, 10, 100); problems on the same line keep the
@@ -42,6 +42,14 @@ const char* severity_name(severity level); // "error", "warning"
 // escaped; valid UTF-8 passes through as it is, and each byte that is not part of a valid
 // UTF-8 sequence becomes U+FFFD, so the output is always valid JSON.
 std::string json_string(std::string_view text);
+
+// Where `text` first holds a byte that a line of text must not: a control character (a tab
+// is allowed) or a byte that is not part of valid UTF-8. npos when there is none.
+std::size_t first_unprintable(std::string_view text);
+
+// `text` safe to print on a terminal: control characters, DEL and bytes that are not valid
+// UTF-8 are written as \xNN (and a backslash as it is); the rest passes unchanged.
+std::string printable(std::string_view text);
 
 // {"file": ..., "line": ..., "severity": ..., "message": ...} on one line.
 std::string to_json(const diagnostic& d);

@@ -1,5 +1,6 @@
 #include "engine/file_read.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -58,6 +59,64 @@ std::string read_regular_file(const std::filesystem::path& file, std::size_t max
     if (!why.empty())
         out.clear();
     return why;
+}
+
+namespace {
+
+bool read_at(int fd, std::size_t offset, std::size_t length, std::string& out) {
+    out.assign(length, '\0');
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n =
+            ::pread(fd, out.data() + got, length - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    return got == length;
+}
+
+} // namespace
+
+std::string read_regular_file_ends(const std::filesystem::path& file, std::size_t max_bytes,
+                                   std::size_t head_bytes, std::size_t tail_bytes,
+                                   std::string& head, std::string& tail, std::size_t& size) {
+    head.clear();
+    tail.clear();
+    size = 0;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? "missing" : "cannot be read";
+    struct stat info {};
+    std::string why;
+    if (::fstat(fd, &info) != 0)
+        why = "cannot be read";
+    else if (!S_ISREG(info.st_mode))
+        why = "not a regular file";
+    else if (static_cast<unsigned long long>(info.st_size) > max_bytes)
+        why = "larger than " + std::to_string(max_bytes) + " bytes";
+    if (why.empty()) {
+        size = static_cast<std::size_t>(info.st_size);
+        const std::size_t first = std::min(head_bytes, size);
+        const std::size_t last = std::min(tail_bytes, size);
+        if (!read_at(fd, 0, first, head) || !read_at(fd, size - last, last, tail))
+            why = "cannot be read";
+    }
+    ::close(fd);
+    if (!why.empty()) {
+        head.clear();
+        tail.clear();
+    }
+    return why;
+}
+
+std::string regular_file_problem(const std::filesystem::path& file, std::size_t max_bytes) {
+    std::string head, tail;
+    std::size_t size = 0;
+    return read_regular_file_ends(file, max_bytes, 0, 0, head, tail, size);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ini_file.hpp"
 
 #include "engine/file_read.hpp"
+#include "engine/left_writes.hpp"
 
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
@@ -100,6 +101,7 @@ bool write_all(int fd, const std::string& text) {
 } // namespace
 
 bool write_file_atomically(const std::filesystem::path& file, const std::string& text) {
+    keep_large_writes_from_ending_the_program(); // too large a file fails here, as a write
     const std::string name = file.filename().string();
     if (name.empty() || name == "." || name == "..")
         return false;

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <zlib.h>
 
 namespace engine {
@@ -63,28 +62,18 @@ std::string size_problem(std::uint32_t width, std::uint32_t height) {
 // The header and the closing chunk only: two small reads, however large the picture. A file
 // cut short ends anywhere but in its closing chunk; damage inside is found by the checksums.
 std::string check_layout(const std::filesystem::path& file) {
-    std::error_code ec;
-    const auto status = std::filesystem::status(file, ec);
-    if (ec || !std::filesystem::exists(status))
-        return "missing";
-    if (!std::filesystem::is_regular_file(status))
-        return "not a regular file";
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec)
-        return "cannot be read";
-    if (size > largest_picture_bytes)
-        return "larger than " + std::to_string(largest_picture_bytes) + " bytes";
-    std::ifstream in(file, std::ios::binary);
-    std::string head(33, '\0');
-    if (!in.read(head.data(), 33) || head.compare(0, 8, signature) != 0 ||
-        head.compare(12, 4, "IHDR") != 0)
+    std::string head, tail;
+    std::size_t size = 0;
+    if (const std::string why =
+            read_regular_file_ends(file, largest_picture_bytes, 33, 12, head, tail, size);
+        !why.empty())
+        return why;
+    if (head.size() < 33 || head.compare(0, 8, signature) != 0 || head.compare(12, 4, "IHDR") != 0)
         return "not a PNG picture";
     if (std::string why = size_problem(be32(head, 16), be32(head, 20)); !why.empty())
         return why;
     static const std::string closing("\0\0\0\0IEND\xae\x42\x60\x82", 12);
-    std::string tail(12, '\0');
-    in.seekg(static_cast<std::streamoff>(size - 12));
-    if (size < 33 + 12 || !in.read(tail.data(), 12) || tail != closing)
+    if (size < 33 + 12 || tail != closing)
         return "not a whole PNG picture (damaged or cut short)";
     return {};
 }

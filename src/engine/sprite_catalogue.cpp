@@ -1,37 +1,38 @@
 #include "engine/sprite_catalogue.hpp"
 
+#include "engine/file_read.hpp"
 #include "engine/ini_file.hpp"
+#include "engine/png_check.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 namespace engine {
 
 bool read_png_size(const std::filesystem::path& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
+    // Only a regular file's two ends are read: a pipe in its place never holds the game up.
+    std::string head, tail;
+    std::size_t size = 0;
+    if (!read_regular_file_ends(file, largest_picture_bytes, 24, 12, head, tail, size).empty() ||
+        head.size() < 24 || tail.size() < 12)
         return false;
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', 13, 10, 26, 10};
     for (std::size_t i = 0; i < signature.size(); ++i)
-        if (head[i] != signature[i])
+        if (static_cast<unsigned char>(head[i]) != signature[i])
             return false;
     auto be32 = [&](std::size_t at) {
-        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+        auto b = [&](std::size_t i) { return static_cast<unsigned char>(head[at + i]); };
+        return (b(0) << 24) | (b(1) << 16) | (b(2) << 8) | b(3);
     };
     width = be32(16);
     height = be32(20);
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096)
+    if (width <= 0 || height <= 0 || width > largest_picture_side || height > largest_picture_side)
         return false; // a picture larger than the game ever draws is not decoded at all
     // A picture cut short loses its closing chunk: the file must end with IEND.
     static constexpr std::array<unsigned char, 8> iend{0, 0, 0, 0, 'I', 'E', 'N', 'D'};
-    std::array<unsigned char, 12> tail{};
-    in.seekg(-12, std::ios::end);
-    if (!in.read(reinterpret_cast<char*>(tail.data()), tail.size()))
-        return false;
-    return std::equal(iend.begin(), iend.end(), tail.begin());
+    return std::equal(iend.begin(), iend.end(), tail.begin(),
+                      [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
 }
 
 // Pictures are rendered at twice the logical size, for sharp HiDPI screens.

@@ -1,5 +1,6 @@
 #include "game/jade_game.hpp"
 
+#include "engine/left_writes.hpp"
 #include "engine/key_controls.hpp"
 #include "screens/menu_objects.hpp"
 #include "state/save_file.hpp"
@@ -25,6 +26,8 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
         if (save_file_.has_parent_path())
             std::filesystem::create_directories(save_file_.parent_path(), ec);
         save_lock_ = engine::file_lock::take(state::lock_file_for(save_file_));
+        // What a write cut short by a kill left behind.
+        engine::remove_left_temporary_files(save_file_.parent_path());
         resume_.hold(&save_lock_);
     }
     add_screens();

@@ -379,7 +379,7 @@ void game_shell::new_line(const story::runner& r) {
         for (int k = 0; k < static_cast<int>(r.options().size()); ++k)
             labels.push_back(r.label(k));
         if (!labels.empty())
-            utterance += " " + options_utterance(labels);
+            utterance.append(" ").append(options_utterance(labels));
     }
     if (!utterance.empty())
         say(utterance);

@@ -181,15 +181,46 @@ std::string save_damage(const std::string& text, const engine::ini_file& ini) {
             const auto number = parse_number(*value);
             if (!number || *number != std::round(*number))
                 return std::string(row.key) + " is not a whole number";
+            // Every saved number only grows from where a game starts (the chapter from 1, the
+            // rest from 0), and none reaches the bound the game keeps them under.
+            const double lowest = row.field == &game_state::current_chapter ? 1 : 0;
+            if (*number < lowest || *number > largest_whole)
+                return std::string(row.key) + " is " + *value + ", which the game never saves";
         }
+    const auto sections = ini.sections();
+    const bool has_check =
+        std::find(sections.begin(), sections.end(), check_section) != sections.end();
     if (auto sum = ini.get(check_section, check_key)) {
-        bool all = ini.get(save_section, std::string(name_key)).has_value();
-        for (const saved_number& row : saved_numbers)
-            all = all && ini.get(save_section, std::string(row.key)).has_value();
-        if (!all || *sum != save_checksum(ini))
+        if (!save_is_complete(ini) || *sum != save_checksum(ini))
             return "its values do not match its integrity line";
+    } else if (has_check) {
+        return "it is cut off in its integrity line";
+    } else if (std::find(sections.begin(), sections.end(), save_section) != sections.end()) {
+        // An older save, written before the integrity line, holds all 17 keys. The game writes
+        // them in one order, so a file that holds the first few of that order and none after
+        // them is such a save cut off at a line end. (A file made by hand with only some keys,
+        // the chapter say, is read for what it holds.)
+        int present = ini.get(save_section, std::string(name_key)) ? 1 : 0;
+        bool prefix = true;
+        for (const saved_number& row : saved_numbers) {
+            const bool here = ini.get(save_section, std::string(row.key)).has_value();
+            if (here && present + 1 != row.write_position)
+                prefix = false;
+            present += here ? 1 : 0;
+        }
+        if (prefix && present < saved_key_count)
+            return present == 0
+                       ? "its section holds none of the saved values"
+                       : "it is cut off after its first " + std::to_string(present) + " values";
     }
     return {};
+}
+
+bool save_is_complete(const engine::ini_file& ini) {
+    bool all = ini.get(save_section, std::string(name_key)).has_value();
+    for (const saved_number& row : saved_numbers)
+        all = all && ini.get(save_section, std::string(row.key)).has_value();
+    return all;
 }
 
 double saved_value(double value) {
@@ -356,8 +387,11 @@ save_result save_game(const game_state& s, const std::filesystem::path& file,
             return result;
         }
     } else if (old.what == save_reading::kind::whole) {
-        // The save being replaced is kept as the backup that Continue falls back to.
-        writer.write(backup_file_for(file), old.text);
+        // The save being replaced is kept as the backup that Continue falls back to, when it
+        // is a whole save: a file with only some of the values (made by hand) never takes
+        // the place of a good backup.
+        if (save_is_complete(old.ini))
+            writer.write(backup_file_for(file), old.text);
         ini = std::move(old.ini);
     }
     ini.set(save_section, std::string(name_key), escape_value(s.player_name));

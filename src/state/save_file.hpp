@@ -59,9 +59,13 @@ load_result load_game(game_state& s, const std::filesystem::path& file,
                       const engine::file_lock* held = nullptr);
 
 // Empty when `text` reads back as a whole save (or holds no save at all); otherwise what is
-// wrong with it: a cut-off line, a value that is not a whole number, an integrity line that
-// does not match. `ini` is the parsed text.
+// wrong with it: a cut-off line, a value that is not a whole number or out of the range the
+// game saves, an integrity line that does not match or is cut off, or an older save (one
+// without the integrity line) that stops part-way through its values. `ini` is the parsed
+// text.
 std::string save_damage(const std::string& text, const engine::ini_file& ini);
+// True when `ini` holds all 17 saved keys.
+bool save_is_complete(const engine::ini_file& ini);
 // The integrity line's value for the 17 values as they stand in `ini`.
 std::string save_checksum(const engine::ini_file& ini);
 

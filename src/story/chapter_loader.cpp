@@ -167,6 +167,16 @@ std::optional<chapter> parser::run(const std::string& text) {
             line.remove_prefix(3);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
+        // The game would draw a control byte or broken UTF-8 as a box, and a terminal would
+        // act on it: such a line is refused, whatever it holds.
+        if (const std::size_t at = engine::first_unprintable(line); at != std::string_view::npos) {
+            const auto c = static_cast<unsigned char>(line[at]);
+            error(no, std::string(c < 0x20 || c == 0x7F ? "a control character"
+                                                        : "a byte that is not UTF-8") +
+                          " at column " + std::to_string(at + 1) +
+                          "; save the file as UTF-8 text and remove it");
+            continue;
+        }
         const std::string_view body = trim(line);
         if (body.empty() || body.starts_with("--"))
             continue;

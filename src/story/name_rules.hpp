@@ -78,14 +78,53 @@ inline bool allowed_in_name(char32_t c) {
     return false;
 }
 
-// An empty or all-blank name keeps the one offered (and a blank offer becomes "Player").
+// Characters that show nothing on their own: blanks, the soft hyphen, the combining
+// grapheme joiner. A name made only of them would be an empty name tag.
+inline bool invisible_in_name(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0xA0 || c == 0xAD || c == 0x34F;
+}
+
+// An empty name, or one of invisible characters only, keeps the one offered (and such an
+// offer becomes "Player").
 inline std::string name_or_offered(const std::string& typed, const std::string& offered) {
     auto blank = [](std::string_view s) {
-        return s.find_first_not_of(" \t\u00A0") == std::string_view::npos;
+        for (const char32_t c : engine::code_points(s))
+            if (!invisible_in_name(c))
+                return false;
+        return true;
     };
     if (!blank(typed))
         return typed;
     return blank(offered) ? std::string("Player") : offered;
+}
+
+// `text` as the name box would have taken it typed: character by character, each if the
+// font draws it and the name still fits.
+inline std::string within_name_rules(std::string_view text) {
+    std::string out;
+    for (const char32_t c : engine::code_points(text)) {
+        if (c == 0xFFFD || !allowed_in_name(c))
+            continue;
+        std::string bytes;
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        if (name_fits(out + bytes))
+            out += bytes;
+    }
+    return out;
 }
 
 } // namespace story

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
 
 namespace story {
 
@@ -68,7 +71,9 @@ std::string draws_text(const std::vector<double>& draws) {
     for (double d : draws) {
         char number[40];
         std::snprintf(number, sizeof number, "%.17g", d);
-        out += (out.empty() ? "" : " ") + std::string(number);
+        if (!out.empty())
+            out += ' ';
+        out += number;
     }
     return out;
 }
@@ -85,6 +90,36 @@ std::optional<std::vector<double>> parse_draws(const std::string& text) {
         i = end + 1;
     }
     return out;
+}
+
+// The integrity line closes the file: a checksum over every byte before it, so a file that
+// was cut short or changed by hand is not picked up.
+constexpr std::string_view seal_head = "\n[resume_check]\nsum = ";
+
+std::string checksum(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string sealed(const std::string& body) {
+    return body + std::string(seal_head) + checksum(body) + "\n";
+}
+
+// The text before a matching integrity line, or nothing.
+std::optional<std::string> unsealed(const std::string& text) {
+    const std::size_t at = text.rfind(seal_head);
+    if (at == std::string::npos)
+        return std::nullopt;
+    std::string body = text.substr(0, at);
+    if (text.compare(at, std::string::npos, std::string(seal_head) + checksum(body) + "\n") != 0)
+        return std::nullopt;
+    return body;
 }
 
 } // namespace
@@ -113,14 +148,17 @@ std::string resume_text(const journal& j) {
         if (e.name)
             ini.set(section, "name", state::escape_value(*e.name));
     }
-    return ini.text();
+    return sealed(ini.text());
 }
 
 std::optional<journal> parse_resume(const std::string& text) {
     if (text.size() > max_bytes)
         return std::nullopt;
+    const std::optional<std::string> body = unsealed(text);
+    if (!body)
+        return std::nullopt;
     engine::ini_file ini;
-    if (!ini.parse(text))
+    if (!ini.parse(*body))
         return std::nullopt;
     journal j;
     const auto chapter = whole_number(ini, head, "chapter", 1, 1000);

@@ -19,7 +19,8 @@ namespace story {
 
 inline constexpr const char* resume_file_name = "resume.ini";
 
-// The file's text, and the journal read back from it (nothing when it is damaged). Only
+// The file's text, closed by an integrity line, and the journal read back from it (nothing
+// when it is damaged, or its integrity line is missing or does not match). Only
 // what a replay needs is kept: what each entry was, when, at which frame, with which
 // option, draws and name; what it showed is rebuilt by playing it again.
 std::string resume_text(const journal& j);

@@ -189,7 +189,8 @@ void runner::run_steps(const block& b, std::size_t from) {
 
 void runner::ask_name(const block& b, std::size_t next) {
     auto answer = [this, &b, next](const std::string& typed) {
-        const std::string name = name_or_offered(typed, state_.player_name);
+        // A name read back from the resume file keeps the box's rules like one typed.
+        const std::string name = name_or_offered(within_name_rules(typed), state_.player_name);
         state_.player_name = name;
         open_->name = name;
         run_steps(b, next);
@@ -282,8 +283,10 @@ double runner::draw(double low, double high) {
     const bool recorded = replaying_ && next_draw_ < replaying_->draws.size();
     if (!recorded && quiet_)
         missed_ = true;
-    const double value =
-        recorded ? replaying_->draws[next_draw_++] : stage_.draw_uniform(low, high);
+    // A recorded draw is one the game could have made: a file that says otherwise is held
+    // to the range.
+    const double value = recorded ? std::clamp(replaying_->draws[next_draw_++], low, high)
+                                  : stage_.draw_uniform(low, high);
     if (open_)
         open_->draws.push_back(value);
     return value;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tools {
 
@@ -36,21 +38,41 @@ class path_costs final : public story::path_visitor {
         leaving[from].push_back(c);
     }
 
-    // The fewest and the most of `what` from `at` to the end of the chapter.
+    // The fewest and the most of `what` from `at` to the end of the chapter. Walked with a
+    // stack of its own, not by recursion: a chapter of any length fits.
     path_range from(const story::walk_point& at, long long cost::*what) {
         auto& memo = what == &cost::taps ? taps_memo_ : words_memo_;
-        if (const auto found = memo.find(at); found != memo.end())
-            return found->second;
-        path_range best{-1, 0};
-        for (const cost& c : leaving[at]) {
-            const path_range rest = c.to ? from(*c.to, what) : path_range{};
-            const long long low = c.*what + rest.shortest, high = c.*what + rest.longest;
-            best.shortest = best.shortest < 0 ? low : std::min(best.shortest, low);
-            best.longest = std::max(best.longest, high);
+        std::vector<std::pair<story::walk_point, bool>> pending{{at, false}};
+        while (!pending.empty()) {
+            const story::walk_point here = pending.back().first;
+            if (memo.contains(here)) {
+                pending.pop_back();
+                continue;
+            }
+            const std::vector<cost>& ways = leaving[here];
+            if (!pending.back().second) {
+                // First the points it leads to; then, coming back, the point itself.
+                pending.back().second = true;
+                for (const cost& c : ways)
+                    if (c.to && !memo.contains(*c.to))
+                        pending.emplace_back(*c.to, false);
+                continue;
+            }
+            pending.pop_back();
+            path_range best{-1, 0};
+            for (const cost& c : ways) {
+                path_range rest{};
+                if (c.to)
+                    if (const auto found = memo.find(*c.to); found != memo.end())
+                        rest = found->second;
+                const long long low = c.*what + rest.shortest, high = c.*what + rest.longest;
+                best.shortest = best.shortest < 0 ? low : std::min(best.shortest, low);
+                best.longest = std::max(best.longest, high);
+            }
+            best.shortest = std::max(best.shortest, 0LL);
+            memo[here] = best;
         }
-        best.shortest = std::max(best.shortest, 0LL);
-        memo[at] = best;
-        return best;
+        return memo[at];
     }
 
     path_range over_all_starts(long long cost::*what) {

@@ -67,6 +67,7 @@ int story_maps(const run_options& options, const std::string& out_dir) {
     const fs::path chapters = fs::weakly_canonical(fs::absolute(source.dir, ec), ec);
 
     std::vector<chapter_entry> written;
+    story_map_layout layout; // one Graphviz context for every chapter of the run
     bool failed = !source.loaded.problems.empty();
     for (const story::chapter& c : source.loaded.chapters) {
         const std::string name = story::controller_kind(c.number);
@@ -75,7 +76,7 @@ int story_maps(const run_options& options, const std::string& out_dir) {
         links.shown_file = c.file;
         links.href = (chapters / (name + ".story")).lexically_relative(out).generic_string();
         std::string problem;
-        const std::string svg = story_map_svg(m, links, problem);
+        const std::string svg = layout.svg(m, links, problem);
         if (svg.empty() || !engine::write_file_atomically(out / (name + ".svg"), svg)) {
             std::cerr << "jadekey: " << c.file << ": cannot write its map"
                       << (problem.empty() ? "" : ": " + problem) << "\n";

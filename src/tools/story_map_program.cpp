@@ -3,6 +3,7 @@
 // game starts it from beside itself with the folder to write in and where the data is:
 //
 //   jadekey-story-map --out DIR --data DIR [--chapters DIR]
+#include "engine/left_writes.hpp"
 #include "tools/commands.hpp"
 
 #include <iostream>
@@ -19,6 +20,7 @@ int usage() {
 } // namespace
 
 int main(int argc, char** argv) {
+    engine::keep_large_writes_from_ending_the_program();
     tools::run_options options;
     std::string out_dir, data_dir;
     for (int i = 1; i < argc; ++i) {

@@ -191,6 +191,15 @@ void set(void* object, const std::string& name, const std::string& value) {
     agsafeset(object, n.data(), v.data(), empty.data());
 }
 
+// A text Graphviz shows as written. It reads a tooltip's escapes (\G, \N, \L, and \\ for a
+// backslash) twice over, so each backslash goes in as four.
+std::string literal(const std::string& text) {
+    std::string out;
+    for (const char ch : text)
+        out += ch == '\\' ? std::string(4, '\\') : std::string(1, ch);
+    return out;
+}
+
 struct graph_closer {
     GVC_t* gvc;
     void operator()(Agraph_t* g) const {
@@ -201,25 +210,49 @@ struct graph_closer {
 
 } // namespace
 
-std::string story_map_svg(const story_map& m, const map_links& links, std::string& problem) {
-    struct context_closer {
-        void operator()(GVC_t* c) const { gvFreeContext(c); }
-    };
-    const std::unique_ptr<GVC_t, context_closer> gvc(gvContext());
+std::string url_path(const std::string& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~' ||
+                           c == '/';
+        if (plain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+story_map_layout::story_map_layout() : gvc_(gvContext()) {}
+
+story_map_layout::~story_map_layout() {
+    if (gvc_)
+        gvFreeContext(static_cast<GVC_t*>(gvc_));
+}
+
+std::string story_map_layout::svg(const story_map& m, const map_links& links,
+                                  std::string& problem) {
+    GVC_t* const gvc = static_cast<GVC_t*>(gvc_);
     if (!gvc) {
         problem = "Graphviz did not start";
         return {};
     }
     std::string name = "chapter_" + std::to_string(m.chapter);
     const std::unique_ptr<Agraph_t, graph_closer> g(agopen(name.data(), Agdirected, nullptr),
-                                                    graph_closer{gvc.get()});
+                                                    graph_closer{gvc});
     Agraph_t* graph = g.get();
     set(graph, "rankdir", "TB");
     set(graph, "nodesep", "0.2");
     set(graph, "ranksep", "0.22");
     set(graph, "fontname", "Helvetica");
     set(graph, "bgcolor", "white");
-    set(graph, "tooltip", links.shown_file);
+    set(graph, "tooltip", literal(links.shown_file));
 
     std::map<std::string, Agnode_t*> made;
     for (const map_node& n : m.nodes) {
@@ -239,8 +272,9 @@ std::string story_map_svg(const story_map& m, const map_links& links, std::strin
         if (n.what == map_node::kind::choice)
             set(node, "ordering", "out"); // the options stand in their order, A first
         const std::string where = links.shown_file + ":" + std::to_string(n.line);
-        set(node, "tooltip", where);
-        set(node, "URL", links.href + "#line=" + std::to_string(n.line > 0 ? n.line - 1 : 0));
+        set(node, "tooltip", literal(where));
+        set(node, "URL",
+            url_path(links.href) + "#line=" + std::to_string(n.line > 0 ? n.line - 1 : 0));
         std::string label = label_of(n);
         char* html = agstrdup_html(graph, label.data());
         std::string key = "label", plain_default = "\\N";
@@ -268,13 +302,13 @@ std::string story_map_svg(const story_map& m, const map_links& links, std::strin
         }
     }
 
-    if (gvLayout(gvc.get(), graph, "dot") != 0) {
+    if (gvLayout(gvc, graph, "dot") != 0) {
         problem = "Graphviz could not lay out the map";
         return {};
     }
     char* data = nullptr;
     unsigned int length = 0;
-    if (gvRenderData(gvc.get(), graph, "svg", &data, &length) != 0 || !data) {
+    if (gvRenderData(gvc, graph, "svg", &data, &length) != 0 || !data) {
         problem = "Graphviz could not write SVG";
         return {};
     }

@@ -23,10 +23,11 @@ std::string within(const std::string& line, const std::filesystem::path& root) {
 std::string box_text(const std::vector<std::string>& problems, const std::filesystem::path& root) {
     std::string text = "The game's data is incomplete or damaged; reinstall the game.#";
     for (std::size_t i = 0; i < problems.size() && i < problems_shown; ++i)
-        text += "#" + within(problems[i], root);
+        text.append("#").append(within(problems[i], root));
     if (problems.size() > problems_shown)
-        text += "#and " + std::to_string(problems.size() - problems_shown) +
-                " more: jadekey --check lists the chapters' problems";
+        text.append("#and ")
+            .append(std::to_string(problems.size() - problems_shown))
+            .append(" more: jadekey --check lists the chapters' problems");
     return text;
 }
 

@@ -6,7 +6,8 @@ namespace platform {
 
 namespace {
 
-constexpr const char* font_library_file =
+// Not used in the browser, where the library is linked in.
+[[maybe_unused]] constexpr const char* font_library_file =
     library_file("SDL2_ttf.dll", "libSDL2_ttf-2.0.0.dylib", "libSDL2_ttf-2.0.so.0");
 
 font_library open_font_library() {

@@ -1,10 +1,16 @@
 #include "platform/sdl/font_set.hpp"
+#include "engine/file_read.hpp"
 
 #include "engine/ini_file.hpp"
 #include "platform/sdl/font_library.hpp"
 
 #include <cmath>
 #include <fstream>
+
+namespace {
+// The game's fonts are a few hundred kilobytes; a font file many times larger is not one.
+constexpr std::size_t largest_font_bytes = 64u << 20;
+} // namespace
 
 namespace platform {
 
@@ -62,6 +68,12 @@ bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
     std::vector<font_entry> entries;
     bool ok = read_table(dir, entries, errors);
     for (const auto& e : entries) {
+        if (const std::string why = engine::regular_file_problem(e.file, largest_font_bytes);
+            !why.empty()) {
+            errors.push_back(e.file.string() + ": " + why);
+            ok = false;
+            continue;
+        }
         TTF_Font* font =
             ttf.TTF_OpenFont(e.file.c_str(), static_cast<int>(std::lround(e.size * scale_)));
         if (!font) {
@@ -78,10 +90,15 @@ bool font_set::verify(const std::filesystem::path& dir, std::vector<std::string>
     std::vector<font_entry> entries;
     bool ok = read_table(dir, entries, errors);
     for (const auto& e : entries) {
-        std::ifstream in(e.file, std::ios::binary);
-        char magic[4] = {};
-        const std::string head = in.read(magic, 4) ? std::string(magic, 4) : std::string();
-        if (head != std::string("\0\1\0\0", 4) && head != "OTTO" && head != "true") {
+        // Only a regular file is opened: a pipe in a font's place never holds the game up.
+        std::string head, tail;
+        std::size_t size = 0;
+        const std::string why =
+            engine::read_regular_file_ends(e.file, largest_font_bytes, 4, 0, head, tail, size);
+        if (!why.empty() && why != "missing") {
+            errors.push_back(e.file.string() + ": " + why);
+            ok = false;
+        } else if (head != std::string("\0\1\0\0", 4) && head != "OTTO" && head != "true") {
             errors.push_back(e.file.string() + ": missing, or not a TrueType or OpenType font");
             ok = false;
         }

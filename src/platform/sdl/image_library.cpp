@@ -6,7 +6,8 @@ namespace platform {
 
 namespace {
 
-constexpr const char* image_library_file =
+// Not used in the browser, where the library is linked in.
+[[maybe_unused]] constexpr const char* image_library_file =
     library_file("SDL2_image.dll", "libSDL2_image-2.0.0.dylib", "libSDL2_image-2.0.so.0");
 
 image_library open_image_library() {

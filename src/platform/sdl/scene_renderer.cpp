@@ -1,5 +1,6 @@
 #include "platform/sdl/scene_renderer.hpp"
 
+#include "engine/png_check.hpp"
 #include "engine/text_layout.hpp"
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/image_library.hpp"
@@ -37,6 +38,12 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& f
     const image_library& img = image_library::get();
     if (!img.loaded()) {
         SDL_SetError("%s", img.problem.c_str());
+        return nullptr;
+    }
+    // Checked again at every load (a file swapped or reloaded since start among them): a pipe
+    // or a header that claims a giant picture never reaches the picture library.
+    if (const std::string why = engine::check_png(file, engine::png_depth::layout); !why.empty()) {
+        SDL_SetError("%s", why.c_str());
         return nullptr;
     }
     return img.IMG_LoadTexture(renderer, file.c_str());

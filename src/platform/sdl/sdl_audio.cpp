@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_audio.hpp"
 
+#include "engine/file_read.hpp"
 #include "platform/sdl/run_time_library.hpp"
 
 #include <SDL.h>
@@ -102,11 +103,23 @@ sdl_audio::~sdl_audio() {
         mix_->Mix_Quit();
 }
 
+namespace {
+// A track of the game is a few megabytes at most.
+constexpr std::size_t largest_sound_bytes = 64u << 20;
+} // namespace
+
 Mix_Music* sdl_audio::music(const std::string& name) {
     auto it = tracks_.find(name);
     if (it != tracks_.end())
         return it->second;
     const auto file = assets_.music(name);
+    // A pipe or a device in a track's place is refused before the library could wait on it.
+    if (const std::string why = engine::regular_file_problem(file, largest_sound_bytes);
+        !why.empty()) {
+        problems_.push_back(file.string() + ": " + why);
+        tracks_[name] = nullptr;
+        return nullptr;
+    }
     Mix_Music* m = mix_->Mix_LoadMUS(file.c_str());
     if (!m)
         problems_.push_back(file.string() + ": cannot load the track (" + SDL_GetError() + ")");
@@ -119,6 +132,12 @@ Mix_Chunk* sdl_audio::chunk(const std::string& name) {
     if (it != effects_.end())
         return it->second;
     const auto file = assets_.sound(name);
+    if (const std::string why = engine::regular_file_problem(file, largest_sound_bytes);
+        !why.empty()) {
+        problems_.push_back(file.string() + ": " + why);
+        effects_[name] = nullptr;
+        return nullptr;
+    }
     Mix_Chunk* c = mix_->Mix_LoadWAV(file.c_str());
     if (!c)
         problems_.push_back(file.string() + ": cannot load the sound (" + SDL_GetError() + ")");
