@@ -203,7 +203,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0, fonts-lato, fonts-lobstertwo, fonts-dancingscript")
+    "libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0, fonts-lato, fonts-lobstertwo, fonts-dancingscript, fonts-opendyslexic")
 # Reading aloud opens espeak-ng when a player turns it on; without it the game plays silently.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, espeak-ng-data")
 set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_CURRENT_BINARY_DIR}/dist)

@@ -274,9 +274,9 @@ TEST(Settings, TheOverlayStepsEveryRowWithKeysAndTaps) {
 // A table longer than the card comes a page at a time: the focus turns the pages, a tap
 // reaches only the rows on the card, and Close stays in its place.
 TEST(Settings, ATableLongerThanTheCardComesInPages) {
-    std::vector<shell::setting> table(shell::setting_table().begin(), shell::setting_table().end());
-    while (table.size() < shell::settings_overlay::rows_per_page + 3)
-        table.push_back(shell::setting_table()[0]); // more music volumes
+    // Music volumes, more than the card holds.
+    const std::vector<shell::setting> table(shell::settings_overlay::rows_per_page + 3,
+                                            shell::setting_table()[0]);
     shell::settings_overlay overlay({}, "", {}, {}, {}, {}, table);
     const int last_of_first = shell::settings_overlay::rows_per_page - 1;
     const int first_of_second = shell::settings_overlay::rows_per_page;

@@ -10,7 +10,7 @@ packages=(
   libsimpleini-dev zlib1g-dev libgtest-dev googletest libbenchmark-dev
   librsvg2-bin libgraphviz-dev
   libespeak-ng-dev espeak-ng-data
-  fonts-lato fonts-lobstertwo fonts-dancingscript
+  fonts-lato fonts-lobstertwo fonts-dancingscript fonts-opendyslexic
   "$@"
 )
 

@@ -17,6 +17,7 @@ inline constexpr int digit_1 = 49; // 1, 2 and 3 follow
 inline constexpr int a = 65;
 inline constexpr int h = 72; // the history
 inline constexpr int p = 80; // the story plays on by itself, and stops
+inline constexpr int m = 77; // all sound off and on
 inline constexpr int o = 79; // the settings
 inline constexpr int v = 86; // the game reads aloud, and stops
 // Keys with no character of their own.

@@ -33,6 +33,7 @@ enum class command {
     auto_play,      // the story plays on by itself, and stops
     read_aloud,     // the game reads aloud, and stops
     settings,       // the settings open (and close)
+    mute,           // all sound off, and on again
     quit,           // the game ends (the game's screens)
     back_key,       // Back: to the studio logo, and from the title out of the game
     erase,          // the name box takes back a letter
@@ -69,6 +70,7 @@ inline constexpr key_binding key_map[] = {
     {command::auto_play, {keys::p, keys::pad_right_shoulder}},
     {command::read_aloud, {keys::v, keys::pad_back}},
     {command::settings, {keys::o, keys::pad_start}},
+    {command::mute, {keys::m}},
     {command::quit, {keys::escape}},
     {command::back_key, {keys::back}},
     {command::erase, {keys::back}},

@@ -1,7 +1,7 @@
 #include "game/jade_game.hpp"
 
-#include "engine/left_writes.hpp"
 #include "engine/key_controls.hpp"
+#include "engine/left_writes.hpp"
 #include "screens/menu_objects.hpp"
 #include "state/save_file.hpp"
 #include "state/store.hpp"
@@ -38,6 +38,11 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
     world_.set_before_draw([this] {
         if (const story::runner* r = playing_.on_screen())
             shell_.follow(*r);
+    });
+    // M does what the main menu's sound toggle does, on every screen.
+    shell_.set_mute_hook([this] {
+        state_.master_volume = state_.master_volume == 0 ? 1 : 0;
+        audio_.set_master_gain(state_.master_volume);
     });
     world_.set_start_hook([this](engine::world& w) {
         // A fresh start (and every restart) plays with sound on.

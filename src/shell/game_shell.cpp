@@ -7,6 +7,7 @@
 #include "shell/quick_controls.hpp"
 #include "shell/settings_overlay.hpp"
 #include "shell/speech.hpp"
+#include "story/scene_drawing.hpp"
 #include "story/speakers.hpp"
 #include "views/choice_buttons.hpp"
 
@@ -82,6 +83,13 @@ void game_shell::start() {
 void game_shell::apply() {
     audio_.set_levels(prefs_.music_volume / 100.0, prefs_.effects_volume / 100.0);
     look_.readable = prefs_.readable;
+    look_.box_opacity = prefs_.box_opacity / 100.0;
+    look_.dyslexic_font = prefs_.dyslexic_font;
+    // A size from the file between two of the sizes offered draws at the smaller.
+    look_.text_size = story::text_sizes[0];
+    for (const int size : story::text_sizes)
+        if (size <= prefs_.text_size)
+            look_.text_size = size;
     if (!prefs_.voice && voice_)
         voice_->hush();
 }
@@ -170,6 +178,14 @@ void game_shell::complete_line() {
 }
 
 void game_shell::filter(std::vector<engine::input_event>& events) {
+    // The choice buttons show their keys once the keyboard (not a pad) is used, until the
+    // next tap.
+    for (const engine::input_event& e : events) {
+        if (e.what == kind::key && e.key < keys::pad_a && e.key != keys::ctrl_up)
+            look_.key_hints = true;
+        else if (e.what == kind::tap)
+            look_.key_hints = false;
+    }
     if (world_.active_modal()) {
         // Overlays take their own input; only Ctrl let go still ends a held skip.
         std::erase_if(events, [this](const engine::input_event& e) {
@@ -190,6 +206,11 @@ void game_shell::filter(std::vector<engine::input_event>& events) {
     for (engine::input_event& e : events) {
         if (e.what == kind::key) {
             using engine::command;
+            if (gives(e.key, command::mute)) {
+                if (mute_hook_)
+                    mute_hook_();
+                continue;
+            }
             if (gives(e.key, command::skip)) {
                 toggle_skip();
                 continue;

@@ -1,7 +1,7 @@
 // The shell sits between the platform and the world. It sees every tick's input first and
 // keeps what is its own: presses on its quick controls, its keys (Tab and Ctrl skip, P plays
-// on by itself, V reads aloud, O opens the settings) and the tap that completes a line still
-// being revealed. Everything else goes to the game unchanged. It also plays the story on by
+// on by itself, V reads aloud, O opens the settings, M mutes) and the tap that completes a line
+// still being revealed. Everything else goes to the game unchanged. It also plays the story on by
 // itself (auto) or quickly through what was read (skip), as a tap anywhere would, keeps the
 // record of lines read, reads the story aloud and holds the player's settings.
 #pragma once
@@ -61,6 +61,8 @@ class game_shell {
     void set_full_screen_hook(std::function<void(bool)> hook) {
         full_screen_hook_ = std::move(hook);
     }
+    // M mutes and unmutes everything, as the main menu's sound toggle does.
+    void set_mute_hook(std::function<void()> hook) { mute_hook_ = std::move(hook); }
     // The window switched full screen by itself (F11): the setting follows.
     void full_screen_switched(bool on);
     // The window lost focus or the game is going: keep what is unsaved now.
@@ -117,6 +119,7 @@ class game_shell {
     std::string last_said_;
     voice_port* voice_ = nullptr;
     std::function<void(bool)> full_screen_hook_;
+    std::function<void()> mute_hook_;
 
     bool auto_on_ = false;
     bool skip_on_ = false;

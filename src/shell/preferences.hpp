@@ -15,14 +15,17 @@ namespace shell {
 inline constexpr const char* preferences_file_name = "preferences.ini";
 
 struct preferences {
-    int music_volume = 100;   // per cent, under the main menu's sound toggle
-    int effects_volume = 100; // per cent, likewise
-    int text_speed = 0;       // letters a second as a line appears; 0: all at once
-    int auto_delay = 2;       // seconds the story waits on a short line before it plays on
-    bool skip_all = false;    // skip lines not yet read as well
-    bool voice = false;       // read the story aloud
-    int voice_rate = 175;     // words a minute
-    bool readable = false;    // opaque box and plates behind every text
+    int music_volume = 100;     // per cent, under the main menu's sound toggle
+    int effects_volume = 100;   // per cent, likewise
+    int text_speed = 0;         // letters a second as a line appears; 0: all at once
+    int auto_delay = 2;         // seconds the story waits on a short line before it plays on
+    bool skip_all = false;      // skip lines not yet read as well
+    bool voice = false;         // read the story aloud
+    int voice_rate = 175;       // words a minute
+    bool readable = false;      // opaque box and plates behind every text
+    int box_opacity = 60;       // per cent: how much of the backdrop the dialogue box hides
+    int text_size = 100;        // per cent: the dialogue, the options and the history
+    bool dyslexic_font = false; // the easier-to-read font for them
     bool controls_shown = true;
     bool full_screen = true;
 

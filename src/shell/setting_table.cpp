@@ -16,6 +16,8 @@ constexpr int volumes[] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 constexpr int text_speeds[] = {0, 20, 40, 60, 90};
 constexpr int auto_delays[] = {1, 2, 3, 4, 5};
 constexpr int voice_rates[] = {120, 150, 175, 210, 250};
+constexpr int box_opacities[] = {60, 70, 80, 90, 100};
+constexpr int text_sizes[] = {100, 125, 150};
 
 const setting table[] = {
     {"music_volume", "Music volume", &preferences::music_volume, 0, 100, volumes, nullptr,
@@ -60,6 +62,20 @@ const setting table[] = {
      {},
      &preferences::readable,
      [](const preferences& p) { return on_off(p.readable); }},
+    {"box_opacity", "Box opacity", &preferences::box_opacity, 60, 100, box_opacities, nullptr,
+     [](const preferences& p) {
+         return p.box_opacity == 100 ? std::string("Opaque") : std::to_string(p.box_opacity) + " %";
+     }},
+    {"text_size", "Text size", &preferences::text_size, 100, 150, text_sizes, nullptr,
+     [](const preferences& p) { return std::to_string(p.text_size) + " %"; }},
+    {"dyslexic_font",
+     "Font",
+     nullptr,
+     0,
+     0,
+     {},
+     &preferences::dyslexic_font,
+     [](const preferences& p) { return std::string(p.dyslexic_font ? "OpenDyslexic" : "Lato"); }},
     {"controls_shown",
      "Quick controls",
      nullptr,

@@ -494,7 +494,7 @@ class walker {
 };
 
 void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnostic>& problems) {
-    const dialogue_geometry& box = dialogue_layout;
+    const dialogue_geometry box = dialogue_layout_at(fit.text_size);
     auto check = [&](const std::string& text, int line) {
         if (text.empty())
             return;
@@ -505,17 +505,29 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnos
                               box.line_spacing * (static_cast<double>(lines.size()) - 1) +
                               fit.font_height;
         if (bottom > box.box.y2)
-            problems.push_back(engine::error_at(
-                c.file, line,
-                "the line takes " + std::to_string(lines.size()) +
-                    " text lines and runs below the dialogue box; shorten it or split it over "
-                    "two frames"));
+            problems.push_back(engine::error_at(c.file, line,
+                                                "the line takes " + std::to_string(lines.size()) +
+                                                    " text lines and runs below the dialogue box" +
+                                                    (fit.named.empty() ? "" : " " + fit.named) +
+                                                    "; shorten it or split it over two frames"));
+    };
+    // An option's label stands on one line on its button's banner.
+    auto check_label = [&](const std::string& label, int line) {
+        const double room = choice_label_room(fit.text_size);
+        if (fit.width(fill_in(label, widest_name(), "9999")) > room)
+            problems.push_back(engine::error_at(c.file, line,
+                                                "the option's label is wider than its button" +
+                                                    (fit.named.empty() ? "" : " " + fit.named) +
+                                                    "; shorten it"));
     };
     for (const auto* list : {&c.tap, &c.reply})
         for (const block& b : *list)
             for (const step& s : b.steps) {
                 if (const auto* l = std::get_if<steps::line>(&s))
                     check(l->text, b.line);
+                else if (const auto* o = std::get_if<steps::offer_choices>(&s))
+                    for (const option& one : o->options)
+                        check_label(one.label, one.line);
                 else if (const auto* lp = std::get_if<steps::look_picker>(&s))
                     check(lp->text, b.line);
                 else if (const auto* v = std::get_if<steps::variants>(&s))

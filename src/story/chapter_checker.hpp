@@ -7,6 +7,7 @@
 #include "engine/text_layout.hpp"
 #include "story/chapter_model.hpp"
 
+#include <string>
 #include <vector>
 
 namespace story {
@@ -15,6 +16,11 @@ namespace story {
 struct box_fit {
     engine::text_measure width; // width of one line of the dialogue font, logical units
     double font_height = 22;    // height of one text line of the font
+    // The text size the font stands for (the box grows with it: dialogue_layout_at), and
+    // how a problem names it ("at text size 150 % in the easier-to-read font"; "" at the
+    // game's own size and font).
+    int text_size = 100;
+    std::string named;
 };
 
 // Problems in line order; none means the chapter is sound. A fault is told once, on the

@@ -21,6 +21,14 @@ struct presentation {
     std::size_t shown = std::string::npos;
     // The line is all there and waits for a tap (readable mode marks it).
     bool waits_for_tap = false;
+    // The dialogue, the options and the history, in per cent of their first size.
+    int text_size = 100;
+    // The dialogue box's fill (readable mode's box is always opaque).
+    double box_opacity = 0.6;
+    // The easier-to-read font in place of the dialogue font.
+    bool dyslexic_font = false;
+    // The player has used the keyboard: the choice buttons show the keys that press them.
+    bool key_hints = false;
 };
 
 // Readable mode's plates: dark enough that white, silver and every name colour stand out.

@@ -8,6 +8,13 @@ namespace story {
 
 using namespace engine::colours;
 
+std::string dialogue_font(int text_size, bool dyslexic) {
+    std::string font = dyslexic ? "font_dyslexic" : "font_dialogue";
+    if (text_size > 100)
+        font += "_" + std::to_string(text_size);
+    return font;
+}
+
 void draw_chapter_start(const runner& c, engine::display_list& out) {
     out.select_font("font_chapter");
     out.text(c.chapter_number(), {300, 130}, white, silver);
@@ -18,13 +25,13 @@ void draw_chapter_start(const runner& c, engine::display_list& out) {
 void draw_dialogue(const runner& c, engine::display_list& out, const presentation& look) {
     if (c.dialogue().empty())
         return;
-    const dialogue_geometry& d = dialogue_layout;
+    const dialogue_geometry d = dialogue_layout_at(look.text_size);
     if (look.readable)
         out.round_rect(d.box, d.corner_radius, readable_plate, 1.0, true);
     else
-        out.round_rect(d.box, d.corner_radius, blue, 0.6, true);
+        out.round_rect(d.box, d.corner_radius, blue, look.box_opacity, true);
     out.round_rect(d.box, d.corner_radius, silver, 1.0, false);
-    out.select_font("font_dialogue");
+    out.select_font(dialogue_font(look));
     const std::string& line = c.dialogue();
     out.text(look.shown < line.size() ? line.substr(0, look.shown) : line, d.text_at, white, silver,
              1.0, d.wrap, d.line_spacing);

@@ -2,6 +2,7 @@
 #include "platform/sdl/font_set.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
+#include "story/scene_drawing.hpp"
 #include "tools/commands.hpp"
 
 #include <iostream>
@@ -55,21 +56,31 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
     for (auto& e : font_errors)
         problems.push_back(engine::error_at("", 0, std::move(e)));
 
-    story::box_fit fit;
-    // Words come back again and again across the chapters: each is measured once.
-    std::unordered_map<std::string, double> widths;
-    fit.width = [&fonts, &widths](std::string_view s) {
-        auto [it, added] = widths.try_emplace(std::string(s), 0.0);
-        if (added)
-            it->second = fonts.width("font_dialogue", s);
-        return it->second;
-    };
-    fit.font_height = fonts.line_height("font_dialogue");
-    const bool can_measure = fonts.find("font_dialogue") != nullptr;
-    if (can_measure)
-        for (const auto& c : data.chapters) {
-            auto found = story::check_lines_fit(c, fit);
-            problems.insert(problems.end(), found.begin(), found.end());
+    // Every line is measured in each font the settings offer, at each text size, against
+    // the box as it stands at that size. Words come back again and again across the
+    // chapters: each is measured once in each font.
+    for (const bool dyslexic : {false, true})
+        for (const int size : story::text_sizes) {
+            const std::string font = story::dialogue_font(size, dyslexic);
+            if (!fonts.find(font))
+                continue;
+            story::box_fit fit;
+            std::unordered_map<std::string, double> widths;
+            fit.width = [&fonts, &widths, &font](std::string_view s) {
+                auto [it, added] = widths.try_emplace(std::string(s), 0.0);
+                if (added)
+                    it->second = fonts.width(font, s);
+                return it->second;
+            };
+            fit.font_height = fonts.line_height(font);
+            fit.text_size = size;
+            if (size != 100 || dyslexic)
+                fit.named = "at text size " + std::to_string(size) + " %" +
+                            (dyslexic ? " in the easier-to-read font" : "");
+            for (const auto& c : data.chapters) {
+                auto found = story::check_lines_fit(c, fit);
+                problems.insert(problems.end(), found.begin(), found.end());
+            }
         }
 
     engine::sort_diagnostics(problems);

@@ -123,9 +123,17 @@ void chapter_controller::open_history() {
             if (*alive)
                 runner_.go_back(keep);
         };
+    // In the text size and font the player chose.
+    engine::dialog_style style;
+    double text_scale = 1.0;
+    if (ports_.look) {
+        style.font = dialogue_font(*ports_.look);
+        text_scale = ports_.look->text_size / 100.0;
+    }
     game_world().open_modal(std::make_unique<history_overlay>(
         std::move(rows), runner_.journal().entries.size(), std::move(back),
-        [w = &game_world()](int key) { w->queue(engine::key_press(key)); }));
+        [w = &game_world()](int key) { w->queue(engine::key_press(key)); }, std::move(style),
+        text_scale));
 }
 
 void chapter_controller::on_draw(engine::display_list& out) {

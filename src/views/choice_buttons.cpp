@@ -1,5 +1,7 @@
 #include "views/choice_buttons.hpp"
 
+#include "story/scene_drawing.hpp"
+
 #include <algorithm>
 
 namespace views {
@@ -21,11 +23,16 @@ double estimated_width(const std::string& text) {
     return chars * 12.5;
 }
 
-void draw_label(engine::display_list& out, const std::string& text, engine::vec2 at,
-                bool readable) {
+engine::rect key_hint_area(engine::vec2 at) {
+    return {at.x - 52, at.y - 16, at.x - 24, at.y + 16};
+}
+
+void draw_label(engine::display_list& out, const std::string& text, engine::vec2 at, bool readable,
+                int text_size) {
     if (readable) {
         // Inside the banner (440 x 56 from 16 left of its origin), clear of its edge.
-        out.round_rect({at.x - 8, at.y - 22, at.x + 416, at.y + 22}, 10, readable_plate, 1.0, true);
+        const double right = at.x + 2 + choice_label_room(text_size);
+        out.round_rect({at.x - 8, at.y - 22, right, at.y + 22}, 10, readable_plate, 1.0, true);
         out.text(text, {at.x + 2, at.y - 12}, white, silver, 1.0, label_wrap, 24);
         return;
     }
@@ -43,11 +50,28 @@ choice_button::choice_button(runner& story, int option, const presentation* look
 
 void choice_button::on_create() {
     pos = places[option_];
+    // A larger text size moves the buttons under the taller box and stretches their banners.
+    if (look_ && look_->text_size > 100) {
+        pos.x += choice_shift(look_->text_size);
+        pos.y += choice_offset(look_->text_size);
+        scale.x = choice_stretch(look_->text_size);
+    }
 }
 
 void choice_button::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
-    draw_label(out, story_.label(option_), pos, look_ && look_->readable);
+    const bool readable = look_ && look_->readable;
+    if (look_ && (look_->text_size > 100 || look_->dyslexic_font))
+        out.select_font(dialogue_font(*look_));
+    draw_label(out, story_.label(option_), pos, readable, look_ ? look_->text_size : 100);
+    // The key that presses it, once the keyboard is in use; readable mode always shows it, so
+    // the buttons differ by more than their colours.
+    if (look_ && (look_->key_hints || readable)) {
+        const engine::rect badge = key_hint_area(pos);
+        out.round_rect(badge, 8, readable_plate, 1.0, true);
+        out.round_rect(badge, 8, white, 1.0, false);
+        out.text(std::to_string(option_ + 1), {badge.x1 + 9, badge.y1 + 4}, white, white);
+    }
 }
 
 void choice_button::on_press() {

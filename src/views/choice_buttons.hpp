@@ -48,6 +48,8 @@ class notification final : public engine::object {
 // Draws a button label or the Confirm label: a black shadow, then white to silver; in
 // readable mode on a dark plate over the banner instead.
 void draw_label(engine::display_list& out, const std::string& text, engine::vec2 at,
-                bool readable = false);
+                bool readable = false, int text_size = 100);
+// Where a choice button at `at` shows the key that presses it: just left of its banner.
+engine::rect key_hint_area(engine::vec2 at);
 
 } // namespace views

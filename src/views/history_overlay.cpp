@@ -15,13 +15,14 @@ namespace {
 
 constexpr double text_left = 60;
 constexpr double wrap = 660;
-constexpr double spacing = 24;
+constexpr double base_spacing = 24;
 constexpr double top = 80; // rows stay below the title and the close control
 constexpr double bottom = 445;
 constexpr double rough_letter_width = 10; // for how many lines a text needs
 
 // How many lines the text will take, counted generously so rows never overlap.
-int lines_of(const std::string& text) {
+int lines_of(const std::string& text, double scale) {
+    const double letter = rough_letter_width * scale;
     int lines = 1;
     double width = 0;
     for (char c : text) {
@@ -32,32 +33,34 @@ int lines_of(const std::string& text) {
         }
         if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
             continue; // the rest of a character already counted
-        width += rough_letter_width;
+        width += letter;
         if (width > wrap) {
             ++lines;
-            width = rough_letter_width;
+            width = letter;
         }
     }
     return lines;
 }
 
-double height_of(const history_overlay::row& r) {
-    return (r.who.empty() ? 0 : spacing) + spacing * lines_of(r.text) + 10;
+double height_of(const history_overlay::row& r, double scale) {
+    const double spacing = base_spacing * scale;
+    return (r.who.empty() ? 0 : spacing) + spacing * lines_of(r.text, scale) + 10;
 }
 
 } // namespace
 
 history_overlay::history_overlay(std::vector<row> rows, std::size_t present,
                                  std::function<void(std::size_t keep)> go_back,
-                                 std::function<void(int key)> pass_key, engine::dialog_style style)
+                                 std::function<void(int key)> pass_key, engine::dialog_style style,
+                                 double text_scale)
     : rows_(std::move(rows)), present_(present), go_back_(std::move(go_back)),
-      pass_key_(std::move(pass_key)), style_(std::move(style)) {}
+      pass_key_(std::move(pass_key)), style_(std::move(style)), scale_(text_scale) {}
 
 std::vector<history_overlay::placed> history_overlay::layout() const {
     std::vector<placed> out;
     double y = bottom;
     for (std::size_t i = rows_.size() - std::min(scroll_, rows_.size()); i-- > 0;) {
-        const double h = height_of(rows_[i]);
+        const double h = height_of(rows_[i], scale_);
         if (y - h < top)
             break;
         y -= h;
@@ -160,6 +163,7 @@ void history_overlay::draw(engine::display_list& out) const {
     engine::draw_dialog_button(out, style_, close_control, "Close", 50);
     if (rows_.empty())
         out.text("Nothing has been said yet.", {text_left, 240}, silver, silver);
+    const double spacing = base_spacing * scale_;
     for (const placed& p : layout()) {
         const row& r = rows_[p.index];
         if (picked_ && *picked_ == p.index)

@@ -31,7 +31,8 @@ class history_overlay final : public engine::modal {
 
     history_overlay(std::vector<row> rows, std::size_t present,
                     std::function<void(std::size_t keep)> go_back,
-                    std::function<void(int key)> pass_key, engine::dialog_style style = {});
+                    std::function<void(int key)> pass_key, engine::dialog_style style = {},
+                    double text_scale = 1.0);
 
     void handle(const engine::input_event& event) override;
     void draw(engine::display_list& out) const override;
@@ -57,6 +58,7 @@ class history_overlay final : public engine::modal {
     std::function<void(std::size_t)> go_back_;
     std::function<void(int)> pass_key_;
     engine::dialog_style style_;
+    double scale_ = 1.0;                  // the text size the player chose, 1 at the first size
     std::size_t scroll_ = 0;              // rows hidden below, newest first
     std::optional<std::size_t> picked_;   // the row picked with the keys or a pad
     std::optional<std::size_t> going_to_; // the place to go back to, once closed

@@ -2,6 +2,7 @@
 
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
+#include "story/scene_drawing.hpp"
 #include "story/screen_names.hpp"
 #include "views/choice_buttons.hpp"
 
@@ -37,6 +38,8 @@ confirm_look_button::confirm_look_button(runner& story, const presentation* look
 
 void confirm_look_button::on_create() {
     pos = {390, 200};
+    if (look_)
+        pos.y += choice_offset(look_->text_size); // under the taller box of a larger text
 }
 
 void confirm_look_button::on_press() {

@@ -47,6 +47,8 @@ int key_code(const SDL_Keysym& key) {
         return engine::keys::v;
     case SDLK_o:
         return engine::keys::o;
+    case SDLK_m:
+        return engine::keys::m;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
         return engine::keys::ctrl_down;
