@@ -51,8 +51,22 @@ void draw_character(const runner& c, const state::game_state& s, engine::display
     const int sub = player ? state::sub_image_index(s.player_look) : 0;
     out.sprite(std::string(row->portrait), sub, row->anchor);
     // The name draws in the font in use, which the dialogue box selected.
-    out.text(player ? s.player_name : std::string(row->shown_name), {16, 2}, row->name_colour,
-             silver);
+    if (look.text_size > 100 || look.dyslexic_font)
+        out.select_font(dialogue_font(look));
+    const std::string name = player ? s.player_name : std::string(row->shown_name);
+    if (!look.readable) {
+        out.text(name, {16, 2}, row->name_colour, silver);
+        return;
+    }
+    // Readable mode: the speaker's own readable colour, and the dashes that tell apart the
+    // speakers who share a name colour, just under the name.
+    out.text(name, {16, 2}, row->readable_colour, row->readable_colour);
+    const double scale = look.text_size / 100.0;
+    const double y = dialogue_layout_at(look.text_size).text_at.y - 3;
+    for (int k = 0; k < row->dashes; ++k) {
+        const double x = 18 + k * 14 * scale;
+        out.round_rect({x, y - 2, x + 9 * scale, y}, 1, row->readable_colour, 1.0, true);
+    }
 }
 
 } // namespace story
