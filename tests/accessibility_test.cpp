@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -248,6 +251,83 @@ TEST(Accessibility, TheCheckerMeasuresEverySizeAndFont) {
     const auto found = story::check_lines_fit(one, fit);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].message.find("at text size 150 %"), std::string::npos) << found[0].message;
+}
+
+} // namespace
+
+namespace {
+
+// Colour vision simulated: each colour to linear RGB, through the full-severity matrices of
+// Machado, Oliveira and Fernandes (2009) for protanopia, deuteranopia and tritanopia, then to
+// CIELAB; two colours stay apart when their distance (CIE76) is large.
+using matrix = std::array<std::array<double, 3>, 3>;
+constexpr matrix seen_by[] = {
+    {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+    {{{0.152286, 1.052583, -0.204868},
+      {0.114503, 0.786281, 0.099216},
+      {-0.003882, -0.048116, 1.051998}}},
+    {{{0.367322, 0.860646, -0.227968},
+      {0.280085, 0.672501, 0.047413},
+      {-0.011820, 0.042940, 0.968881}}},
+    {{{1.255528, -0.076749, -0.178779},
+      {-0.078411, 0.930809, 0.147602},
+      {0.004733, 0.691367, 0.303900}}},
+};
+constexpr const char* vision_names[] = {"normal", "protanopia", "deuteranopia", "tritanopia"};
+
+std::array<double, 3> lab_seen(engine::colour c, const matrix& m) {
+    auto linear = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    const double in[3] = {linear(c.r), linear(c.g), linear(c.b)};
+    double rgb[3];
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = std::clamp(m[i][0] * in[0] + m[i][1] * in[1] + m[i][2] * in[2], 0.0, 1.0);
+    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
+    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The closest two colours of a set, as seen with each kind of vision.
+std::array<double, 4> closest(const std::vector<engine::colour>& set) {
+    std::array<double, 4> out{};
+    for (int v = 0; v < 4; ++v) {
+        double least = 1e9;
+        for (std::size_t i = 0; i < set.size(); ++i)
+            for (std::size_t j = i + 1; j < set.size(); ++j) {
+                const auto a = lab_seen(set[i], seen_by[v]), b = lab_seen(set[j], seen_by[v]);
+                least = std::min(least, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
+            }
+        out[static_cast<std::size_t>(v)] = least;
+    }
+    return out;
+}
+
+// The figures in the README's accessibility section come from this test's output.
+TEST(ColourVision, ReadableNamesAndTheChoiceButtonsStayApartForEveryCommonDeficiency) {
+    std::vector<engine::colour> first_look, readable;
+    for (const auto& row : story::speaker_table) {
+        first_look.push_back(row.name_colour);
+        readable.push_back(row.readable_colour);
+    }
+    // The banners' main fills (assets/art/sprites/button_choice_*_0.svg).
+    const std::vector<engine::colour> buttons{
+        {0x1A, 0x93, 0xBA}, {0xB0, 0x4A, 0x80}, {0x22, 0x91, 0x5F}};
+    const auto names = closest(first_look), plain = closest(readable), banners = closest(buttons);
+    for (int v = 0; v < 4; ++v)
+        std::printf("%-13s closest names: game's look %5.1f, readable mode %5.1f; "
+                    "choice buttons %5.1f\n",
+                    vision_names[v], names[static_cast<std::size_t>(v)],
+                    plain[static_cast<std::size_t>(v)], banners[static_cast<std::size_t>(v)]);
+    EXPECT_EQ(names[0], 0) << "the game's own look shares colours between speakers";
+    for (int v = 0; v < 4; ++v) {
+        EXPECT_GE(plain[static_cast<std::size_t>(v)], 15) << vision_names[v];
+        // The buttons' colours alone may come close; their numbers tell them apart.
+        EXPECT_GE(banners[static_cast<std::size_t>(v)], 8) << vision_names[v];
+    }
 }
 
 } // namespace

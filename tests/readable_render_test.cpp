@@ -5,6 +5,7 @@
 #include "platform/sdl/png_renderer.hpp"
 #include "shell/game_shell.hpp"
 #include "shell/settings_overlay.hpp"
+#include "story/scene_drawing.hpp"
 #include "story/speakers.hpp"
 #include "support.hpp"
 #include "tools/player_bot.hpp"
@@ -179,7 +180,7 @@ TEST(ReadableMode, LineNamesChoicesAndNotificationsStandOutOnTheBrightestBackdro
                 if (t && t->text == "Sophia") {
                     engine::draw_text name = *t;
                     name.text = row.shown_name.empty() ? "Player" : std::string(row.shown_name);
-                    name.first = row.name_colour;
+                    name.first = name.second = row.readable_colour; // readable mode's own
                     named.add(name);
                 } else {
                     named.add(c);
@@ -188,6 +189,74 @@ TEST(ReadableMode, LineNamesChoicesAndNotificationsStandOutOnTheBrightestBackdro
             expect_readable(named, row.shown_name.empty() ? "Player" : std::string(row.shown_name));
         }
     }
+}
+
+// The larger text sizes and the easier-to-read font, drawn into pixels: chapter 1's longest
+// lines stand wholly inside the box in every font at every size, and the choice buttons stand
+// below it, their labels on their banners.
+TEST(TextSize, EveryFontAndSizeDrawsTheLineInsideTheBox) {
+    renderer r;
+    for (const bool dyslexic : {false, true})
+        for (const int size : story::text_sizes) {
+            SCOPED_TRACE(story::dialogue_font(size, dyslexic));
+            headless::session s(real_data(), temp_dir("text-size") / "savegame.ini", 5);
+            shell::preferences p;
+            p.text_size = size;
+            p.dyslexic_font = dyslexic;
+            s.game().shell().change(p);
+            s.game().start_at(story::chapter_screen_name(2));
+            tools::player_bot bot(s, {});
+            ASSERT_TRUE(bot.play_until([&] { return !s.story()->options().empty(); }));
+            s.step();
+            const std::string line = s.story()->dialogue();
+            const engine::rect box = story::dialogue_layout_at(size).box;
+            // Only the line, in white on black: where its letters are.
+            engine::display_list only;
+            only.clear(engine::colours::black);
+            for (const auto& c : s.world().frame().commands())
+                if (const auto* t = std::get_if<engine::draw_text>(&c); t && t->text == line) {
+                    engine::draw_text white = *t;
+                    white.first = white.second = engine::colours::white;
+                    only.add(white);
+                }
+            const auto pixels = r.grab(only);
+            int lowest = -1, lit = 0;
+            for (int y = 0; y < engine::logical_height; ++y)
+                for (int x = 0; x < engine::logical_width; ++x)
+                    if (pixels[static_cast<std::size_t>(y * engine::logical_width + x)].r > 60) {
+                        lowest = y;
+                        ++lit;
+                    }
+            EXPECT_GT(lit, 100);
+            EXPECT_LT(lowest, box.y2) << "the line runs out of the box";
+            const auto* a = s.world().find("button_choice_a");
+            ASSERT_NE(a, nullptr);
+            EXPECT_GT(a->pos.y - 28, box.y2) << "button A under the box";
+        }
+}
+
+// The box's opacity: fully opaque, the box is the pure blue of the box; at the game's own
+// 60 % the backdrop shows through.
+TEST(BoxOpacity, OpaqueHidesTheBackdropAndTheFirstLookShowsIt) {
+    renderer r;
+    auto box_pixel = [&](int opacity) {
+        headless::session s(real_data(), temp_dir("box-opacity") / "savegame.ini", 5);
+        shell::preferences p;
+        p.box_opacity = opacity;
+        s.game().shell().change(p);
+        s.game().start_at(story::chapter_screen_name(2));
+        tools::player_bot bot(s, {});
+        EXPECT_TRUE(bot.play_until([&] { return s.story()->frame() >= 2; }));
+        s.step();
+        const auto pixels = r.grab(s.world().frame());
+        return pixels[static_cast<std::size_t>(112 * engine::logical_width + 790)];
+    };
+    const engine::colour opaque = box_pixel(100);
+    EXPECT_EQ(opaque.r, 0);
+    EXPECT_EQ(opaque.g, 0);
+    EXPECT_EQ(opaque.b, 255);
+    const engine::colour first = box_pixel(60);
+    EXPECT_FALSE(first.r == 0 && first.g == 0 && first.b == 255);
 }
 
 // The picture in the README: the settings over chapter 3, drawn with no display. With
