@@ -31,6 +31,7 @@ set(jadekey_story_sources
     ${JADEKEY_SOURCE_ROOT}/src/story/chapter_loader.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/chapter_model.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/journal.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/story/line_ids.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/resume_file.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/runner.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/runner_going_back.cpp
@@ -130,6 +131,7 @@ set(jadekey_play_tools_sources
 set(jadekey_writer_tools_sources
     ${JADEKEY_SOURCE_ROOT}/src/tools/block_reading.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/chapter_stats.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/tools/line_ids_command.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/stats_command.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/story_map.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/story_map_launch.cpp

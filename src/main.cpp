@@ -31,6 +31,7 @@ Usage:
   jadekey --contact-sheet OUT.png            every picture of the game on one sheet
   jadekey --story-map DIR [--chapters DIR]   draw every chapter's branches as SVG, with an index
   jadekey --stats [--json] [DIR]             lines, words, choices, taps and reading time
+  jadekey --line-ids DIR                     give every line of DIR's chapters an id of its own
 
 Options:
   --windowed       play in a window instead of full screen (F11 or Alt+Enter switches)
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
             if ((mode == "check" || mode == "stats") && check_dir.empty() && i + 1 < argc &&
                 argv[i + 1][0] != '-')
                 check_dir = argv[++i];
+        } else if (arg == "--line-ids") {
+            mode = "line-ids";
+            map_dir = value("the folder of the chapter files");
         } else if (arg == "--story-map") {
             mode = "story-map";
             map_dir = value("a folder to write the maps in");
@@ -187,6 +191,8 @@ int main(int argc, char** argv) {
         return tools::contact_sheet(options);
     if (mode == "story-map")
         return tools::start_story_maps(argc > 0 ? argv[0] : nullptr, options, map_dir);
+    if (mode == "line-ids")
+        return tools::give_line_ids(options.assets, map_dir);
     if (mode == "stats")
         return tools::chapter_statistics(options, check_dir, json);
 

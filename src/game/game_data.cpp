@@ -2,6 +2,7 @@
 
 #include "engine/file_read.hpp"
 #include "story/chapter_checker.hpp"
+#include "story/line_ids.hpp"
 #include "story/speakers.hpp"
 
 #include <cstdio>
@@ -129,6 +130,10 @@ game_data load_game_data(const std::filesystem::path& data_dir,
         auto found = story::check_chapter(c, nullptr);
         problems.insert(problems.end(), found.begin(), found.end());
     }
+    // Lines read and translations know a line by its id: two lines with one are refused.
+    for (auto& d : story::check_line_ids(data.chapters))
+        if (d.level == engine::severity::error)
+            problems.push_back(std::move(d));
     engine::sort_diagnostics(problems);
     return data;
 }

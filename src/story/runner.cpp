@@ -24,6 +24,7 @@ void runner::start() {
     character_.clear();
     dialogue_.clear();
     written_line_.clear();
+    line_id_.clear();
     chapter_title_ = data_.title;
     chapter_number_ = data_.label;
     journal_.chapter = data_.number;
@@ -220,6 +221,7 @@ void runner::run_step(const step& current) {
                    [&](const steps::line& st) {
                        dialogue_ = filled(st.text);
                        written_line_ = st.text;
+                       line_id_ = st.id;
                    },
                    [&](const steps::variants& st) {
                        // No variant for the option leaves the line that was on display.
@@ -229,6 +231,7 @@ void runner::run_step(const step& current) {
                                    character_ = *v.speaker;
                                dialogue_ = filled(v.text);
                                written_line_ = v.text;
+                               line_id_ = v.id;
                            }
                    },
                    [&](const steps::backdrop& st) { stage_.set_backdrop(st.number); },
@@ -249,6 +252,7 @@ void runner::run_step(const step& current) {
                            stage_.show_look_picker();
                            dialogue_ = filled(st.text);
                            written_line_ = st.text;
+                           line_id_ = st.id;
                        }
                    },
                    [&](const steps::end_chapter&) {

@@ -101,6 +101,8 @@ class runner {
     const std::string& dialogue() const { return dialogue_; }   // the line, filled in
     // The line as the chapter writes it, before {name} and {followers} are filled in.
     const std::string& written_line() const { return written_line_; }
+    // The id of the line on display, as the chapter file gives it ("" when it has none).
+    const std::string& line_id() const { return line_id_; }
     const std::string& chapter_title() const { return chapter_title_; }
     const std::string& chapter_number() const { return chapter_number_; } // "Chapter 07"
     const state::game_state& state() const { return state_; }
@@ -143,7 +145,7 @@ class runner {
     stage& stage_;
     journal_listener* listener_ = nullptr;
 
-    std::string character_, dialogue_, written_line_, chapter_title_, chapter_number_;
+    std::string character_, dialogue_, written_line_, line_id_, chapter_title_, chapter_number_;
     std::vector<option> offered_;
     int look_shown_ = -1; // the look the picker shows, -1 while there is no picker
     int reply_wait_ = 0;

@@ -2,6 +2,7 @@
 #include "platform/sdl/font_set.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
+#include "story/line_ids.hpp"
 #include "tools/commands.hpp"
 
 #include <iostream>
@@ -71,6 +72,12 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
             auto found = story::check_lines_fit(c, fit);
             problems.insert(problems.end(), found.begin(), found.end());
         }
+
+    // Two lines with one id stop the game (load_game_data tells them); lines still without
+    // one are the writers' to know.
+    for (auto& d : story::check_line_ids(data.chapters))
+        if (d.level == engine::severity::warning)
+            problems.push_back(std::move(d));
 
     engine::sort_diagnostics(problems);
     if (json)

@@ -38,5 +38,7 @@ int story_maps(const run_options& options, const std::string& out_dir);
 // place, or says why it cannot and gives back 1.
 int start_story_maps(const char* argv0, const run_options& options, const std::string& out_dir);
 int chapter_statistics(const run_options& options, const std::string& dir, bool json);
+// jadekey --line-ids DIR: an id for every line of DIR's chapters that has none.
+int give_line_ids(const platform::asset_paths& assets, const std::string& dir);
 
 } // namespace tools
