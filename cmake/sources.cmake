@@ -132,6 +132,7 @@ set(jadekey_writer_tools_sources
     ${JADEKEY_SOURCE_ROOT}/src/tools/block_reading.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/chapter_stats.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/line_ids_command.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/tools/po_template.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/stats_command.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/story_map.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/story_map_launch.cpp

@@ -32,6 +32,7 @@ Usage:
   jadekey --story-map DIR [--chapters DIR]   draw every chapter's branches as SVG, with an index
   jadekey --stats [--json] [DIR]             lines, words, choices, taps and reading time
   jadekey --line-ids DIR                     give every line of DIR's chapters an id of its own
+  jadekey --pot OUT.pot [--chapters DIR]     the story's texts as a template for translators
 
 Options:
   --windowed       play in a window instead of full screen (F11 or Alt+Enter switches)
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
             if ((mode == "check" || mode == "stats") && check_dir.empty() && i + 1 < argc &&
                 argv[i + 1][0] != '-')
                 check_dir = argv[++i];
+        } else if (arg == "--pot") {
+            mode = "pot";
+            options.out = value("a .pot file to write");
         } else if (arg == "--line-ids") {
             mode = "line-ids";
             map_dir = value("the folder of the chapter files");
@@ -191,6 +195,8 @@ int main(int argc, char** argv) {
         return tools::contact_sheet(options);
     if (mode == "story-map")
         return tools::start_story_maps(argc > 0 ? argv[0] : nullptr, options, map_dir);
+    if (mode == "pot")
+        return tools::write_pot(options.assets, options.chapters_dir, options.out);
     if (mode == "line-ids")
         return tools::give_line_ids(options.assets, map_dir);
     if (mode == "stats")

@@ -40,5 +40,7 @@ int start_story_maps(const char* argv0, const run_options& options, const std::s
 int chapter_statistics(const run_options& options, const std::string& dir, bool json);
 // jadekey --line-ids DIR: an id for every line of DIR's chapters that has none.
 int give_line_ids(const platform::asset_paths& assets, const std::string& dir);
+// jadekey --pot OUT.pot: the story's texts as a gettext template for translators.
+int write_pot(const platform::asset_paths& assets, const std::string& dir, const std::string& out);
 
 } // namespace tools

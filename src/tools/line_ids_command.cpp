@@ -32,7 +32,8 @@ int give_line_ids(const platform::asset_paths& assets, const std::string& dir) {
             return 1;
         }
         int missing = 0;
-        story::each_written_text(c, [&](const story::written_text& t) { missing += t.id->empty(); });
+        story::each_written_text(c,
+                                 [&](const story::written_text& t) { missing += t.id->empty(); });
         if (missing == 0)
             continue;
         if (!writer.write(file, story::with_line_ids(c, text))) {
