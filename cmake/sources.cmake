@@ -4,6 +4,7 @@
 
 # engine/: the small 2D runtime (screens, objects, the tick, the display list, files)
 set(jadekey_engine_sources
+    ${JADEKEY_SOURCE_ROOT}/src/engine/catalogue.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/diagnostics.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/file_lock.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/file_read.cpp
@@ -36,6 +37,7 @@ set(jadekey_story_sources
     ${JADEKEY_SOURCE_ROOT}/src/story/runner.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/runner_going_back.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/scene_drawing.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/story/translated.cpp
 )
 
 # views/: the world objects that show a chapter (controller, choice buttons, look, history)

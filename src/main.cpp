@@ -40,6 +40,8 @@ Options:
   --data DIR       the game's data folder (default: data/ beside the program, else the
                    installed one, /usr/share/games/jadekey for /usr/games/jadekey)
   --start SCREEN   begin at a screen other than the logo (myroom_chapter_07, say), to try it
+  --lang CODE      tell the story in a language of the data folder's locale/ (es, en@pseudo);
+                   with --autoplay, --render, --check and --stats too
   --chapters DIR   read the chapters from DIR (the repository's chapters/, say) instead
   --watch          reload the chapters, pictures and sounds whenever their files change
                    (F5 reloads them at any time)
@@ -113,6 +115,8 @@ int main(int argc, char** argv) {
             if ((mode == "check" || mode == "stats") && check_dir.empty() && i + 1 < argc &&
                 argv[i + 1][0] != '-')
                 check_dir = argv[++i];
+        } else if (arg == "--lang") {
+            options.language = value("a language's code, such as es");
         } else if (arg == "--pot") {
             mode = "pot";
             options.out = value("a .pot file to write");
@@ -186,7 +190,7 @@ int main(int argc, char** argv) {
     options.assets = platform::find_assets(argc > 0 ? argv[0] : nullptr, data_dir);
 
     if (mode == "check")
-        return tools::check_chapters(options.assets, check_dir, json);
+        return tools::check_chapters(options.assets, check_dir, json, options.language);
     if (mode == "autoplay")
         return tools::autoplay(options);
     if (mode == "render")

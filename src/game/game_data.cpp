@@ -114,6 +114,7 @@ void check_every_chapter(const std::set<int>& have, const std::string& shown,
 game_data load_game_data(const std::filesystem::path& data_dir,
                          std::vector<engine::diagnostic>& problems, const data_checks& how) {
     game_data data;
+    data.locale_dir = data_dir / "locale";
     data.config = load_settings(data_dir / "settings.ini", problems);
     data.sprites.load(data_dir / "art" / "sprites", problems);
     check_pictures(data_dir / "art" / "sprites", data.sprites, problems);

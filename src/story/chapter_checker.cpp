@@ -521,6 +521,13 @@ void check_fit(const chapter& c, const box_fit& fit, std::vector<engine::diagnos
                 else if (const auto* v = std::get_if<steps::variants>(&s))
                     for (const variant& one : v->by_option)
                         check(one.text, one.line);
+                else if (const auto* offer = std::get_if<steps::offer_choices>(&s);
+                         offer && fit.option_width > 0)
+                    for (const option& o : offer->options)
+                        if (fit.width(fill_in(o.label, widest_name(), "9999")) > fit.option_width)
+                            problems.push_back(engine::error_at(
+                                c.file, o.line,
+                                "the option's label is wider than its button; shorten it"));
             }
 }
 

@@ -15,6 +15,7 @@ namespace story {
 struct box_fit {
     engine::text_measure width; // width of one line of the dialogue font, logical units
     double font_height = 22;    // height of one text line of the font
+    double option_width = 0;    // the widest a choice's label may be; 0: labels not measured
 };
 
 // Problems in line order; none means the chapter is sound. A fault is told once, on the

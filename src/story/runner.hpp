@@ -4,6 +4,7 @@
 // given. Everything it does is written to its journal.
 #pragma once
 
+#include "engine/catalogue.hpp"
 #include "state/game_state.hpp"
 #include "story/chapter_model.hpp"
 #include "story/journal.hpp"
@@ -42,6 +43,9 @@ class runner {
     static constexpr int reply_wait_ticks = 10;
 
     runner(const chapter& data, state::game_state& state, stage& on);
+    // The language the story is told in (nullptr: as the chapter file writes it); a change
+    // tells the line on display, the options and the title card again in the new one.
+    void set_words(const engine::catalogue* words);
     void set_listener(journal_listener* listener) { listener_ = listener; }
 
     // The chapter opens: sound stops and its track starts, an advert is loaded, the story
@@ -146,6 +150,11 @@ class runner {
     journal_listener* listener_ = nullptr;
 
     std::string character_, dialogue_, written_line_, line_id_, chapter_title_, chapter_number_;
+    const engine::catalogue* words_ = nullptr;
+    // A text of the chapter in the language of the story.
+    const std::string& said(std::string_view id, const std::string& text) const {
+        return words_ && !id.empty() ? words_->translate(id, text) : text;
+    }
     std::vector<option> offered_;
     int look_shown_ = -1; // the look the picker shows, -1 while there is no picker
     int reply_wait_ = 0;

@@ -3,6 +3,7 @@
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
 #include "story/line_ids.hpp"
+#include "story/translated.hpp"
 #include "tools/commands.hpp"
 
 #include <iostream>
@@ -38,7 +39,8 @@ void print_text(const std::vector<engine::diagnostic>& problems, std::size_t cha
 
 } // namespace
 
-int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json) {
+int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json,
+                   const std::string& language) {
     // Everything the game checks at start (settings, pictures, sounds, every chapter there
     // and sound on every path), with every picture decoded whole; then the fonts, and every
     // line measured in the dialogue font.
@@ -66,11 +68,33 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
         return it->second;
     };
     fit.font_height = fonts.line_height("font_dialogue");
+    if (const engine::sprite_info* button = data.sprites.find("button_choice_a"))
+        fit.option_width = button->width - 12; // the label starts a little in from its edge
+    // With a language, every line is measured as that language tells it.
+    engine::catalogue words;
+    if (!language.empty() && language != "en") {
+        std::string problem;
+        if (!words.load(data.locale_dir / (language + ".mo"), problem))
+            problems.push_back(engine::error_at("", 0, problem));
+    }
     const bool can_measure = fonts.find("font_dialogue") != nullptr;
     if (can_measure)
         for (const auto& c : data.chapters) {
-            auto found = story::check_lines_fit(c, fit);
+            auto found = story::check_lines_fit(story::translated(c, words), fit);
             problems.insert(problems.end(), found.begin(), found.end());
+        }
+    if (!words.english())
+        for (const auto& c : data.chapters) {
+            int untold = 0, first = 0;
+            story::each_written_text(c, [&](const story::written_text& t) {
+                if (!t.id->empty() && &words.translate(*t.id, *t.text) == t.text && !untold++)
+                    first = t.line;
+            });
+            if (untold > 0)
+                problems.push_back(engine::warning_at(
+                    c.file, first,
+                    std::to_string(untold) + (untold == 1 ? " line is" : " lines are") +
+                        " not translated into " + language + " yet, the first here"));
         }
 
     // Two lines with one id stop the game (load_game_data tells them); lines still without
