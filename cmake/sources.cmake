@@ -80,6 +80,7 @@ set(jadekey_game_sources
 set(jadekey_platform_files_sources
     ${JADEKEY_SOURCE_ROOT}/src/platform/asset_paths.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/file_watch.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/platform/system_language.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/user_data_folder.cpp
 )
 

@@ -213,6 +213,7 @@ int main(int argc, char** argv) {
     play.first_frame_only = first_frame_only;
     play.start_screen = options.screen;
     play.chapters_dir = options.chapters_dir;
+    play.language = options.language;
     play.watch = watch;
     play.renderer = renderer;
     return platform::play(play);
