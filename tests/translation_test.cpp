@@ -3,6 +3,7 @@
 // its lines fit, and a language is changed mid-chapter without losing the place. The
 // language here is a made-up one from tests/fixtures/po: a new language needs no code.
 #include "engine/catalogue.hpp"
+#include "platform/system_language.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,27 @@ TEST(Translation, ACatalogueIsLookedUpByIdAndADamagedOneIsEnglish) {
         EXPECT_TRUE(cut.english());
         EXPECT_EQ(cut.translate("01-001", welcome), welcome);
     }
+}
+
+// The system's locale picks a language the game has, the most particular first.
+TEST(Translation, TheSystemsLocaleNamesALanguageTheGameHas) {
+    const fs::path locale = temp_dir("system-language");
+    write_text(locale / "es.mo", "");
+    write_text(locale / "pt_BR.mo", "");
+    const struct {
+        const char* asked;
+        const char* got;
+    } cases[] = {{"es_ES.UTF-8", "es"},
+                 {"es", "es"},
+                 {"pt_BR.UTF-8@x", "pt_BR"},
+                 {"pt_PT", ""},
+                 {"fr_FR.UTF-8", ""},
+                 {"en_GB.UTF-8", ""},
+                 {"C", ""},
+                 {"POSIX", ""},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::language_for(c.asked, locale), c.got) << c.asked;
 }
 
 // A data folder with the made-up language beside the game's own.
