@@ -4,6 +4,7 @@
 
 # engine/: the small 2D runtime (screens, objects, the tick, the display list, files)
 set(jadekey_engine_sources
+    ${JADEKEY_SOURCE_ROOT}/src/engine/catalogue.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/diagnostics.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/file_lock.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/file_read.cpp
@@ -31,10 +32,12 @@ set(jadekey_story_sources
     ${JADEKEY_SOURCE_ROOT}/src/story/chapter_loader.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/chapter_model.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/journal.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/story/line_ids.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/resume_file.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/runner.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/runner_going_back.cpp
     ${JADEKEY_SOURCE_ROOT}/src/story/scene_drawing.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/story/translated.cpp
 )
 
 # views/: the world objects that show a chapter (controller, choice buttons, look, history)
@@ -77,6 +80,7 @@ set(jadekey_game_sources
 set(jadekey_platform_files_sources
     ${JADEKEY_SOURCE_ROOT}/src/platform/asset_paths.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/file_watch.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/platform/system_language.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/user_data_folder.cpp
 )
 
@@ -130,6 +134,8 @@ set(jadekey_play_tools_sources
 set(jadekey_writer_tools_sources
     ${JADEKEY_SOURCE_ROOT}/src/tools/block_reading.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/chapter_stats.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/tools/line_ids_command.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/tools/po_template.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/stats_command.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/story_map.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/story_map_launch.cpp

@@ -31,6 +31,8 @@ Usage:
   jadekey --contact-sheet OUT.png            every picture of the game on one sheet
   jadekey --story-map DIR [--chapters DIR]   draw every chapter's branches as SVG, with an index
   jadekey --stats [--json] [DIR]             lines, words, choices, taps and reading time
+  jadekey --line-ids DIR                     give every line of DIR's chapters an id of its own
+  jadekey --pot OUT.pot [--chapters DIR]     the story's texts as a template for translators
 
 Options:
   --windowed       play in a window instead of full screen (F11 or Alt+Enter switches)
@@ -38,6 +40,8 @@ Options:
   --data DIR       the game's data folder (default: data/ beside the program, else the
                    installed one, /usr/share/games/jadekey for /usr/games/jadekey)
   --start SCREEN   begin at a screen other than the logo (myroom_chapter_07, say), to try it
+  --lang CODE      tell the story in a language of the data folder's locale/ (es, en@pseudo);
+                   with --autoplay, --render, --check and --stats too
   --chapters DIR   read the chapters from DIR (the repository's chapters/, say) instead
   --watch          reload the chapters, pictures and sounds whenever their files change
                    (F5 reloads them at any time)
@@ -111,6 +115,14 @@ int main(int argc, char** argv) {
             if ((mode == "check" || mode == "stats") && check_dir.empty() && i + 1 < argc &&
                 argv[i + 1][0] != '-')
                 check_dir = argv[++i];
+        } else if (arg == "--lang") {
+            options.language = value("a language's code, such as es");
+        } else if (arg == "--pot") {
+            mode = "pot";
+            options.out = value("a .pot file to write");
+        } else if (arg == "--line-ids") {
+            mode = "line-ids";
+            map_dir = value("the folder of the chapter files");
         } else if (arg == "--story-map") {
             mode = "story-map";
             map_dir = value("a folder to write the maps in");
@@ -178,7 +190,7 @@ int main(int argc, char** argv) {
     options.assets = platform::find_assets(argc > 0 ? argv[0] : nullptr, data_dir);
 
     if (mode == "check")
-        return tools::check_chapters(options.assets, check_dir, json);
+        return tools::check_chapters(options.assets, check_dir, json, options.language);
     if (mode == "autoplay")
         return tools::autoplay(options);
     if (mode == "render")
@@ -187,6 +199,10 @@ int main(int argc, char** argv) {
         return tools::contact_sheet(options);
     if (mode == "story-map")
         return tools::start_story_maps(argc > 0 ? argv[0] : nullptr, options, map_dir);
+    if (mode == "pot")
+        return tools::write_pot(options.assets, options.chapters_dir, options.out);
+    if (mode == "line-ids")
+        return tools::give_line_ids(options.assets, map_dir);
     if (mode == "stats")
         return tools::chapter_statistics(options, check_dir, json);
 
@@ -197,6 +213,7 @@ int main(int argc, char** argv) {
     play.first_frame_only = first_frame_only;
     play.start_screen = options.screen;
     play.chapters_dir = options.chapters_dir;
+    play.language = options.language;
     play.watch = watch;
     play.renderer = renderer;
     return platform::play(play);

@@ -264,7 +264,8 @@ fs::path broken_folder() {
     std::string long_one = "chapter 2\ntitle \"Two\"\nmusic bgm_possible\n";
     for (int frame = 0; frame < 120; ++frame)
         if (frame != 6 && frame != 110)
-            long_one += std::to_string(frame) + "  story  Line.\n";
+            long_one +=
+                std::to_string(frame) + "  story  Line. [id 02-" + std::to_string(frame) + "]\n";
     long_one += "120  end\n";
     std::ofstream(dir / "chapter_02.story") << long_one;
     return dir;

@@ -464,6 +464,62 @@ TEST(Skip, ALineReadIsKnownByItsChapterFrameSpeakerAndWords) {
               read_lines::key(3, 12, "Sophi", "aReady?"));
 }
 
+// A line is known by its id: rewritten words keep it read, and a record made before lines
+// had ids (which knew a line by its words) still counts it, from then on by its id.
+TEST(Skip, ALineKeepsBeingReadThroughARewriteAndFromARecordMadeBeforeIds) {
+    using shell::read_lines;
+    const std::filesystem::path data = copy_of_game_data("read-by-id");
+    const std::filesystem::path chapter = data / "chapters" / "chapter_02.story";
+    std::string text = read_text(chapter);
+    const std::string old_words = "Strange, isn't it? A floating town.";
+    ASSERT_NE(text.find(old_words), std::string::npos);
+    std::filesystem::remove(chapter);
+    write_text(chapter,
+               text.replace(text.find(old_words), old_words.size(), "A town that floats."));
+    std::vector<engine::diagnostic> problems;
+    ::game::game_data rewritten = ::game::load_game_data(data, problems);
+    ASSERT_TRUE(problems.empty()) << engine::text_lines(problems)[0];
+
+    const auto at_isaacs_line = [](headless::session& s) {
+        s.game().start_at(story::chapter_screen_name(2));
+        tools::player_bot bot(s, {});
+        return bot.play_until([&] { return story_on_screen(s)->frame() == 3; });
+    };
+    {
+        const std::filesystem::path dir = temp_dir("read-by-id-rewrite");
+        {
+            headless::session first(real_data(), dir / "savegame.ini");
+            ASSERT_TRUE(at_isaacs_line(first));
+            first.step(2);
+            EXPECT_FALSE(first.game().shell().line_was_read());
+        }
+        headless::session again(rewritten, dir / "savegame.ini");
+        ASSERT_TRUE(at_isaacs_line(again));
+        again.step(2);
+        EXPECT_EQ(story_on_screen(again)->written_line().rfind("A town that floats.", 0), 0u);
+        EXPECT_TRUE(again.game().shell().line_was_read()) << "the same line, in new words";
+    }
+    {
+        const std::filesystem::path dir = temp_dir("read-by-id-old-record");
+        const std::string line = "Strange, isn't it? A floating town. Two thousand people who "
+                                 "all agree, for three days, to pretend the sea isn't there "
+                                 "underneath them.";
+        write_text(
+            dir / shell::read_lines_file_name, "the jade key: lines read, 1\n" + [&] {
+                char code[32];
+                std::snprintf(
+                    code, sizeof code, "%016llx",
+                    static_cast<unsigned long long>(read_lines::key(2, 3, "Isaac", line)));
+                return std::string(code);
+            }() + "\n");
+        headless::session s(real_data(), dir / "savegame.ini");
+        ASSERT_TRUE(at_isaacs_line(s));
+        s.step(2);
+        EXPECT_TRUE(s.game().shell().line_was_read());
+        EXPECT_TRUE(s.game().shell().read().contains(read_lines::key_of_id("02-003")));
+    }
+}
+
 TEST(Skip, HoldingCtrlSkipsUntilLetGoAndTheRecordOutlivesTheGame) {
     std::size_t lines_read = 0;
     const std::filesystem::path dir = temp_dir("skip-ctrl");

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsimpleini-dev zlib1g-dev libgtest-dev googletest libbenchmark-dev
-  librsvg2-bin libgraphviz-dev
+  librsvg2-bin libgraphviz-dev gettext
   libespeak-ng-dev espeak-ng-data
   fonts-lato fonts-lobstertwo fonts-dancingscript fonts-opendyslexic
   "$@"

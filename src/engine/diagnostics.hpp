@@ -23,6 +23,10 @@ inline diagnostic error_at(std::string file, int line, std::string message) {
     return {std::move(file), line, severity::error, std::move(message)};
 }
 
+inline diagnostic warning_at(std::string file, int line, std::string message) {
+    return {std::move(file), line, severity::warning, std::move(message)};
+}
+
 // "file:line: message", or "file: message" for line 0, or the message alone with no file.
 // A warning reads "file:line: warning: message". File and message are `printable`.
 std::string to_text(const diagnostic& d);

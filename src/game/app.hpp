@@ -37,6 +37,9 @@ struct app_options {
     // the check follows once the first picture is on screen.
     engine::png_depth pictures = engine::png_depth::chunks;
     bool house_ads = true; // the studio's card at chapter ends, when the settings allow it
+    // The language the system asks for ("" or "en": the story as written); the player's own
+    // choice in the settings wins over it.
+    std::string language;
 };
 
 // What only a back end has. Every function may be empty.

@@ -2,6 +2,7 @@
 
 #include "engine/file_read.hpp"
 #include "story/chapter_checker.hpp"
+#include "story/line_ids.hpp"
 #include "story/speakers.hpp"
 
 #include <cstdio>
@@ -113,6 +114,7 @@ void check_every_chapter(const std::set<int>& have, const std::string& shown,
 game_data load_game_data(const std::filesystem::path& data_dir,
                          std::vector<engine::diagnostic>& problems, const data_checks& how) {
     game_data data;
+    data.locale_dir = data_dir / "locale";
     data.config = load_settings(data_dir / "settings.ini", problems);
     data.sprites.load(data_dir / "art" / "sprites", problems);
     check_pictures(data_dir / "art" / "sprites", data.sprites, problems);
@@ -129,6 +131,10 @@ game_data load_game_data(const std::filesystem::path& data_dir,
         auto found = story::check_chapter(c, nullptr);
         problems.insert(problems.end(), found.begin(), found.end());
     }
+    // Lines read and translations know a line by its id: two lines with one are refused.
+    for (auto& d : story::check_line_ids(data.chapters))
+        if (d.level == engine::severity::error)
+            problems.push_back(std::move(d));
     engine::sort_diagnostics(problems);
     return data;
 }

@@ -17,6 +17,8 @@ struct game_data {
     settings config;
     std::vector<story::chapter> chapters;
     engine::sprite_catalogue sprites;
+    // Where each language's compiled catalogue is: locale/LANG.mo.
+    std::filesystem::path locale_dir;
 };
 
 // How deep the checks at load go, and where the chapters are read from.

@@ -64,6 +64,19 @@ const story::chapter* jade_game::chapter(int number) const {
     return nullptr;
 }
 
+bool jade_game::set_language(const std::string& language, std::string& problem) {
+    problem.clear();
+    engine::catalogue words;
+    bool ok = true;
+    if (!language.empty() && language != "en")
+        ok = words.load(data_.locale_dir / (language + ".mo"), problem);
+    words_ = std::move(words);
+    language_ = ok ? language : std::string();
+    if (story::runner* r = playing_.on_screen())
+        r->set_words(&words_);
+    return ok;
+}
+
 void jade_game::start_at(const std::string& screen, std::optional<state::game_state> from) {
     first_screen_ = screen;
     first_state_ = std::move(from);
@@ -144,7 +157,7 @@ void jade_game::add_screens() {
                          {400, 240}}}});
 
     const views::chapter_ports ports{state_,  audio_,      ads_,           save_file_, playing_,
-                                     resume_, &save_lock_, &presentation_, writer_};
+                                     resume_, &save_lock_, &presentation_, writer_,    &words_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,

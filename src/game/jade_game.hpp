@@ -44,6 +44,14 @@ class jade_game {
     // another copy has it, this one leaves the save alone and says why.
     const engine::file_lock& save_lock() const { return save_lock_; }
 
+    // The language the game is told in: "" or "en" for English as written, else the code of a
+    // catalogue in the data folder's locale/ ("es"). A change applies at once, to the line on
+    // display too. False, with `problem` naming the file, when the catalogue cannot be read;
+    // the game is then told in English.
+    bool set_language(const std::string& language, std::string& problem);
+    const std::string& language() const { return language_; }
+    const engine::catalogue& words() const { return words_; }
+
     // The game's first screen: the studio logo.
     void start() { world_.start(); }
     // Starts at a given screen instead (the tools begin at a chapter); with `from`, the game
@@ -71,6 +79,8 @@ class jade_game {
     story::resume_keeper resume_;
     story::now_playing playing_;
     story::presentation presentation_;
+    engine::catalogue words_;
+    std::string language_;
     // Before the world, which it filters: it outlives every object that draws with it.
     shell::game_shell shell_;
     engine::world world_;

@@ -1,5 +1,7 @@
 #include "game/live_reload.hpp"
 
+#include "story/line_ids.hpp"
+
 #include "game/reload_problems_box.hpp"
 #include "story/screen_names.hpp"
 
@@ -85,6 +87,9 @@ std::vector<engine::diagnostic> live_reload::read(std::vector<story::chapter>& f
         auto found = story::check_chapter(c, source_.fit);
         problems.insert(problems.end(), found.begin(), found.end());
     }
+    for (auto& d : story::check_line_ids(loaded.chapters))
+        if (d.level == engine::severity::error)
+            problems.push_back(std::move(d));
     // The game's screens stand for the chapters it started with: a chapter added or taken
     // away needs a new start.
     std::vector<int> had, has;

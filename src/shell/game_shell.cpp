@@ -389,8 +389,15 @@ void game_shell::new_line(const story::runner& r) {
     if (r.frame() == 0 && r.dialogue().empty()) {
         utterance = r.chapter_number() + ". " + r.chapter_title();
     } else if (!r.dialogue().empty()) {
-        line_was_read_ =
-            !read_.add(read_lines::key(r.number(), r.frame(), r.character(), r.written_line()));
+        const std::uint64_t by_words =
+            read_lines::key(r.number(), r.frame(), r.character(), r.written_line());
+        if (r.line_id().empty()) {
+            line_was_read_ = !read_.add(by_words);
+        } else {
+            // A line read before lines had ids is known by its words this once, then by its id.
+            const bool read_by_words = read_.contains(by_words);
+            line_was_read_ = !read_.add(read_lines::key_of_id(r.line_id())) || read_by_words;
+        }
         quiet_ticks_ = 0;
         std::string name;
         if (const story::speaker_row* who = story::find_speaker(r.character()))

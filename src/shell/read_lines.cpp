@@ -34,6 +34,13 @@ std::uint64_t read_lines::key(int chapter, int frame, std::string_view speaker,
     return h;
 }
 
+std::uint64_t read_lines::key_of_id(std::string_view line_id) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    mix(h, "id"); // never the same as a key made of a chapter's number
+    mix(h, line_id);
+    return h;
+}
+
 void read_lines::load(std::string& problem) {
     problem.clear();
     read_.clear();

@@ -1,7 +1,8 @@
 // Which lines the player has read, in any playthrough: a compact record in the user data
 // folder (read_lines.txt, one short code per line read), so that skipping can pass what was
-// read before and stop at the first line that is new. A line is known by its chapter, its
-// frame, its speaker and its words as written, so a line a writer rewrites counts as new.
+// read before and stop at the first line that is new. A line is known by its id, which stays
+// with it when a writer rewrites its words and in every language; a line with no id (and any
+// line read before lines had ids) by its chapter, its frame, its speaker and its words.
 #pragma once
 
 #include "engine/file_writer.hpp"
@@ -26,6 +27,7 @@ class read_lines {
 
     static std::uint64_t key(int chapter, int frame, std::string_view speaker,
                              std::string_view written_line);
+    static std::uint64_t key_of_id(std::string_view line_id);
 
     // Reads the record; a damaged file gives an empty record and `problem` says so.
     void load(std::string& problem);

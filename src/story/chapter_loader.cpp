@@ -6,6 +6,7 @@
 #include "story/screen_names.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,13 @@ std::string listed(const std::set<int>& numbers) {
     return out.empty() ? "none" : out;
 }
 
+// Whether `id` may stand in a line's [id ...]: letters, digits, dashes and underscores.
+bool well_formed_id(std::string_view id) {
+    return !id.empty() && id.size() <= 32 && std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
 // The script of one file being read; collects errors as it goes.
 class parser {
   public:
@@ -122,6 +130,9 @@ class parser {
     std::optional<step> read_mark(step_text& s);
     std::optional<step> read_variant_speaker(step_text& s);
     void finish_block();
+    // Takes a line's id, written last on its line as `[id 07-012]`, off its text; "" when the
+    // line has none.
+    std::string take_id(std::string_view& rest, int no);
     bool known_speaker(std::string_view key) const {
         return key == "story" || names_.speakers.count(std::string(key)) != 0;
     }
@@ -144,6 +155,7 @@ class parser {
         std::string speaker;
         std::vector<step> bracket_steps;
         std::string text;
+        std::string text_id;
         bool has_text = false;
         bool is_choice = false, is_look = false, is_name = false, is_end = false;
         std::vector<option> options;
@@ -525,6 +537,7 @@ void parser::block_line(std::string_view line, int no) {
         return;
     }
     p.speaker = speaker;
+    p.text_id = take_id(rest, no);
     pending_ = std::move(p);
     pending_->bracket_steps = read_steps(rest, no, false, nullptr);
     pending_->text = std::string(rest);
@@ -556,6 +569,7 @@ void parser::indented_line(std::string_view line, int no) {
         option o;
         o.index = k;
         o.line = no;
+        o.id = take_id(rest, no);
         std::string_view label = rest;
         const std::size_t arrow = rest.find("=>");
         if (arrow != std::string_view::npos) {
@@ -617,6 +631,7 @@ void parser::indented_line(std::string_view line, int no) {
     variant v;
     v.option = k;
     v.line = no;
+    v.id = take_id(rest, no);
     read_steps(rest, no, true, &v.speaker);
     v.text = std::string(rest);
     if (v.text.empty()) {
@@ -624,6 +639,23 @@ void parser::indented_line(std::string_view line, int no) {
         return;
     }
     p.variants.push_back(std::move(v));
+}
+
+std::string parser::take_id(std::string_view& rest, int no) {
+    std::string_view line = trim(rest);
+    const std::size_t open = line.rfind("[id ");
+    if (!line.ends_with(']') || open == std::string_view::npos ||
+        (open > 0 && line[open - 1] != ' ' && line[open - 1] != '\t'))
+        return {};
+    const std::string_view id = trim(line.substr(open + 4, line.size() - open - 5));
+    rest = trim(line.substr(0, open));
+    if (!well_formed_id(id)) {
+        error(no, "a line's id is letters, digits and dashes, at most 32, as in [id 07-012]; "
+                  "found [id " +
+                      std::string(id) + "]");
+        return {};
+    }
+    return std::string(id);
 }
 
 void parser::finish_block() {
@@ -634,7 +666,7 @@ void parser::finish_block() {
     block& b = p.b;
     if (p.is_end) {
         b.steps = {steps::advance{}, steps::speaker{"story"}, steps::backdrop{end_backdrop},
-                   steps::line{""}, steps::end_chapter{}};
+                   steps::line{"", ""}, steps::end_chapter{}};
         chapter_.tap.push_back(std::move(b));
         return;
     }
@@ -659,7 +691,7 @@ void parser::finish_block() {
         for (auto& s : p.bracket_steps)
             b.steps.push_back(std::move(s));
         b.steps.push_back(steps::offer_choices{std::move(p.options)});
-        b.steps.push_back(steps::line{p.text});
+        b.steps.push_back(steps::line{p.text, p.text_id});
         chapter_.tap.push_back(std::move(b));
         return;
     }
@@ -673,7 +705,7 @@ void parser::finish_block() {
         b.steps.push_back(steps::speaker{p.speaker});
         for (auto& s : p.bracket_steps)
             b.steps.push_back(std::move(s));
-        b.steps.push_back(steps::look_picker{p.text});
+        b.steps.push_back(steps::look_picker{p.text, p.text_id});
         chapter_.tap.push_back(std::move(b));
         return;
     }
@@ -684,7 +716,7 @@ void parser::finish_block() {
     for (auto& s : p.bracket_steps)
         b.steps.push_back(std::move(s));
     if (p.has_text)
-        b.steps.push_back(steps::line{p.text});
+        b.steps.push_back(steps::line{p.text, p.text_id});
     else if (!p.variants.empty())
         b.steps.push_back(steps::variants{std::move(p.variants)});
     else {

@@ -39,6 +39,7 @@ struct option {
     std::vector<score_change> changes;
     std::optional<std::string> notification;
     int line = 0;
+    std::string id; // the label's line id ([id ...] at the end of its line); "" when it has none
 };
 
 struct variant {
@@ -46,6 +47,7 @@ struct variant {
     std::optional<std::string> speaker;
     std::string text;
     int line = 0;
+    std::string id;
 };
 
 namespace steps {
@@ -55,6 +57,7 @@ struct speaker {
 };
 struct line {
     std::string text; // may hold {name} and {followers}
+    std::string id;   // the line's id, which stays with it through every edit of its words
 };
 struct variants {
     std::vector<variant> by_option;
@@ -76,6 +79,7 @@ struct offer_choices {
 };
 struct look_picker {
     std::string text; // the line shown with the picker
+    std::string id;
 };
 struct ask_name {};
 struct end_chapter {};

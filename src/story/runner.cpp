@@ -11,6 +11,17 @@
 
 namespace story {
 
+namespace {
+
+// A notification's {gain} filled in with the followers gained.
+std::string fill_gain(std::string text, const std::string& gain) {
+    if (const std::size_t at = text.find("{gain}"); at != std::string::npos)
+        text.replace(at, 6, gain);
+    return text;
+}
+
+} // namespace
+
 runner::runner(const chapter& data, state::game_state& state, stage& on)
     : data_(data), state_(state), stage_(on) {}
 
@@ -24,7 +35,8 @@ void runner::start() {
     character_.clear();
     dialogue_.clear();
     written_line_.clear();
-    chapter_title_ = data_.title;
+    line_id_.clear();
+    chapter_title_ = said("title " + std::to_string(data_.number), data_.title);
     chapter_number_ = data_.label;
     journal_.chapter = data_.number;
     journal_.start = state_;
@@ -33,6 +45,16 @@ void runner::start() {
 
 int runner::frame() const {
     return static_cast<int>(std::clamp(state::whole(state_.current_frame), -1LL, 1LL << 30));
+}
+
+void runner::set_words(const engine::catalogue* words) {
+    words_ = words;
+    chapter_title_ = said("title " + std::to_string(data_.number), data_.title);
+    if (!written_line_.empty())
+        dialogue_ = filled(said(line_id_, written_line_));
+    std::string* labels[] = {&state_.choice_a, &state_.choice_b, &state_.choice_c};
+    for (const option& o : offered_)
+        *labels[o.index] = said(o.id, o.label);
 }
 
 const std::string& runner::label(int k) const {
@@ -87,7 +109,7 @@ void runner::choose(int k) {
             if (double* score = state::score_by_name(state_, change.score))
                 *score += change.amount;
         if (o.notification)
-            notify(*o.notification);
+            notify(said("notification", *o.notification));
     }
     reply_wait_ = reply_wait_ticks;
     reply_set_at_ = ticks_;
@@ -218,8 +240,9 @@ void runner::run_step(const step& current) {
                    [&](const steps::advance&) { s.current_frame += 1; },
                    [&](const steps::speaker& st) { character_ = st.key; },
                    [&](const steps::line& st) {
-                       dialogue_ = filled(st.text);
+                       dialogue_ = filled(said(st.id, st.text));
                        written_line_ = st.text;
+                       line_id_ = st.id;
                    },
                    [&](const steps::variants& st) {
                        // No variant for the option leaves the line that was on display.
@@ -227,8 +250,9 @@ void runner::run_step(const step& current) {
                            if (v.option == state::whole(s.temp_choice)) {
                                if (v.speaker)
                                    character_ = *v.speaker;
-                               dialogue_ = filled(v.text);
+                               dialogue_ = filled(said(v.id, v.text));
                                written_line_ = v.text;
+                               line_id_ = v.id;
                            }
                    },
                    [&](const steps::backdrop& st) { stage_.set_backdrop(st.number); },
@@ -239,7 +263,7 @@ void runner::run_step(const step& current) {
                    [&](const steps::offer_choices& st) {
                        std::string* labels[] = {&s.choice_a, &s.choice_b, &s.choice_c};
                        for (const option& o : st.options)
-                           *labels[o.index] = o.label;
+                           *labels[o.index] = said(o.id, o.label);
                        offered_ = st.options;
                        stage_.show_choices(static_cast<int>(st.options.size()));
                    },
@@ -247,8 +271,9 @@ void runner::run_step(const step& current) {
                        if (!look_picker_shown()) {
                            look_shown_ = 0;
                            stage_.show_look_picker();
-                           dialogue_ = filled(st.text);
+                           dialogue_ = filled(said(st.id, st.text));
                            written_line_ = st.text;
+                           line_id_ = st.id;
                        }
                    },
                    [&](const steps::end_chapter&) {
@@ -276,7 +301,10 @@ void runner::gain_random_followers() {
     const double drawn = std::round(draw(3, 8));
     const double gain = drawn + state_.popularity;
     state_.followers += gain;
-    notify("Gained Followers +" + state::format_number(gain));
+    const std::string gained = "Gained Followers +{gain}";
+    const std::string& shown =
+        words_ ? words_->translate_plural("notification", gained, gained, gain) : gained;
+    notify(fill_gain(shown, state::format_number(gain)));
 }
 
 double runner::draw(double low, double high) {

@@ -4,6 +4,7 @@
 // given. Everything it does is written to its journal.
 #pragma once
 
+#include "engine/catalogue.hpp"
 #include "state/game_state.hpp"
 #include "story/chapter_model.hpp"
 #include "story/journal.hpp"
@@ -42,6 +43,9 @@ class runner {
     static constexpr int reply_wait_ticks = 10;
 
     runner(const chapter& data, state::game_state& state, stage& on);
+    // The language the story is told in (nullptr: as the chapter file writes it); a change
+    // tells the line on display, the options and the title card again in the new one.
+    void set_words(const engine::catalogue* words);
     void set_listener(journal_listener* listener) { listener_ = listener; }
 
     // The chapter opens: sound stops and its track starts, an advert is loaded, the story
@@ -101,6 +105,8 @@ class runner {
     const std::string& dialogue() const { return dialogue_; }   // the line, filled in
     // The line as the chapter writes it, before {name} and {followers} are filled in.
     const std::string& written_line() const { return written_line_; }
+    // The id of the line on display, as the chapter file gives it ("" when it has none).
+    const std::string& line_id() const { return line_id_; }
     const std::string& chapter_title() const { return chapter_title_; }
     const std::string& chapter_number() const { return chapter_number_; } // "Chapter 07"
     const state::game_state& state() const { return state_; }
@@ -143,7 +149,12 @@ class runner {
     stage& stage_;
     journal_listener* listener_ = nullptr;
 
-    std::string character_, dialogue_, written_line_, chapter_title_, chapter_number_;
+    std::string character_, dialogue_, written_line_, line_id_, chapter_title_, chapter_number_;
+    const engine::catalogue* words_ = nullptr;
+    // A text of the chapter in the language of the story.
+    const std::string& said(std::string_view id, const std::string& text) const {
+        return words_ && !id.empty() ? words_->translate(id, text) : text;
+    }
     std::vector<option> offered_;
     int look_shown_ = -1; // the look the picker shows, -1 while there is no picker
     int reply_wait_ = 0;

@@ -152,6 +152,7 @@ void runner::go_back(std::size_t keep) {
     character_.clear();
     dialogue_.clear();
     written_line_.clear();
+    line_id_.clear();
     offered_.clear();
     look_shown_ = -1;
     reply_wait_ = 0;

@@ -2,7 +2,9 @@
 #include "platform/sdl/font_set.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
+#include "story/line_ids.hpp"
 #include "story/scene_drawing.hpp"
+#include "story/translated.hpp"
 #include "tools/commands.hpp"
 
 #include <iostream>
@@ -38,7 +40,8 @@ void print_text(const std::vector<engine::diagnostic>& problems, std::size_t cha
 
 } // namespace
 
-int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json) {
+int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json,
+                   const std::string& language) {
     // Everything the game checks at start (settings, pictures, sounds, every chapter there
     // and sound on every path), with every picture decoded whole; then the fonts, and every
     // line measured in the dialogue font.
@@ -56,6 +59,16 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
     for (auto& e : font_errors)
         problems.push_back(engine::error_at("", 0, std::move(e)));
 
+    // With a language, every line is measured as that language tells it.
+    engine::catalogue words;
+    if (!language.empty() && language != "en") {
+        std::string problem;
+        if (!words.load(data.locale_dir / (language + ".mo"), problem))
+            problems.push_back(engine::error_at("", 0, problem));
+    }
+    std::vector<story::chapter> told;
+    for (const auto& c : data.chapters)
+        told.push_back(story::translated(c, words));
     // Every line is measured in each font the settings offer, at each text size, against
     // the box as it stands at that size. Words come back again and again across the
     // chapters: each is measured once in each font.
@@ -77,11 +90,30 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
             if (size != 100 || dyslexic)
                 fit.named = "at text size " + std::to_string(size) + " %" +
                             (dyslexic ? " in the easier-to-read font" : "");
-            for (const auto& c : data.chapters) {
+            for (const auto& c : told) {
                 auto found = story::check_lines_fit(c, fit);
                 problems.insert(problems.end(), found.begin(), found.end());
             }
         }
+    if (!words.english())
+        for (const auto& c : data.chapters) {
+            int untold = 0, first = 0;
+            story::each_written_text(c, [&](const story::written_text& t) {
+                if (!t.id->empty() && &words.translate(*t.id, *t.text) == t.text && !untold++)
+                    first = t.line;
+            });
+            if (untold > 0)
+                problems.push_back(engine::warning_at(
+                    c.file, first,
+                    std::to_string(untold) + (untold == 1 ? " line is" : " lines are") +
+                        " not translated into " + language + " yet, the first here"));
+        }
+
+    // Two lines with one id stop the game (load_game_data tells them); lines still without
+    // one are the writers' to know.
+    for (auto& d : story::check_line_ids(data.chapters))
+        if (d.level == engine::severity::warning)
+            problems.push_back(std::move(d));
 
     engine::sort_diagnostics(problems);
     if (json)

@@ -15,6 +15,7 @@ struct run_options {
     std::string save_dir;
     std::string chapters_dir; // --chapters: the writers' tools read the chapters from here
     std::uint64_t seed = 1;
+    std::string language; // --lang: tell the story in this language ("" or "en": as written)
     int chapter = 1;
     int stop_after = 0; // 0: to the end of the story
     bool transcript = false;
@@ -28,7 +29,8 @@ struct run_options {
     int scale = 1;
 };
 
-int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json = false);
+int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json = false,
+                   const std::string& language = {});
 int autoplay(const run_options& options);
 int render_frame(const run_options& options);
 int contact_sheet(const run_options& options);
@@ -38,5 +40,9 @@ int story_maps(const run_options& options, const std::string& out_dir);
 // place, or says why it cannot and gives back 1.
 int start_story_maps(const char* argv0, const run_options& options, const std::string& out_dir);
 int chapter_statistics(const run_options& options, const std::string& dir, bool json);
+// jadekey --line-ids DIR: an id for every line of DIR's chapters that has none.
+int give_line_ids(const platform::asset_paths& assets, const std::string& dir);
+// jadekey --pot OUT.pot: the story's texts as a gettext template for translators.
+int write_pot(const platform::asset_paths& assets, const std::string& dir, const std::string& out);
 
 } // namespace tools

@@ -1,6 +1,7 @@
 // jadekey --stats [--json] [DIR]: how long each chapter is and reads, and the whole story.
 #include "engine/diagnostics.hpp"
 #include "story/screen_names.hpp"
+#include "story/translated.hpp"
 #include "tools/chapter_stats.hpp"
 #include "tools/commands.hpp"
 #include "tools/writer_chapters.hpp"
@@ -75,9 +76,18 @@ int chapter_statistics(const run_options& options, const std::string& dir, bool 
         std::cerr << "jadekey: no chapter to count in " << source.shown << "\n";
         return 1;
     }
+    // With --lang, the words counted are the language's.
+    engine::catalogue words;
+    if (!options.language.empty() && options.language != "en") {
+        std::string problem;
+        if (!words.load(options.assets.root / "locale" / (options.language + ".mo"), problem)) {
+            std::cerr << "jadekey: " << problem << "\n";
+            return 1;
+        }
+    }
     std::vector<chapter_stats> all;
     for (const story::chapter& c : source.loaded.chapters)
-        all.push_back(stats_of(c));
+        all.push_back(stats_of(story::translated(c, words)));
     const chapter_stats total = total_of(all);
 
     if (json) {

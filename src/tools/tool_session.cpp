@@ -49,6 +49,11 @@ bool load_data(const run_options& o, game::game_data& data) {
 }
 
 bool begin(const run_options& o, headless::session& s, const game::game_data& data) {
+    std::string problem;
+    if (!s.game().set_language(o.language, problem)) {
+        std::cerr << "jadekey: " << problem << "\n";
+        return false;
+    }
     if (o.from_title) {
         s.game().start();
         return true;

@@ -33,6 +33,7 @@ chapter_controller::~chapter_controller() {
 
 void chapter_controller::on_create() {
     ports_.playing.check_in(runner_);
+    runner_.set_words(ports_.words);
     runner_.start();
     // Continue brings the player back to the line they left, when the chapter's journal
     // was kept and still belongs to the save.

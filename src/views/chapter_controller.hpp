@@ -35,6 +35,8 @@ struct chapter_ports {
     const presentation* look = nullptr;
     // How the save is written (and who hears that it was).
     engine::file_writer writer = {};
+    // The language the story is told in (nullptr: as the chapter files write it).
+    const engine::catalogue* words = nullptr;
 };
 
 class chapter_controller final : public engine::object, private stage {

@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/writer_reload.hpp"
+#include "platform/system_language.hpp"
 #include "platform/user_data_folder.hpp"
 #include "shell/preferences.hpp"
 
@@ -153,6 +154,8 @@ int play(const play_options& options) {
     how.chapters_dir = options.chapters_dir;
     how.start_screen = options.start_screen;
     how.seed = seed_for(options);
+    how.language = options.language.empty() ? system_language(options.assets.root / "locale")
+                                            : options.language;
     // Only the pictures' layout before the game starts; their checksums once the first
     // picture is up (see docs/performance.md).
     how.pictures = engine::png_depth::layout;

@@ -17,6 +17,7 @@ struct play_options {
     bool first_frame_only = false; // for the start-up benchmark: quit after the first present
     std::string start_screen;      // for the studio: begin at this screen instead of the logo
     std::string chapters_dir;      // for the writers: the chapters come from here
+    std::string language;          // --lang; empty: the system's
     bool watch = false;            // reload chapters, pictures and sounds when their files change
     renderer_choice renderer = renderer_choice::automatic;
     double ambient_rate = 0; // presents a second for moving pictures; 0: the renderer's own

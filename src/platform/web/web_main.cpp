@@ -7,6 +7,7 @@
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/system_language.hpp"
 #include "platform/web/web_loop.hpp"
 #include "platform/web/web_page.hpp"
 #include "platform/web/web_test_view.hpp"
@@ -87,6 +88,13 @@ bool start(web_game& g) {
     how.data_dir = g.assets.root;
     how.save_file = std::filesystem::path(save_folder) / "savegame.ini";
     how.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) | 1;
+    // The first language the browser asks for that the game has (English as written first).
+    for (const std::string& wanted : web::browser_languages()) {
+        const bool english = wanted == "en" || wanted.rfind("en_", 0) == 0;
+        how.language = english ? std::string() : language_for(wanted, g.assets.root / "locale");
+        if (english || !how.language.empty())
+            break;
+    }
     std::vector<engine::diagnostic> problems;
     g.app = game::app::open(how, ports, problems);
     if (!g.app) {

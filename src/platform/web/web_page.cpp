@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <utility>
+
 // The page's side lives in web/page.js as `Module.jadekey`; each call here is one line into it.
 // clang-format off
 EM_JS(int, page_width, (), { return window.innerWidth | 0; });
@@ -12,6 +15,9 @@ EM_JS(int, page_is_full_screen, (), { return document.fullscreenElement ? 1 : 0;
 EM_JS(void, page_text_field, (int wanted), { Module.jadekey.wantTextField(wanted !== 0); });
 EM_JS(void, page_store, (), { Module.jadekey.storeSaves(); });
 EM_JS(void, page_first_picture, (), { Module.jadekey.firstPicture(); });
+EM_JS(char*, page_languages, (), {
+    return stringToNewUTF8((navigator.languages || [navigator.language || '']).join(','));
+});
 EM_JS(void, page_problem, (const char* message), { Module.jadekey.problem(UTF8ToString(message)); });
 // clang-format on
 
@@ -46,6 +52,23 @@ void first_picture_shown() {
 
 void show_problem(const std::string& message) {
     page_problem(message.c_str());
+}
+
+std::vector<std::string> browser_languages() {
+    char* joined = page_languages();
+    std::vector<std::string> out;
+    std::string one;
+    for (const char* c = joined; c && *c; ++c) {
+        if (*c == ',') {
+            out.push_back(std::exchange(one, {}));
+            continue;
+        }
+        one += *c == '-' ? '_' : *c; // "es-ES" names the catalogue es_ES
+    }
+    if (!one.empty())
+        out.push_back(one);
+    free(joined);
+    return out;
 }
 
 } // namespace platform::web

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform::web {
 
@@ -24,6 +25,9 @@ void store_save_folder();
 
 // The first picture is on the canvas: the loading screen goes.
 void first_picture_shown();
+
+// The languages the browser asks for, most wanted first ("es_ES", "en_GB").
+std::vector<std::string> browser_languages();
 
 // A problem the player should see (missing data, a file that could not be read).
 void show_problem(const std::string& message);

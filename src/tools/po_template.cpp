@@ -1,0 +1,110 @@
+// jadekey --pot OUT.pot [--chapters DIR]: every text of the chapters a player reads, as a
+// gettext template for translators (Poedit, Weblate and msgmerge read it): each line with its
+// id as the context, who says it and where it stands in the chapter file.
+#include "engine/file_writer.hpp"
+#include "story/line_ids.hpp"
+#include "tools/commands.hpp"
+#include "tools/writer_chapters.hpp"
+
+#include <iostream>
+#include <map>
+#include <sstream>
+
+namespace tools {
+
+namespace {
+
+// A string as a PO file writes it, in double quotes.
+std::string po_quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string who(const story::written_text& t) {
+    using kind = story::written_text::kind;
+    const std::string frame = " (frame " + std::to_string(t.frame) + ")";
+    if (t.what == kind::option)
+        return "an option's label" + frame;
+    const std::string speaker = t.speaker == "story"    ? "narration, second person"
+                                : t.speaker == "player" ? "the player, first person"
+                                                        : t.speaker;
+    return (t.what == kind::variant ? "a reply, "
+            : t.what == kind::look  ? "the look picker's line, "
+                                    : "") +
+           speaker + frame;
+}
+
+} // namespace
+
+int write_pot(const platform::asset_paths& assets, const std::string& dir, const std::string& out) {
+    writer_chapters chapters = load_writer_chapters(assets, dir);
+    if (!chapters.loaded.problems.empty()) {
+        for (const auto& line : engine::text_lines(chapters.loaded.problems))
+            std::cerr << line << "\n";
+        return 1;
+    }
+    std::ostringstream pot;
+    pot << "# The Jade Key: every text of the story a player reads.\n"
+           "# {name} is the player's name and {followers} their follower count, as typed; a #\n"
+           "# starts a new text line in the dialogue box. The player is never given a gender.\n"
+           "msgid \"\"\n"
+           "msgstr \"\"\n"
+           "\"Project-Id-Version: The Jade Key\\n\"\n"
+           "\"MIME-Version: 1.0\\n\"\n"
+           "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+           "\"Content-Transfer-Encoding: 8bit\\n\"\n\n";
+    int lines = 0, missing = 0;
+    std::map<std::string, std::string> notes; // a notification's text -> where it first stands
+    for (const story::chapter& c : chapters.loaded.chapters) {
+        pot << "#. the chapter's title on its title card (leading blanks move it right)\n"
+            << "#: " << c.file << ":" << c.title_line << "\n"
+            << "msgctxt " << po_quoted("title " + std::to_string(c.number)) << "\n"
+            << "msgid " << po_quoted(c.title) << "\nmsgstr \"\"\n\n";
+        story::each_written_text(c, [&](const story::written_text& t) {
+            if (t.id->empty()) {
+                ++missing;
+                return;
+            }
+            ++lines;
+            pot << "#. " << who(t) << "\n#: " << c.file << ":" << t.line << "\n"
+                << "msgctxt " << po_quoted(*t.id) << "\nmsgid " << po_quoted(*t.text)
+                << "\nmsgstr \"\"\n\n";
+        });
+        for (const auto* list : {&c.tap})
+            for (const story::block& b : *list)
+                for (const story::step& s : b.steps)
+                    if (const auto* offer = std::get_if<story::steps::offer_choices>(&s))
+                        for (const story::option& o : offer->options)
+                            if (o.notification)
+                                notes.try_emplace(*o.notification,
+                                                  c.file + ":" + std::to_string(o.line));
+    }
+    for (const auto& [text, where] : notes)
+        pot << "#. a notification that rises when an option is picked\n#: " << where << "\n"
+            << "msgctxt \"notification\"\nmsgid " << po_quoted(text) << "\nmsgstr \"\"\n\n";
+    if (missing > 0) {
+        std::cerr << "jadekey: " << missing
+                  << " lines have no id and are left out; run `jadekey "
+                     "--line-ids "
+                  << chapters.shown << "` first\n";
+        return 1;
+    }
+    if (!engine::file_writer().write(out, pot.str())) {
+        std::cerr << "jadekey: " << out << " cannot be written\n";
+        return 1;
+    }
+    std::cout << "wrote " << out << ": " << lines << " lines, " << chapters.loaded.chapters.size()
+              << " titles and " << notes.size() << " notifications\n";
+    return 0;
+}
+
+} // namespace tools

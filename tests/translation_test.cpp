@@ -1,0 +1,158 @@
+// The game in another language: a catalogue compiled by msgfmt is read and looked up by a
+// line's id, the story is told in it (a text it lacks stays in English), the checker proves
+// its lines fit, and a language is changed mid-chapter without losing the place. The
+// language here is a made-up one from tests/fixtures/po: a new language needs no code.
+#include "engine/catalogue.hpp"
+#include "platform/system_language.hpp"
+#include "support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing_support;
+
+const fs::path made_up = fs::path(JADEKEY_TEST_LOCALE_DIR) / "xx.mo";
+
+TEST(Translation, PluralRulesAreReadAsGettextWritesThem) {
+    const struct {
+        const char* rule;
+        long long n;
+        int form;
+    } cases[] = {
+        {"n != 1", 1, 0},
+        {"n != 1", 0, 1},
+        {"(n > 1)", 1, 0},
+        {"0", 7, 0},
+        {"n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2", 1, 0},
+        {"n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2", 3, 1},
+        {"n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2", 13, 2},
+        {"n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2", 22, 1},
+        {"!(n == 1)", 1, 0},
+        {"n % 0", 3, -1},     // no dividing by nothing
+        {"n +", 3, -1},       // not a whole rule
+        {"system(n)", 3, -1}, // nothing but arithmetic
+        {"((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((n", 1, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::evaluate_plural_rule(c.rule, c.n), c.form) << c.rule << " at " << c.n;
+}
+
+TEST(Translation, ACatalogueIsLookedUpByIdAndADamagedOneIsEnglish) {
+    engine::catalogue words;
+    std::string problem;
+    ASSERT_TRUE(words.load(made_up, problem)) << problem;
+    EXPECT_EQ(words.language(), "xx");
+    const std::string welcome = "Welcome to The Jade Key!#Tap Anywhere to Continue.";
+    EXPECT_EQ(words.translate("01-001", welcome), "Xa Jade Key xo!#Xap xa xo.");
+    EXPECT_EQ(words.translate("99-999", welcome), welcome) << "another line's id";
+    const std::string gained = "Gained Followers +{gain}";
+    EXPECT_EQ(words.translate_plural("notification", gained, gained, 1), "Xa follower +{gain}");
+    EXPECT_EQ(words.translate_plural("notification", gained, gained, 3),
+              "Xa followers few +{gain}");
+    EXPECT_EQ(words.translate_plural("notification", gained, gained, 7),
+              "Xa followers many +{gain}");
+
+    // Cut short, or no catalogue at all: told, and the game speaks English.
+    const std::string bytes = read_text(made_up);
+    for (const std::size_t keep : {std::size_t{0}, std::size_t{20}, bytes.size() / 2}) {
+        engine::catalogue cut;
+        EXPECT_FALSE(cut.parse(bytes.substr(0, keep), "xx.mo", problem)) << keep;
+        EXPECT_EQ(problem.rfind("xx.mo: ", 0), 0u) << problem;
+        EXPECT_TRUE(cut.english());
+        EXPECT_EQ(cut.translate("01-001", welcome), welcome);
+    }
+}
+
+// The system's locale picks a language the game has, the most particular first.
+TEST(Translation, TheSystemsLocaleNamesALanguageTheGameHas) {
+    const fs::path locale = temp_dir("system-language");
+    write_text(locale / "es.mo", "");
+    write_text(locale / "pt_BR.mo", "");
+    const struct {
+        const char* asked;
+        const char* got;
+    } cases[] = {{"es_ES.UTF-8", "es"},
+                 {"es", "es"},
+                 {"pt_BR.UTF-8@x", "pt_BR"},
+                 {"pt_PT", ""},
+                 {"fr_FR.UTF-8", ""},
+                 {"en_GB.UTF-8", ""},
+                 {"C", ""},
+                 {"POSIX", ""},
+                 {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::language_for(c.asked, locale), c.got) << c.asked;
+}
+
+// A data folder with the made-up language beside the game's own.
+fs::path data_with_made_up_language(const std::string& name) {
+    const fs::path data = copy_of_game_data(name);
+    fs::create_directories(data / "locale");
+    fs::copy_file(made_up, data / "locale" / "xx.mo", fs::copy_options::overwrite_existing);
+    return data;
+}
+
+TEST(Translation, TheStoryIsToldInTheLanguageAndTheCheckerMeasuresItsLines) {
+    const fs::path data = data_with_made_up_language("made-up-language");
+    const fs::path saves = temp_dir("made-up-language-saves");
+    const program_run play = run_game_program(
+        {"--data", data.string(), "--autoplay", "--lang", "xx", "--chapter", "1", "--stop-after",
+         "1", "--picks", "A", "--transcript", "--save-dir", saves.string()});
+    ASSERT_EQ(play.exit_code, 0) << play.output;
+    const std::vector<std::string> lines = lines_of(play.output);
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("\tXa Jade Key xo!#Xap xa xo."), std::string::npos) << lines[0];
+    // A line the language lacks is told as the chapter writes it.
+    EXPECT_NE(play.output.find("Choose your look."), std::string::npos);
+    EXPECT_NE(play.output.find("\tXopularity +2\t"), std::string::npos);
+
+    const program_run check =
+        run_game_program({"--data", data.string(), "--check", "--lang", "xx"});
+    EXPECT_EQ(check.exit_code, 1) << check.output;
+    EXPECT_NE(check.output.find("chapter_01.story:9: the line takes"), std::string::npos)
+        << check.output;
+    EXPECT_NE(check.output.find("chapter_01.story:34: the option's label is wider than its "
+                                "button"),
+              std::string::npos)
+        << check.output;
+    EXPECT_NE(check.output.find("not translated into xx yet"), std::string::npos);
+}
+
+// Changing the language mid-chapter tells the line on display again in the new one, and the
+// place, the line's being read and the state stay as they were.
+TEST(Translation, ChangingTheLanguageMidChapterKeepsThePlace) {
+    const fs::path data_dir = data_with_made_up_language("switch-language");
+    std::vector<engine::diagnostic> problems;
+    game::game_data data = game::load_game_data(data_dir, problems);
+    ASSERT_TRUE(problems.empty());
+    const fs::path dir = temp_dir("switch-language-saves");
+    headless::session s(data, dir / "savegame.ini");
+    s.game().start_at(story::chapter_screen_name(1));
+    s.step(2);
+    s.tap(790, 470, 2); // the title card goes: the welcome line
+    const story::runner* r = s.story();
+    ASSERT_NE(r, nullptr);
+    const std::string english = r->dialogue();
+    const int frame = r->frame();
+    const state::game_state before = s.state();
+
+    std::string problem;
+    ASSERT_TRUE(s.game().set_language("xx", problem)) << problem;
+    s.step(1);
+    EXPECT_EQ(s.story()->dialogue(), "Xa Jade Key xo!#Xap xa xo.");
+    EXPECT_EQ(s.story()->frame(), frame);
+    EXPECT_TRUE(s.state() == before);
+    EXPECT_TRUE(s.game().shell().line_was_read()) << "read in one language, read in all";
+
+    EXPECT_FALSE(s.game().set_language("zz", problem)) << "no such catalogue";
+    EXPECT_EQ(problem, "zz.mo: missing; the game is shown in English");
+    s.step(1);
+    EXPECT_EQ(s.story()->dialogue(), english);
+}
+
+} // namespace
