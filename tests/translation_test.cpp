@@ -121,6 +121,10 @@ TEST(Translation, TheStoryIsToldInTheLanguageAndTheCheckerMeasuresItsLines) {
               std::string::npos)
         << check.output;
     EXPECT_NE(check.output.find("not translated into xx yet"), std::string::npos);
+    EXPECT_NE(check.output.find("chapter_01.story:10: the font font_dialogue has no letter for "
+                                "\u6f22 in the xx text"),
+              std::string::npos)
+        << check.output;
 }
 
 // Changing the language mid-chapter tells the line on display again in the new one, and the

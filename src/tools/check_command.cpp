@@ -95,6 +95,25 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
                 problems.insert(problems.end(), found.begin(), found.end());
             }
         }
+    // Every letter a language uses is in the fonts that draw it: the dialogue's, in both
+    // fonts, and the title card's for the titles.
+    if (!words.english())
+        for (const auto& c : told) {
+            auto need = [&](const std::string& font, const std::string& text, int line) {
+                if (!fonts.find(font))
+                    return;
+                if (const std::string missing = fonts.missing_letters(font, text); !missing.empty())
+                    problems.push_back(engine::error_at(
+                        c.file, line,
+                        "the font " + font + " has no letter for " + missing + " in the " +
+                            language + " text; choose other words or another font"));
+            };
+            need("font_chapter_title", c.title, c.title_line);
+            story::each_written_text(c, [&](const story::written_text& t) {
+                need("font_dialogue", *t.text, t.line);
+                need("font_dyslexic", *t.text, t.line);
+            });
+        }
     if (!words.english())
         for (const auto& c : data.chapters) {
             int untold = 0, first = 0;

@@ -18,7 +18,8 @@ namespace platform {
     X(TTF_FontHeight)                                                                              \
     X(TTF_SizeUTF8)                                                                                \
     X(TTF_MeasureUTF8)                                                                             \
-    X(TTF_RenderUTF8_Blended)
+    X(TTF_RenderUTF8_Blended)                                                                      \
+    X(TTF_GlyphIsProvided32)
 
 struct font_library {
 #define JADEKEY_FONT_FUNCTION(name) decltype(&::name) name = nullptr;

@@ -122,6 +122,28 @@ double font_set::width(const std::string& font, std::string_view text) const {
     return w / scale_;
 }
 
+std::string font_set::missing_letters(const std::string& font, std::string_view text) const {
+    TTF_Font* f = find(font);
+    std::string missing;
+    if (!f)
+        return missing;
+    for (std::size_t at = 0; at < text.size();) {
+        // One UTF-8 character: its length from its first byte (the checker refuses broken ones).
+        const auto first = static_cast<unsigned char>(text[at]);
+        const std::size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+        Uint32 code = length == 1 ? first : first & (0x3F >> (length - 1));
+        for (std::size_t i = 1; i < length && at + i < text.size(); ++i)
+            code = (code << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+        const std::string_view letter = text.substr(at, length);
+        at += length;
+        if (code < 0x20 || code == '#' || missing.find(letter) != std::string::npos)
+            continue;
+        if (!font_library::get().TTF_GlyphIsProvided32(f, code))
+            missing += letter;
+    }
+    return missing;
+}
+
 double font_set::line_height(const std::string& font) const {
     TTF_Font* f = find(font);
     return f ? font_library::get().TTF_FontHeight(f) / scale_ : 0;

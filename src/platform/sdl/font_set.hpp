@@ -33,6 +33,9 @@ class font_set {
     double width(const std::string& font, std::string_view text) const;
     // Height of one text line in logical units.
     double line_height(const std::string& font) const;
+    // The letters of `text` that `font` has no glyph for, each once, in the order they
+    // come ("" when it has them all).
+    std::string missing_letters(const std::string& font, std::string_view text) const;
 
   private:
     std::map<std::string, TTF_Font*> fonts_;
