@@ -244,6 +244,9 @@ bool catalogue::parse(std::string_view bytes, const std::string& name, std::stri
         if (key.empty()) { // the header
             const std::string header(value);
             language_ = header_field(header, "Language");
+            name_ = header_field(header, "X-Language-Name");
+            if (name_.empty())
+                name_ = language_;
             const std::string forms = header_field(header, "Plural-Forms");
             const std::size_t np = forms.find("nplurals=");
             const std::size_t rule = forms.find("plural=", np == std::string::npos ? 0 : np + 9);

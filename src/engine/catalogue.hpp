@@ -25,6 +25,9 @@ class catalogue {
 
     bool english() const { return texts_.empty(); }
     const std::string& language() const { return language_; } // "es"; "" for English
+    // The language's own name for itself, from the catalogue's X-Language-Name ("Español");
+    // its code when it gives none.
+    const std::string& name() const { return name_; }
 
     // The translation of `english` in `context` (a line's id, or a screen's name), or
     // `english` itself when there is none.
@@ -38,6 +41,7 @@ class catalogue {
     int plural_index(long long n) const;
 
     std::string language_;
+    std::string name_;
     std::unordered_map<std::string, std::vector<std::string>> texts_; // context\4msgid -> forms
     std::string plural_rule_ = "n != 1"; // the header's plural= expression
     int plural_count_ = 2;

@@ -38,8 +38,7 @@ app::app(game_data& data, const app_options& options, const app_ports& ports)
     game_.shell().set_voice(ports_.voice);
     if (ports_.set_full_screen)
         game_.shell().set_full_screen_hook(ports_.set_full_screen);
-    if (std::string problem; !game_.set_language(options_.language, problem))
-        report(problem);
+    game_.set_system_language(options_.language);
     if (!options_.save_file.empty() && !game_.save_lock())
         report(options_.save_file.parent_path().string() + ": " + game_.save_lock().problem() +
                "; this copy leaves the saved game alone");

@@ -9,6 +9,8 @@
 #include "views/chapter_controller.hpp"
 #include "views/look_picker.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_port& ads,
@@ -35,6 +37,7 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
         [this](std::vector<engine::input_event>& events) { shell_.filter(events); });
     // The shell follows the story as each tick leaves it, just before it is drawn, so that a
     // new line starts to appear (is marked read, is read aloud) in the very tick it comes.
+    offer_languages();
     world_.set_before_draw([this] {
         if (const story::runner* r = playing_.on_screen())
             shell_.follow(*r);
@@ -75,6 +78,43 @@ bool jade_game::set_language(const std::string& language, std::string& problem) 
     if (story::runner* r = playing_.on_screen())
         r->set_words(&words_);
     return ok;
+}
+
+void jade_game::set_system_language(const std::string& language) {
+    system_language_ = language;
+    offer_languages();
+    if (shell_.prefs().language.empty())
+        follow_settings_language({});
+}
+
+void jade_game::follow_settings_language(const std::string& chosen) {
+    std::string problem;
+    if (!set_language(chosen.empty() ? system_language_ : chosen, problem))
+        world_.report(problem);
+}
+
+// The settings offer the system's language, English as written and every catalogue in the
+// data folder (the pseudo-language is the writers', not the players').
+void jade_game::offer_languages() {
+    auto name_of = [this](const std::string& code) -> std::string {
+        if (code.empty() || code == "en")
+            return "English";
+        engine::catalogue c;
+        std::string problem;
+        return c.load(data_.locale_dir / (code + ".mo"), problem) ? c.name() : code;
+    };
+    std::vector<shell::word_choice> languages{{"", "System (" + name_of(system_language_) + ")"},
+                                              {"en", "English"}};
+    std::error_code ec;
+    std::vector<std::string> codes;
+    for (const auto& entry : std::filesystem::directory_iterator(data_.locale_dir, ec))
+        if (entry.path().extension() == ".mo" && entry.path().stem() != "en@pseudo")
+            codes.push_back(entry.path().stem().string());
+    std::sort(codes.begin(), codes.end());
+    for (const std::string& code : codes)
+        languages.push_back({code, name_of(code)});
+    shell_.set_languages(std::move(languages),
+                         [this](const std::string& chosen) { follow_settings_language(chosen); });
 }
 
 void jade_game::start_at(const std::string& screen, std::optional<state::game_state> from) {

@@ -49,6 +49,8 @@ class jade_game {
     // display too. False, with `problem` naming the file, when the catalogue cannot be read;
     // the game is then told in English.
     bool set_language(const std::string& language, std::string& problem);
+    // The language the system asks for: the game speaks it while the settings choose none.
+    void set_system_language(const std::string& language);
     const std::string& language() const { return language_; }
     const engine::catalogue& words() const { return words_; }
 
@@ -81,6 +83,9 @@ class jade_game {
     story::presentation presentation_;
     engine::catalogue words_;
     std::string language_;
+    std::string system_language_;
+    void offer_languages();
+    void follow_settings_language(const std::string& chosen);
     // Before the world, which it filters: it outlives every object that draws with it.
     shell::game_shell shell_;
     engine::world world_;

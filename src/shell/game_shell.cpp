@@ -92,6 +92,10 @@ void game_shell::apply() {
             look_.text_size = size;
     if (!prefs_.voice && voice_)
         voice_->hush();
+    if (language_hook_ && language_told_ != prefs_.language) {
+        language_told_ = prefs_.language;
+        language_hook_(prefs_.language);
+    }
 }
 
 void game_shell::change(const preferences& p) {
@@ -130,7 +134,8 @@ void game_shell::open_settings() {
         prefs_,
         prefs_problem_.empty() ? "" : "The settings file was damaged: these are the defaults.",
         [this](const preferences& p) { change(p); }, [this] { save_settings(); },
-        [this](const std::string& text) { say(text); }));
+        [this](const std::string& text) { say(text); }, engine::dialog_style{}, setting_table(),
+        languages_));
 }
 
 bool game_shell::controls_visible() const {

@@ -11,6 +11,7 @@
 #include "engine/ports.hpp"
 #include "shell/preferences.hpp"
 #include "shell/read_lines.hpp"
+#include "shell/setting_table.hpp"
 #include "shell/voice_port.hpp"
 #include "story/now_playing.hpp"
 #include "story/presentation.hpp"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,14 @@ class game_shell {
     // The platform switches full screen; told once at start and on every change.
     void set_full_screen_hook(std::function<void(bool)> hook) {
         full_screen_hook_ = std::move(hook);
+    }
+    // The languages the game has, the system's first (its word ""), and what tells the game
+    // the one the settings chose; the hook hears the settings' choice at start and on every
+    // change of it.
+    void set_languages(std::vector<word_choice> languages,
+                       std::function<void(const std::string&)> hook) {
+        languages_ = std::move(languages);
+        language_hook_ = std::move(hook);
     }
     // M mutes and unmutes everything, as the main menu's sound toggle does.
     void set_mute_hook(std::function<void()> hook) { mute_hook_ = std::move(hook); }
@@ -119,6 +129,9 @@ class game_shell {
     std::string last_said_;
     voice_port* voice_ = nullptr;
     std::function<void(bool)> full_screen_hook_;
+    std::vector<word_choice> languages_;
+    std::function<void(const std::string&)> language_hook_;
+    std::optional<std::string> language_told_; // what the hook last heard
     std::function<void()> mute_hook_;
 
     bool auto_on_ = false;

@@ -30,6 +30,8 @@ std::string preferences_text(const preferences& p) {
     for (const setting& s : setting_table()) {
         if (s.number)
             out << s.key << " = " << p.*s.number << "\n";
+        else if (s.word)
+            out << s.key << " = " << ((p.*s.word).empty() ? "system" : p.*s.word) << "\n";
         else
             out << s.key << " = " << (p.*s.toggle ? "on" : "off") << "\n";
     }
@@ -67,6 +69,21 @@ std::optional<preferences> parse_preferences(const std::string& text, const std:
         for (const setting& s : setting_table()) {
             if (key != s.key)
                 continue;
+            if (s.word) {
+                if (value == "system") {
+                    p.*s.word = {};
+                    continue;
+                }
+                const bool well_formed =
+                    !value.empty() && value.size() <= 32 &&
+                    value.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
+                                            "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@") ==
+                        std::string::npos;
+                if (!well_formed)
+                    return damaged(key + " is '" + value + "', not a language's code");
+                p.*s.word = value;
+                continue;
+            }
             if (s.toggle) {
                 if (value != "on" && value != "off")
                     return damaged(key + " is '" + value + "', not on or off");

@@ -28,6 +28,7 @@ struct preferences {
     bool dyslexic_font = false; // the easier-to-read font for them
     bool controls_shown = true;
     bool full_screen = true;
+    std::string language; // a catalogue's code ("es", "en"); "": the one the system asks for
 
     friend bool operator==(const preferences&, const preferences&) = default;
 };

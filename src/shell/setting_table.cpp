@@ -76,6 +76,7 @@ const setting table[] = {
      {},
      &preferences::dyslexic_font,
      [](const preferences& p) { return std::string(p.dyslexic_font ? "OpenDyslexic" : "Lato"); }},
+    {"language", "Language", nullptr, 0, 0, {}, nullptr, nullptr, &preferences::language},
     {"controls_shown",
      "Quick controls",
      nullptr,

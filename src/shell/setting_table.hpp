@@ -19,10 +19,19 @@ struct setting {
     int preferences::*number = nullptr;
     int low = 0, high = 0;
     std::span<const int> steps;
-    // ... or a switch, kept as on or off.
+    // ... or a switch, kept as on or off...
     bool preferences::*toggle = nullptr;
     // The value as the row shows it.
     std::string (*shown)(const preferences&) = nullptr;
+    // ... or a word from a list the game makes as it starts (the languages it has); the
+    // settings step through that list and show each word's name.
+    std::string preferences::*word = nullptr;
+};
+
+// One word a word setting may hold, with its name as the settings show it ("es", "Español").
+struct word_choice {
+    std::string word;
+    std::string name;
 };
 
 std::span<const setting> setting_table();

@@ -22,9 +22,11 @@ settings_overlay::settings_overlay(preferences now, std::string notice,
                                    std::function<void(const preferences&)> changed,
                                    std::function<void()> closed,
                                    std::function<void(const std::string&)> say,
-                                   engine::dialog_style style, std::span<const setting> table)
+                                   engine::dialog_style style, std::span<const setting> table,
+                                   std::vector<word_choice> words)
     : now_(now), notice_(std::move(notice)), changed_(std::move(changed)),
-      closed_(std::move(closed)), say_(std::move(say)), style_(std::move(style)), table_(table) {
+      closed_(std::move(closed)), say_(std::move(say)), style_(std::move(style)), table_(table),
+      words_(std::move(words)) {
     read_focus();
 }
 
@@ -76,7 +78,14 @@ std::string settings_overlay::label(int row) const {
 std::string settings_overlay::value(int row) const {
     if (row == close_row())
         return {};
-    return table_[static_cast<std::size_t>(row)].shown(now_);
+    const setting& s = table_[static_cast<std::size_t>(row)];
+    if (s.word) {
+        for (const word_choice& w : words_)
+            if (w.word == now_.*s.word)
+                return w.name;
+        return now_.*s.word;
+    }
+    return s.shown(now_);
 }
 
 void settings_overlay::step(int row, int by) {
@@ -85,7 +94,18 @@ void settings_overlay::step(int row, int by) {
         return;
     }
     const preferences before = now_;
-    step_setting(table_[static_cast<std::size_t>(row)], now_, by);
+    const setting& s = table_[static_cast<std::size_t>(row)];
+    if (s.word) {
+        // The next word of the list, stopping at either end.
+        std::size_t at = 0;
+        while (at < words_.size() && words_[at].word != now_.*s.word)
+            ++at;
+        const long next = at == words_.size() ? 0 : static_cast<long>(at) + by;
+        if (next >= 0 && next < static_cast<long>(words_.size()))
+            now_.*s.word = words_[static_cast<std::size_t>(next)].word;
+    } else {
+        step_setting(s, now_, by);
+    }
     if (now_ == before)
         return;
     if (changed_)

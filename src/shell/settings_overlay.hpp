@@ -34,7 +34,8 @@ class settings_overlay final : public engine::modal {
     settings_overlay(preferences now, std::string notice,
                      std::function<void(const preferences&)> changed, std::function<void()> closed,
                      std::function<void(const std::string&)> say, engine::dialog_style style = {},
-                     std::span<const setting> table = setting_table());
+                     std::span<const setting> table = setting_table(),
+                     std::vector<word_choice> words = {});
 
     void handle(const engine::input_event& event) override;
     void draw(engine::display_list& out) const override;
@@ -73,6 +74,7 @@ class settings_overlay final : public engine::modal {
     std::function<void(const std::string&)> say_;
     engine::dialog_style style_;
     std::span<const setting> table_;
+    std::vector<word_choice> words_; // what a word setting may hold, in order
     int focus_ = 0;
     int page_ = 0;
     bool finished_ = false;

@@ -54,6 +54,7 @@ bool begin(const run_options& o, headless::session& s, const game::game_data& da
         std::cerr << "jadekey: " << problem << "\n";
         return false;
     }
+    s.game().set_system_language(o.language); // as if the system asked for it
     if (o.from_title) {
         s.game().start();
         return true;
