@@ -127,6 +127,53 @@ TEST(Translation, TheStoryIsToldInTheLanguageAndTheCheckerMeasuresItsLines) {
         << check.output;
 }
 
+// The whole story in Spanish, from the title: every frame plays as in English (the same
+// speakers, backdrops, sounds and saves), and no line or notification is left in English
+// (the only line alike in both is the player's name alone).
+TEST(Translation, TheWholeStoryInSpanishLeavesNoLineInEnglish) {
+    const fs::path saves = temp_dir("whole-story-spanish");
+    auto play = [&](const std::string& language, const std::string& folder) {
+        std::vector<std::string> args = {
+            "--autoplay", "--from-title", "--new-game", "--transcript",
+            "--picks",    "ABCBA",        "--save-dir", (saves / folder).string()};
+        if (!language.empty())
+            args.insert(args.end(), {"--lang", language});
+        return run_game_program(args);
+    };
+    const program_run english = play("", "en"), spanish = play("es", "es");
+    ASSERT_EQ(english.exit_code, 0);
+    ASSERT_EQ(spanish.exit_code, 0) << spanish.output;
+    const auto en = lines_of(english.output), es = lines_of(spanish.output);
+    ASSERT_EQ(en.size(), es.size());
+    auto columns = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::size_t at = 0;
+        for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+            out.push_back(line.substr(at, tab - at));
+        out.push_back(line.substr(at));
+        return out;
+    };
+    int told = 0;
+    for (std::size_t i = 0; i < en.size(); ++i) {
+        const auto a = columns(en[i]), b = columns(es[i]);
+        if (a.size() < 8) {
+            EXPECT_EQ(en[i], es[i]) << "the values saved are the same in every language";
+            continue;
+        }
+        ASSERT_EQ(b.size(), 8u) << es[i];
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_EQ(a[k], b[k]) << "line " << i + 1 << ": " << es[i];
+        if (a[6] != "-") {
+            EXPECT_NE(a[6], b[6]) << "a notification left in English: " << es[i];
+        }
+        if (a[2] == "press" || a[7].empty() || a[7] == "Player")
+            continue;
+        EXPECT_NE(a[7], b[7]) << "a line left in English: " << es[i];
+        ++told;
+    }
+    EXPECT_GT(told, 1000);
+}
+
 // Changing the language mid-chapter tells the line on display again in the new one, and the
 // place, the line's being read and the state stay as they were.
 TEST(Translation, ChangingTheLanguageMidChapterKeepsThePlace) {

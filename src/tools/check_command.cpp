@@ -72,8 +72,14 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
     // Every line is measured in each font the settings offer, at each text size, against
     // the box as it stands at that size. Words come back again and again across the
     // chapters: each is measured once in each font.
+    // The pseudo-language runs 40 % longer than any language the game ships needs: it is
+    // measured at the game's own text size, where it shows which texts would not fit a
+    // longer language; every real language is measured at every size.
+    const bool pseudo = language == "en@pseudo";
     for (const bool dyslexic : {false, true})
         for (const int size : story::text_sizes) {
+            if (pseudo && size != story::text_sizes[0])
+                continue;
             const std::string font = story::dialogue_font(size, dyslexic);
             if (!fonts.find(font))
                 continue;

@@ -61,7 +61,8 @@ int write_pot(const platform::asset_paths& assets, const std::string& dir, const
            "\"Project-Id-Version: The Jade Key\\n\"\n"
            "\"MIME-Version: 1.0\\n\"\n"
            "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-           "\"Content-Transfer-Encoding: 8bit\\n\"\n\n";
+           "\"Content-Transfer-Encoding: 8bit\\n\"\n"
+           "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
     int lines = 0, missing = 0;
     std::map<std::string, std::string> notes; // a notification's text -> where it first stands
     for (const story::chapter& c : chapters.loaded.chapters) {
@@ -91,6 +92,11 @@ int write_pot(const platform::asset_paths& assets, const std::string& dir, const
     for (const auto& [text, where] : notes)
         pot << "#. a notification that rises when an option is picked\n#: " << where << "\n"
             << "msgctxt \"notification\"\nmsgid " << po_quoted(text) << "\nmsgstr \"\"\n\n";
+    // The one the game makes itself, when a posted photo gains followers.
+    pot << "#. a notification when a photo gains followers; {gain} is how many (3 to 8)\n"
+           "#: src/story/runner.cpp\n"
+           "msgctxt \"notification\"\nmsgid \"Gained Followers +{gain}\"\n"
+           "msgid_plural \"Gained Followers +{gain}\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n";
     if (missing > 0) {
         std::cerr << "jadekey: " << missing
                   << " lines have no id and are left out; run `jadekey "
