@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <chrono>
 #include <thread>
 
@@ -58,6 +60,33 @@ TEST(EspeakVoice, SpeaksOffTheGamesThreadAndANewLineCutsOffTheOld) {
     voice.say("Hush now.", 175);
     voice.hush();
     EXPECT_FALSE(voice.speaking());
+}
+
+// A line is read in the voice of the game's language, and a language espeak-ng has no voice
+// for is read in English rather than not at all. (One voice for the test, as for the game:
+// the synthesizer starts once in a program.)
+TEST(EspeakVoice, ReadsInTheLanguageOfTheGame) {
+    const std::string line =
+        "Sophia: ¡Me pido la hamaca! Y que nadie discuta, que lo dije primero.";
+    heard h;
+    platform::espeak_voice voice(h.output());
+    std::vector<std::size_t> lengths;
+    for (const char* language : {"en", "es", "zz_ZZ"}) {
+        voice.set_language(language);
+        const std::size_t before = h.lines.size();
+        voice.say(line, 175);
+        ASSERT_TRUE(pump_until(voice, [&] { return h.lines.size() > before; })) << language;
+        lengths.push_back(h.lines.back());
+    }
+    EXPECT_TRUE(voice.take_problems().empty());
+    // The same words take a tenth longer or shorter in another language's voice; the same
+    // voice again reads them within a few hundredths of the first time.
+    auto apart = [&](std::size_t a, std::size_t b) {
+        return std::abs(static_cast<double>(lengths[a]) - static_cast<double>(lengths[b])) /
+               static_cast<double>(lengths[a]);
+    };
+    EXPECT_GT(apart(0, 1), 0.1) << lengths[0] << " against " << lengths[1];
+    EXPECT_LT(apart(0, 2), 0.03) << "no voice for zz: the English one";
 }
 
 TEST(EspeakVoice, WithNoVoiceDataTheGamePlaysOnSilentlyAndSaysSoOnce) {

@@ -196,6 +196,7 @@ TEST(Translation, ChangingTheLanguageMidChapterKeepsThePlace) {
     ASSERT_TRUE(s.game().set_language("xx", problem)) << problem;
     s.step(1);
     EXPECT_EQ(s.story()->dialogue(), "Xa Jade Key xo!#Xap xa xo.");
+    EXPECT_EQ(s.voice.language, "xx") << "and the voice reads in it";
     EXPECT_EQ(s.story()->frame(), frame);
     EXPECT_TRUE(s.state() == before);
     EXPECT_TRUE(s.game().shell().line_was_read()) << "read in one language, read in all";

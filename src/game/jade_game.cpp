@@ -75,6 +75,7 @@ bool jade_game::set_language(const std::string& language, std::string& problem) 
         ok = words.load(data_.locale_dir / (language + ".mo"), problem);
     words_ = std::move(words);
     language_ = ok ? language : std::string();
+    shell_.set_voice_language(language_);
     if (story::runner* r = playing_.on_screen())
         r->set_words(&words_);
     return ok;

@@ -58,7 +58,17 @@ class game_shell {
     void open_settings();
     // Writes the settings if they changed since they were last written.
     void save_settings();
-    void set_voice(voice_port* voice) { voice_ = voice; }
+    void set_voice(voice_port* voice) {
+        voice_ = voice;
+        if (voice_)
+            voice_->set_language(voice_language_);
+    }
+    // The voice reads in the language the game is told in.
+    void set_voice_language(const std::string& language) {
+        voice_language_ = language;
+        if (voice_)
+            voice_->set_language(language);
+    }
     // The platform switches full screen; told once at start and on every change.
     void set_full_screen_hook(std::function<void(bool)> hook) {
         full_screen_hook_ = std::move(hook);
@@ -130,6 +140,7 @@ class game_shell {
     voice_port* voice_ = nullptr;
     std::function<void(bool)> full_screen_hook_;
     std::vector<word_choice> languages_;
+    std::string voice_language_;
     std::function<void(const std::string&)> language_hook_;
     std::optional<std::string> language_told_; // what the hook last heard
     std::function<void()> mute_hook_;

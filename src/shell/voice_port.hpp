@@ -17,6 +17,8 @@ class voice_port {
     virtual void hush() = 0;
     // Still saying (or still preparing to say) the last text.
     virtual bool speaking() const = 0;
+    // The language of what it says next: a catalogue's code ("es"; "" or "en" for English).
+    virtual void set_language(const std::string& language) = 0;
 };
 
 } // namespace shell

@@ -70,8 +70,10 @@ class recording_voice final : public shell::voice_port {
     }
     void hush() override { ++hushed; }
     bool speaking() const override { return false; }
+    void set_language(const std::string& l) override { language = l; }
 
     std::vector<std::string> said;
+    std::string language;
     int last_rate = 0;
     int hushed = 0;
 };

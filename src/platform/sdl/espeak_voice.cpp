@@ -2,6 +2,8 @@
 
 #include "platform/sdl/espeak_library.hpp"
 
+#include <cctype>
+
 namespace platform {
 
 namespace {
@@ -24,12 +26,24 @@ espeak_voice::~espeak_voice() {
         worker_.join();
 }
 
+void espeak_voice::set_language(const std::string& language) {
+    // A catalogue's code as espeak-ng names its voices: "es", "pt_BR" as "pt-br", English
+    // (and the pseudo-language) in the English voice.
+    std::string voice = language.substr(0, language.find('@'));
+    if (voice.empty())
+        voice = "en";
+    for (char& c : voice)
+        c = c == '_' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::lock_guard lock(mutex_);
+    language_ = voice;
+}
+
 void espeak_voice::say(const std::string& text, int rate) {
     {
         const std::lock_guard lock(mutex_);
         if (unavailable_)
             return;
-        pending_ = request{text, rate, ++generation_};
+        pending_ = request{text, rate, ++generation_, language_};
         ready_.reset();
         if (!worker_.joinable())
             worker_ = std::thread([this] { work(); });
@@ -95,6 +109,7 @@ std::string espeak_voice::start_synthesizer() {
     // Without DONT_EXIT the library ends the whole program when its data is missing.
     sample_rate_ =
         lib.espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, folder, espeakINITIALIZE_DONT_EXIT);
+    speaking_in_ = "en";
     if (sample_rate_ > 0 && lib.espeak_SetVoiceByName("en") != EE_OK) {
         lib.espeak_Terminate();
         sample_rate_ = 0;
@@ -133,6 +148,15 @@ void espeak_voice::work() {
         making_ = next.generation;
         collected_.clear();
         const espeak_library& lib = espeak_library::get();
+        if (next.language != speaking_in_) {
+            // A voice espeak-ng lacks ("es-419" where only "es" is there) falls back to its
+            // language, then to English.
+            const std::string language = next.language.substr(0, next.language.find('-'));
+            if (lib.espeak_SetVoiceByName(next.language.c_str()) != EE_OK &&
+                lib.espeak_SetVoiceByName(language.c_str()) != EE_OK)
+                lib.espeak_SetVoiceByName("en");
+            speaking_in_ = next.language;
+        }
         lib.espeak_SetParameter(espeakRATE, next.rate, 0);
         lib.espeak_Synth(next.text.c_str(), next.text.size() + 1, 0, POS_CHARACTER, 0,
                          espeakCHARS_UTF8, nullptr, this);

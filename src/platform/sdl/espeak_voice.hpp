@@ -38,6 +38,7 @@ class espeak_voice final : public shell::voice_port {
     void say(const std::string& text, int rate) override;
     void hush() override;
     bool speaking() const override;
+    void set_language(const std::string& language) override;
 
     // On the game's thread: plays a line whose sound is ready.
     void pump();
@@ -52,6 +53,7 @@ class espeak_voice final : public shell::voice_port {
         std::string text;
         int rate = 175;
         unsigned generation = 0;
+        std::string language; // espeak-ng's name of the voice: "en", "es", "pt-br"
     };
     struct clip {
         std::vector<std::int16_t> samples;
@@ -72,6 +74,8 @@ class espeak_voice final : public shell::voice_port {
     bool busy_ = false; // the worker is making a line's sound
     bool stopping_ = false;
     bool unavailable_ = false;
+    std::string language_ = "en"; // the voice of the next line
+    std::string speaking_in_;     // the voice the synthesizer has, on the voice's thread
     std::atomic<unsigned> generation_{0};
     std::atomic<int> made_{0};
     // The worker's own: the line being made.
