@@ -68,7 +68,11 @@ void app::take(const app_event& event) {
     std::visit(
         engine::every_kind{
             [&](const engine::input_event& input) { world.queue(input); },
-            [&](events::quit_asked) { world.end_game(); },
+            // Every way out keeps the player's place first.
+            [&](events::quit_asked) {
+                game_.keep_place();
+                world.end_game();
+            },
             // Leaving the window or the page keeps the player's place at once.
             [&](events::focus_lost) { game_.keep_place(); },
             [&](events::hidden) { game_.keep_place(); },
