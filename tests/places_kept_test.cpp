@@ -211,6 +211,56 @@ TEST(PlacesKept, FiveSessionsEachEndedAnotherWayEachContinueLandsOnTheLineLeft) 
     EXPECT_GT(left.frame, 10);
 }
 
+// A live reload after a Continue whose journal was lived long ago (its ticks in the
+// hundreds of thousands) plays the journal entry by entry: it costs a few ticks, not the
+// hours between the entries, and lands on the same line.
+TEST(PlacesKept, ALiveReloadAfterALongSessionPlaysByEntryNotByTick) {
+    const auto dir = temp_dir("long-reload");
+    const auto save = dir / "savegame.ini";
+    std::vector<engine::diagnostic> problems;
+    const auto data_dir = copy_of_game_data("long-reload-data");
+    game::game_data data = game::load_game_data(data_dir, problems);
+    ASSERT_TRUE(problems.empty());
+    state::game_state saved;
+    saved.current_chapter = 3;
+    ASSERT_TRUE(state::save_game(saved, save));
+    story::journal lived;
+    {
+        headless::session s(data, save, 1);
+        continue_game(s);
+        tools::player_bot bot(s, picks());
+        play_lines(s, bot, 20);
+        lived = s.story()->journal();
+    }
+    ASSERT_GE(lived.entries.size(), 20u);
+    long long hours = 0;
+    for (story::journal_entry& e : lived.entries)
+        e.at += (hours += 216000); // an hour between every two entries
+    write_text(dir / story::resume_file_name, story::resume_text(lived));
+
+    headless::session s(data, save, 1);
+    continue_game(s);
+    ASSERT_EQ(s.story()->journal().entries.size(), lived.entries.size());
+    const place there = place_in(s);
+    game::live_reload reload(
+        s.game(), data,
+        game::chapter_source{data_dir / "chapters", "chapters", game::names_in(data_dir)});
+    const long long before = s.world().ticks();
+    const game::reload_outcome out = reload.reload();
+    EXPECT_LT(s.world().ticks() - before, 1000) << "the reload sat through the hours between";
+    EXPECT_TRUE(out.same_place) << out.summary();
+    EXPECT_EQ(place_in(s), there);
+    // And the place is still one that the next Continue takes.
+    s.step(story::resume_keeper::quiet_ticks + 1);
+    tools::player_bot bot(s, picks());
+    play_lines(s, bot, 2);
+    s.step(story::resume_keeper::quiet_ticks + 1);
+    const place later = place_in(s);
+    s.key(keys::back); // restart
+    continue_game(s);
+    EXPECT_EQ(place_in(s), later);
+}
+
 // The real program ends through its usual way out, which keeps the place, on every signal
 // that asks a program to end: the system's, the terminal closing, Ctrl+C and Ctrl+\.
 TEST(PlacesKept, TheRealProgramEndsItsOwnWayOnEverySignalThatAsksItTo) {
