@@ -301,4 +301,50 @@ TEST(PlacesKept, TheRealProgramEndsItsOwnWayOnEverySignalThatAsksItTo) {
     }
 }
 
+// A choice's buttons take no click or finger's tap in their first quarter second: a double
+// click on the line before the choice picks nothing unseen. Keys and the tools' taps are
+// not held back.
+TEST(PressesMeant, AChoicesButtonsTakeNoClickBeforeThePlayerCouldSeeThem) {
+    enum class how { click, scripted_tap, key };
+    const struct {
+        const char* what;
+        how by;
+        int ticks_after; // after the buttons appeared
+        bool picks;
+    } cases[] = {
+        {"a double click, 120 ms apart", how::click, 7, false},
+        {"a click just before a quarter second", how::click, 14, false},
+        {"a click at a quarter second", how::click, 15, true},
+        {"a scripted tap at once", how::scripted_tap, 1, true},
+        {"the key 1 at once", how::key, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto dir = temp_dir("double-click");
+        headless::session s(real_data(), dir / "savegame.ini", 3);
+        s.game().start_at(story::chapter_screen_name(1));
+        tools::player_bot bot(s, {});
+        ASSERT_TRUE(bot.play_until([&] {
+            const story::block* b = s.story()->block_for_tap();
+            return b && b->frame == 27 && s.story()->options().empty() && !s.world().active_modal();
+        })) << bot.stuck_reason;
+        // Option A's place, where the first click lands before the buttons are there.
+        const double x = 500, y = 200;
+        s.click(x, y, c.ticks_after);
+        ASSERT_FALSE(s.story()->options().empty());
+        const engine::object* a = s.world().find(views::choice_kinds[0]);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->hit_box()->contains({x, y}));
+        if (c.by == how::click)
+            s.click(x, y);
+        else if (c.by == how::scripted_tap)
+            s.tap(x, y);
+        else
+            s.key(keys::digit_1);
+        EXPECT_EQ(s.story()->frame(), c.picks ? 28 : 27);
+        EXPECT_EQ(s.story()->options().empty(), c.picks);
+        EXPECT_EQ(s.state().popularity, c.picks ? 3 : 1);
+    }
+}
+
 } // namespace

@@ -157,8 +157,13 @@ void chapter_controller::play(const std::string& name, bool looped) {
 }
 
 void chapter_controller::show_choices(int count) {
+    // A tap beside the buttons runs the choice's block again and makes a second set: the
+    // choice has been on display since its first.
+    if (game_world().count(choice_kinds[0]) == 0)
+        choices_shown_at_ = game_world().ticks();
     for (int k = 0; k < count; ++k)
-        game_world().create(std::make_unique<choice_button>(runner_, k, ports_.look));
+        game_world().create(
+            std::make_unique<choice_button>(runner_, k, ports_.look, &choices_shown_at_));
 }
 
 void chapter_controller::clear_choices() {

@@ -1,5 +1,7 @@
 #include "views/choice_buttons.hpp"
 
+#include "engine/world.hpp"
+
 #include <algorithm>
 
 namespace views {
@@ -33,9 +35,10 @@ void draw_label(engine::display_list& out, const std::string& text, engine::vec2
     out.text(text, {at.x + 2, at.y - 12}, white, silver, 1.0, label_wrap, 24);
 }
 
-choice_button::choice_button(runner& story, int option, const presentation* look)
+choice_button::choice_button(runner& story, int option, const presentation* look,
+                             const long long* shown_at)
     : engine::object(choice_kinds[option], choice_family), story_(story), option_(option),
-      look_(look) {
+      look_(look), shown_at_(shown_at) {
     sprite = choice_kinds[option];
     layer = button_layer;
     focus_order = option;
@@ -50,7 +53,14 @@ void choice_button::on_draw(engine::display_list& out) {
     draw_label(out, story_.label(option_), pos, look_ && look_->readable);
 }
 
+bool choice_button::seen_long_enough() const {
+    return !shown_at_ || game_world().ticks() - *shown_at_ >= choice_seen_ticks;
+}
+
 void choice_button::on_press() {
+    // The press still counts as a tap beside the buttons (the choice's line stays).
+    if (game_world().press_by_pointer() && !seen_long_enough())
+        return;
     story_.choose(option_);
 }
 
