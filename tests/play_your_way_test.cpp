@@ -250,8 +250,16 @@ TEST(History, OpensAndClosesWithTheWheelPageUpAndItsCloseControl) {
     g.s.tap((close.x1 + close.x2) / 2, (close.y1 + close.y2) / 2);
     EXPECT_EQ(open(), nullptr);
     EXPECT_EQ(g.story().frame(), 8) << "closing goes back nowhere";
+    // Escape closes what is open, as in the settings and the advert; with nothing open it
+    // ends the game.
     g.s.key(keys::h);
-    g.s.key(keys::escape); // Escape keeps its meaning
+    ASSERT_NE(open(), nullptr);
+    g.s.key(keys::escape);
+    g.s.step();
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_FALSE(g.s.world().ended());
+    EXPECT_EQ(g.story().frame(), 8) << "closing goes back nowhere";
+    g.s.key(keys::escape);
     g.s.step();
     EXPECT_TRUE(g.s.world().ended());
 }
