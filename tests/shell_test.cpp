@@ -592,3 +592,30 @@ TEST(Voice, TheNameBoxTheTitleCardAndTheMenuFocusAreRead) {
 }
 
 } // namespace
+
+namespace {
+
+// Skipping shows each line whole, however slowly lines appear: six lines read before pass
+// in a moment, not in the time it takes their letters to appear.
+TEST(Skip, ShowsEachLineWholeWhateverTheTextSpeed) {
+    for (const int speed : {0, 20}) {
+        SCOPED_TRACE(speed);
+        game g("skip-letters");
+        g.set([speed](shell::preferences& p) {
+            p.text_speed = speed;
+            p.skip_all = true;
+        });
+        g.to_a_waiting_line(5);
+        const int from = g.story().frame();
+        g.s.key(keys::tab);
+        int ticks = 0;
+        while (g.story().frame() < from + 6 && ticks < 3000) {
+            g.s.step();
+            ++ticks;
+        }
+        EXPECT_EQ(g.story().frame(), from + 6);
+        EXPECT_LE(ticks, 6 * (shell::game_shell::skip_every_ticks + 2));
+    }
+}
+
+} // namespace

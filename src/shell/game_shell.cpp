@@ -271,6 +271,9 @@ void game_shell::play_on(std::vector<engine::input_event>& events) {
         return;
     if (!r->options().empty() || r->look_picker_shown())
         skip_on_ = false; // skipping stops where the player must choose
+    // Skipping shows each line whole: it never waits for the letters to appear.
+    if (skipping() && (line_was_read_ || prefs_.skip_all) && revealing())
+        complete_line();
     if (!can_play_on(*r))
         return;
     if (skipping()) {
