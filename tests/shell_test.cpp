@@ -595,6 +595,29 @@ TEST(Voice, TheNameBoxTheTitleCardAndTheMenuFocusAreRead) {
 
 namespace {
 
+// Turning the voice on reads what is on screen now, not what an overlay said while the voice
+// was off: V (off), O, Down, Escape, V reads the line on display.
+TEST(Voice, TurnedOnItReadsWhatIsOnScreenNow) {
+    game g("voice-after-settings");
+    g.to_a_waiting_line(5);
+    const std::string line = g.story().dialogue();
+    g.s.key(keys::o);
+    ASSERT_NE(g.s.world().active_modal_as<shell::settings_overlay>(), nullptr);
+    g.s.key(keys::down);
+    g.s.key(keys::escape);
+    ASSERT_EQ(g.s.world().active_modal(), nullptr);
+    EXPECT_TRUE(g.s.voice.said.empty()) << "the voice was off";
+    g.s.key(keys::v);
+    ASSERT_FALSE(g.s.voice.said.empty());
+    EXPECT_NE(g.s.voice.said.back().find(line), std::string::npos) << g.s.voice.said.back();
+    // In the settings it reads the row in focus, as before.
+    g.s.key(keys::v);
+    g.s.key(keys::o);
+    g.s.key(keys::down);
+    g.set([](shell::preferences& p) { p.voice = true; });
+    EXPECT_EQ(g.s.voice.said.back(), "Sound effects volume: 100 %");
+}
+
 // Skipping shows each line whole, however slowly lines appear: six lines read before pass
 // in a moment, not in the time it takes their letters to appear.
 TEST(Skip, ShowsEachLineWholeWhateverTheTextSpeed) {

@@ -95,7 +95,7 @@ void game_shell::change(const preferences& p) {
     if (screen_changed && full_screen_hook_)
         full_screen_hook_(prefs_.full_screen);
     if (voice_on)
-        say(last_said_);
+        say(on_screen_now());
 }
 
 void game_shell::save_settings() {
@@ -361,19 +361,13 @@ void game_shell::follow(const story::runner& r) {
     }
 }
 
-void game_shell::new_line(const story::runner& r) {
-    line_letters_ = letters(r.dialogue());
-    revealed_ = prefs_.text_speed > 0 ? 0 : static_cast<double>(line_letters_);
-    since_line_ = 0;
-    since_skip_ = 0;
-    line_was_read_ = true; // a title card or an empty line holds nothing to read
+// What the voice says of the line on display: the title card, or the speaker, the line and
+// the options.
+std::string game_shell::line_utterance_of(const story::runner& r) const {
     std::string utterance;
     if (r.frame() == 0 && r.dialogue().empty()) {
         utterance = r.chapter_number() + ". " + r.chapter_title();
     } else if (!r.dialogue().empty()) {
-        line_was_read_ =
-            !read_.add(read_lines::key(r.number(), r.frame(), r.character(), r.written_line()));
-        quiet_ticks_ = 0;
         std::string name;
         if (const story::speaker_row* who = story::find_speaker(r.character()))
             name = who->shown_name.empty() ? r.state().player_name : std::string(who->shown_name);
@@ -384,7 +378,31 @@ void game_shell::new_line(const story::runner& r) {
         if (!labels.empty())
             utterance.append(" ").append(options_utterance(labels));
     }
-    if (!utterance.empty())
+    return utterance;
+}
+
+// What is on screen now, read aloud: the box in front (what it said last), else the line on
+// display, else what has the keys' focus.
+std::string game_shell::on_screen_now() const {
+    if (world_.active_modal())
+        return last_said_;
+    if (const story::runner* r = playing_.on_screen())
+        return line_utterance_of(*r);
+    return focus_seen_ ? spoken_name(*focus_seen_, nullptr) : std::string();
+}
+
+void game_shell::new_line(const story::runner& r) {
+    line_letters_ = letters(r.dialogue());
+    revealed_ = prefs_.text_speed > 0 ? 0 : static_cast<double>(line_letters_);
+    since_line_ = 0;
+    since_skip_ = 0;
+    line_was_read_ = true; // a title card or an empty line holds nothing to read
+    if (!r.dialogue().empty()) {
+        line_was_read_ =
+            !read_.add(read_lines::key(r.number(), r.frame(), r.character(), r.written_line()));
+        quiet_ticks_ = 0;
+    }
+    if (const std::string utterance = line_utterance_of(r); !utterance.empty())
         say(utterance);
 }
 

@@ -96,6 +96,8 @@ class game_shell {
     void play_on(std::vector<engine::input_event>& events);
     int auto_wait_ticks() const;
     void new_line(const story::runner& r);
+    std::string line_utterance_of(const story::runner& r) const;
+    std::string on_screen_now() const;
     void say(const std::string& text);
     void follow_overlay();
     void follow_focus();
