@@ -642,3 +642,39 @@ TEST(Skip, ShowsEachLineWholeWhateverTheTextSpeed) {
 }
 
 } // namespace
+
+namespace {
+
+// In a window opened with --windowed the Full screen row says Off, and its first press goes
+// full screen; the file keeps the player's own setting until the player changes that row.
+TEST(Settings, TheFullScreenRowShowsTheWindowAsItIs) {
+    game g("full-screen-row");
+    std::vector<bool> asked;
+    g.shell().set_full_screen_hook([&asked](bool on) { asked.push_back(on); });
+    g.shell().window_opened(false);
+    g.to_a_waiting_line(3);
+    g.s.key(keys::o);
+    auto* overlay = g.s.world().active_modal_as<shell::settings_overlay>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->values().full_screen);
+    // Another row changed and the settings closed: the file still says full screen.
+    g.s.key(keys::left); // music volume
+    g.s.key(keys::escape);
+    std::string problem;
+    const auto file = g.dir / shell::preferences_file_name;
+    EXPECT_TRUE(shell::load_preferences(file, problem).full_screen);
+    EXPECT_EQ(shell::load_preferences(file, problem).music_volume, 90);
+    EXPECT_TRUE(asked.empty());
+    // The row's first press goes full screen.
+    g.s.key(keys::o);
+    overlay = g.s.world().active_modal_as<shell::settings_overlay>();
+    ASSERT_NE(overlay, nullptr);
+    const engine::rect row = overlay->row_area(overlay->row_of("full_screen"));
+    g.s.tap((row.x1 + row.x2) / 2, (row.y1 + row.y2) / 2);
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_TRUE(overlay->values().full_screen);
+    g.s.key(keys::escape);
+    EXPECT_TRUE(shell::load_preferences(file, problem).full_screen);
+}
+
+} // namespace

@@ -88,6 +88,8 @@ void game_shell::apply() {
 
 void game_shell::change(const preferences& p) {
     const bool screen_changed = p.full_screen != prefs_.full_screen;
+    if (screen_changed)
+        saved_full_screen_.reset(); // the player's choice is kept from now on
     const bool voice_on = p.voice && !prefs_.voice;
     prefs_ = p;
     prefs_unsaved_ = true;
@@ -99,11 +101,22 @@ void game_shell::change(const preferences& p) {
 }
 
 void game_shell::save_settings() {
-    if (prefs_unsaved_ && save_preferences(prefs_, prefs_file_, writer_))
+    preferences kept = prefs_;
+    if (saved_full_screen_)
+        kept.full_screen = *saved_full_screen_;
+    if (prefs_unsaved_ && save_preferences(kept, prefs_file_, writer_))
         prefs_unsaved_ = false;
 }
 
+void game_shell::window_opened(bool full_screen) {
+    if (prefs_.full_screen == full_screen)
+        return;
+    saved_full_screen_ = prefs_.full_screen;
+    prefs_.full_screen = full_screen;
+}
+
 void game_shell::full_screen_switched(bool on) {
+    saved_full_screen_.reset();
     if (prefs_.full_screen == on)
         return;
     prefs_.full_screen = on;

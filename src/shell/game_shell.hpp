@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ class game_shell {
     }
     // The window switched full screen by itself (F11): the setting follows.
     void full_screen_switched(bool on);
+    // The window opened full screen or in a window, whatever the setting said (--windowed
+    // opens a window): the settings show the window as it is, and the file keeps the
+    // player's setting until the player changes it.
+    void window_opened(bool full_screen);
     // The window lost focus or the game is going: keep what is unsaved now.
     void keep_place();
 
@@ -119,6 +124,7 @@ class game_shell {
     std::string last_said_;
     voice_port* voice_ = nullptr;
     std::function<void(bool)> full_screen_hook_;
+    std::optional<bool> saved_full_screen_; // the file's setting, while the window differs
 
     bool auto_on_ = false;
     bool skip_on_ = false;

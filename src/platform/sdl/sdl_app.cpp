@@ -190,6 +190,8 @@ int play(const play_options& options) {
         return 1;
     }
     measure.take(fonts);
+    // The settings show the window as it opened (--windowed, say), not only the setting.
+    game->game().shell().window_opened(options.windowed ? false : full_screen);
     scene_renderer scene(renderer.get(), options.assets, fonts, game->data().sprites);
     if (!game->start())
         return 2;
