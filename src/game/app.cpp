@@ -112,8 +112,12 @@ int app::frame(double now) {
 
 void app::step(int ticks) {
     engine::world& world = game_.world();
-    for (int i = 0; i < ticks && !world.ended(); ++i)
+    for (int i = 0; i < ticks && !world.ended(); ++i) {
         world.step();
+        // While a box is open the chapter does not tick: its place is kept at once.
+        if (world.active_modal())
+            game_.resume().flush();
+    }
 }
 
 bool app::waiting_for_player() const {

@@ -217,6 +217,8 @@ void chapter_controller::show_advert() {
 bool chapter_controller::save_game() {
     const state::save_result saved =
         state::save_game(ports_.state, ports_.save_file, ports_.save_lock, ports_.writer);
+    if (saved)
+        ports_.resume.saved();
     if (!saved.put_aside.empty())
         game_world().open_modal(
             engine::message_box::notice(state::put_aside_notice(saved.put_aside)));
