@@ -2,12 +2,14 @@
 // the settings and their file, auto and skip with the record of lines read, lines that
 // appear letter by letter, and reading aloud.
 #include "engine/text_input_box.hpp"
+#include "game/house_ads.hpp"
 #include "shell/game_shell.hpp"
 #include "shell/preferences.hpp"
 #include "shell/quick_controls.hpp"
 #include "shell/read_lines.hpp"
 #include "shell/settings_overlay.hpp"
 #include "story/presentation.hpp"
+#include "story/scene_drawing.hpp"
 #include "support.hpp"
 #include "tools/player_bot.hpp"
 #include "views/history_overlay.hpp"
@@ -675,6 +677,43 @@ TEST(Settings, TheFullScreenRowShowsTheWindowAsItIs) {
     EXPECT_TRUE(overlay->values().full_screen);
     g.s.key(keys::escape);
     EXPECT_TRUE(shell::load_preferences(file, problem).full_screen);
+}
+
+} // namespace
+
+namespace {
+
+bool tap_mark_drawn(const engine::display_list& frame) {
+    for (const auto& c : frame.commands())
+        if (const auto* r = std::get_if<engine::draw_round_rect>(&c))
+            if (r->filled && r->area == story::tap_mark)
+                return true;
+    return false;
+}
+
+// The studio's card closes with the keys a player tries (Space, Enter, a pad's A, Escape),
+// once its first second is up; the empty end frame behind it then shows the mark that a tap
+// goes on, in every mode.
+TEST(Advert, ClosesWithTheKeysAPlayerTriesAndTheEndFrameThenShowsTheTapMark) {
+    for (const int key : {keys::space, keys::enter, keys::pad_a, keys::escape}) {
+        SCOPED_TRACE(key);
+        const auto dir = temp_dir("advert-keys");
+        headless::session s(real_data(), dir / "savegame.ini", 3, true);
+        s.game().start_at(story::chapter_screen_name(5));
+        tools::player_bot bot(s, {});
+        ASSERT_TRUE(bot.play_until([&] {
+            return s.world().active_modal_as<::game::house_card>() != nullptr;
+        })) << bot.stuck_reason;
+        auto* card = s.world().active_modal_as<::game::house_card>();
+        while (!card->can_close())
+            s.step();
+        s.key(key);
+        s.step();
+        EXPECT_EQ(s.world().active_modal(), nullptr);
+        ASSERT_NE(s.story(), nullptr);
+        EXPECT_TRUE(s.story()->dialogue().empty());
+        EXPECT_TRUE(tap_mark_drawn(s.world().frame()));
+    }
 }
 
 } // namespace

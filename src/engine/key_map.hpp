@@ -78,7 +78,7 @@ inline constexpr key_binding key_map[] = {
     {command::pass_on, {keys::back, keys::a}},
     {command::toggle_answer,
      {keys::left, keys::right, keys::pad_left, keys::pad_right, keys::up, keys::down}},
-    {command::close_advert, {keys::escape}},
+    {command::close_advert, {keys::escape, keys::space, keys::enter, keys::pad_a}},
 };
 
 // Every command has its row, so none is silently left without a key.

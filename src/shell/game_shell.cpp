@@ -145,6 +145,12 @@ bool game_shell::controls_visible() const {
            !world_.active_modal();
 }
 
+bool game_shell::end_frame_waits() const {
+    const story::runner* r = playing_.on_screen();
+    return r && r->frame() != 0 && r->dialogue().empty() && r->block_for_tap() &&
+           !world_.active_modal();
+}
+
 bool game_shell::revealing() const {
     return prefs_.text_speed > 0 && revealed_ < static_cast<double>(line_letters_);
 }
