@@ -717,3 +717,42 @@ TEST(Advert, ClosesWithTheKeysAPlayerTriesAndTheEndFrameThenShowsTheTapMark) {
 }
 
 } // namespace
+
+namespace {
+
+bool overlap(const engine::rect& a, const engine::rect& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// A notification rises from the bottom edge to where it fades, in both looks, and never
+// crosses the quick controls: readable mode's plate leaves every letter in view.
+TEST(QuickControls, StandClearOfTheNotificationsPath) {
+    for (const bool readable : {false, true}) {
+        SCOPED_TRACE(readable ? "readable" : "as drawn");
+        game g("notification-path");
+        g.set([readable](shell::preferences& p) { p.readable = readable; });
+        g.at_chapter(5);
+        g.play_until([&] { return g.s.world().find("notification") != nullptr; });
+        int seen = 0;
+        for (int tick = 0; tick < 320 && g.s.world().find("notification"); ++tick) {
+            for (const auto& c : g.s.world().frame().commands()) {
+                engine::rect area;
+                if (const auto* plate = std::get_if<engine::draw_round_rect>(&c);
+                    plate && plate->fill == story::readable_plate && plate->area.y2 > 130)
+                    area = plate->area;
+                else if (const auto* t = std::get_if<engine::draw_text>(&c);
+                         t && t->text == g.s.state().notification_message)
+                    area = {t->at.x, t->at.y, t->at.x + 200, t->at.y + 28};
+                else
+                    continue;
+                ++seen;
+                for (const auto& place : shell::quick_row)
+                    EXPECT_FALSE(overlap(area, place.area)) << place.label << " at tick " << tick;
+            }
+            g.s.step();
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
+
+} // namespace
