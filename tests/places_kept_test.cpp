@@ -14,6 +14,7 @@
 #include <chrono>
 #include <csignal>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <fcntl.h>
@@ -283,8 +284,19 @@ TEST(PlacesKept, TheRealProgramEndsItsOwnWayOnEverySignalThatAsksItTo) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        // What the sanitizers say of libraries the program loads (a driver's few bytes kept
+        // to the end) is not this test's business: only how the program ends.
+        std::vector<std::string> env_text{"ASAN_OPTIONS=detect_leaks=0"};
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).rfind("ASAN_OPTIONS=", 0) != 0)
+                env_text.emplace_back(*e);
+        std::vector<char*> env;
+        for (auto& e : env_text)
+            env.push_back(e.data());
+        env.push_back(nullptr);
         pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, JADEKEY_BINARY, &actions, nullptr, argv.data(), environ), 0);
+        ASSERT_EQ(posix_spawn(&child, JADEKEY_BINARY, &actions, nullptr, argv.data(), env.data()),
+                  0);
         posix_spawn_file_actions_destroy(&actions);
         // It is running once it holds the save folder's lock.
         for (int i = 0;
