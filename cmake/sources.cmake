@@ -76,11 +76,12 @@ set(jadekey_game_sources
 )
 
 # The back ends' files with no SDL in them: where the data folder and the user data folder
-# are, and the watch over the writers' folders
+# are, the watch over the writers' folders, and the signals that ask the game to end
 set(jadekey_platform_files_sources
     ${JADEKEY_SOURCE_ROOT}/src/platform/asset_paths.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/file_watch.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/system_language.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/platform/quit_signals.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/user_data_folder.cpp
 )
 

@@ -1,6 +1,7 @@
 // The chapter runner, played headless from small fixture scripts: gates, replies, variants,
 // the frames that hold both a reply and a tap block, and the end of a chapter.
 #include "state/save_file.hpp"
+#include "story/scene_drawing.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
@@ -169,10 +170,13 @@ TEST(Runner, TheEndFrameSavesAndTheNextTapOpensTheNextChapter) {
     state::load_game(saved, r.save);
     EXPECT_EQ(saved.current_chapter, 3);
     EXPECT_EQ(saved.sophia_love, 1);
-    // Nothing but the backdrop is drawn.
-    for (const auto& cmd : r.s.world().frame().commands())
+    // Nothing of the chapter but the backdrop is drawn; the shell marks that a tap goes on.
+    for (const auto& cmd : r.s.world().frame().commands()) {
+        const auto* mark = std::get_if<engine::draw_round_rect>(&cmd);
         EXPECT_TRUE(std::holds_alternative<engine::draw_clear>(cmd) ||
-                    std::holds_alternative<engine::draw_backdrop>(cmd));
+                    std::holds_alternative<engine::draw_backdrop>(cmd) ||
+                    (mark && mark->area == story::tap_mark));
+    }
     // Chapter 3 is not in this game: the tap reports it and stays, without a crash.
     r.taps(1);
     EXPECT_EQ(r.s.world().screen(), "myroom_chapter_02");

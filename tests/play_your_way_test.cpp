@@ -3,12 +3,12 @@
 #include "engine/key_controls.hpp"
 #include "engine/question_box.hpp"
 #include "state/save_file.hpp"
-#include "views/history_overlay.hpp"
 #include "story/name_rules.hpp"
 #include "story/resume_file.hpp"
 #include "support.hpp"
 #include "tools/journal_replay.hpp"
 #include "tools/player_bot.hpp"
+#include "views/history_overlay.hpp"
 
 #include <gtest/gtest.h>
 
@@ -250,8 +250,16 @@ TEST(History, OpensAndClosesWithTheWheelPageUpAndItsCloseControl) {
     g.s.tap((close.x1 + close.x2) / 2, (close.y1 + close.y2) / 2);
     EXPECT_EQ(open(), nullptr);
     EXPECT_EQ(g.story().frame(), 8) << "closing goes back nowhere";
+    // Escape closes what is open, as in the settings and the advert; with nothing open it
+    // ends the game.
     g.s.key(keys::h);
-    g.s.key(keys::escape); // Escape keeps its meaning
+    ASSERT_NE(open(), nullptr);
+    g.s.key(keys::escape);
+    g.s.step();
+    EXPECT_EQ(open(), nullptr);
+    EXPECT_FALSE(g.s.world().ended());
+    EXPECT_EQ(g.story().frame(), 8) << "closing goes back nowhere";
+    g.s.key(keys::escape);
     g.s.step();
     EXPECT_TRUE(g.s.world().ended());
 }
@@ -591,6 +599,70 @@ TEST(NewGame, AsksFirstOverProgressAndStartsAtOnceWithout) {
     g.s.step();
     EXPECT_EQ(g.s.world().screen(), story::chapter_screen_name(1));
     EXPECT_EQ(g.story().frame(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// New Game over a story in progress replaces it only when chapter 1 is finished, as its
+// question says: until then the place in the old story stays for Continue.
+TEST(NewGame, KeepsThePlaceInTheOldStoryUntilChapterOneIsFinished) {
+    game g("newgame-keeps-place");
+    state::game_state saved;
+    saved.current_chapter = 5;
+    ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini", &g.s.game().save_lock()));
+    g.s.game().start_at(story::main_menu);
+    press(g.s, "button_continue");
+    g.play_until([&] { return g.story().frame() >= 8; });
+    g.s.step(story::resume_keeper::quiet_ticks + 1);
+    const int frame = g.story().frame();
+    const std::string line = g.story().dialogue();
+
+    g.s.key(keys::back); // restart
+    g.s.game().start_at(story::main_menu);
+    press(g.s, "button_newgame");
+    ASSERT_NE(g.s.world().active_modal_as<engine::question_box>(), nullptr);
+    g.s.key(keys::right);
+    g.s.key(keys::enter); // Start anew
+    g.s.step();
+    ASSERT_EQ(g.s.world().screen(), story::chapter_screen_name(1));
+    g.s.tap(790, 470, 2);
+    g.s.tap(790, 470, 2);
+    g.s.step(story::resume_keeper::quiet_ticks + 1);
+
+    g.s.key(keys::back); // the game ends during chapter 1
+    g.s.game().start_at(story::main_menu);
+    press(g.s, "button_continue");
+    g.s.step(2);
+    ASSERT_NE(story_on_screen(g.s), nullptr);
+    EXPECT_EQ(g.story().number(), 5);
+    EXPECT_EQ(g.story().frame(), frame);
+    EXPECT_EQ(g.story().dialogue(), line);
+    // Continue played on keeps its place again.
+    g.s.tap(790, 470, story::resume_keeper::quiet_ticks + 2);
+    const int later = g.story().frame();
+    g.s.key(keys::back);
+    g.s.game().start_at(story::main_menu);
+    press(g.s, "button_continue");
+    g.s.step(2);
+    EXPECT_EQ(g.story().frame(), later);
+}
+
+// While a box is open (the settings, the name box) the chapter does not tick; the place it
+// stood at is kept at once all the same.
+TEST(Resume, ThePlaceIsKeptWhileABoxIsOpen) {
+    game g("resume-under-box");
+    g.at_chapter(5);
+    g.s.tap(790, 470, 2);
+    g.s.tap(790, 470, 2);
+    g.s.tap(790, 470, 2);
+    g.s.key(keys::o); // the settings, a moment after the taps
+    ASSERT_NE(g.s.world().active_modal(), nullptr);
+    g.s.step(5);
+    const auto kept = story::parse_resume(read_text(g.dir / story::resume_file_name));
+    ASSERT_TRUE(kept.has_value()) << "nothing kept while the settings are open";
+    EXPECT_EQ(kept->entries.size(), g.story().journal().entries.size());
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // the settings and their file, auto and skip with the record of lines read, lines that
 // appear letter by letter, and reading aloud.
 #include "engine/text_input_box.hpp"
+#include "game/house_ads.hpp"
 #include "shell/game_shell.hpp"
 #include "shell/preferences.hpp"
 #include "shell/quick_controls.hpp"
 #include "shell/read_lines.hpp"
 #include "shell/settings_overlay.hpp"
 #include "story/presentation.hpp"
+#include "story/scene_drawing.hpp"
 #include "support.hpp"
 #include "tools/player_bot.hpp"
 #include "views/history_overlay.hpp"
@@ -645,6 +647,171 @@ TEST(Voice, TheNameBoxTheTitleCardAndTheMenuFocusAreRead) {
     EXPECT_EQ(g.s.voice.said.back(), "Music volume: 100 %");
     g.s.key(keys::down);
     EXPECT_EQ(g.s.voice.said.back(), "Sound effects volume: 100 %");
+}
+
+} // namespace
+
+namespace {
+
+// Turning the voice on reads what is on screen now, not what an overlay said while the voice
+// was off: V (off), O, Down, Escape, V reads the line on display.
+TEST(Voice, TurnedOnItReadsWhatIsOnScreenNow) {
+    game g("voice-after-settings");
+    g.to_a_waiting_line(5);
+    const std::string line = g.story().dialogue();
+    g.s.key(keys::o);
+    ASSERT_NE(g.s.world().active_modal_as<shell::settings_overlay>(), nullptr);
+    g.s.key(keys::down);
+    g.s.key(keys::escape);
+    ASSERT_EQ(g.s.world().active_modal(), nullptr);
+    EXPECT_TRUE(g.s.voice.said.empty()) << "the voice was off";
+    g.s.key(keys::v);
+    ASSERT_FALSE(g.s.voice.said.empty());
+    EXPECT_NE(g.s.voice.said.back().find(line), std::string::npos) << g.s.voice.said.back();
+    // In the settings it reads the row in focus, as before.
+    g.s.key(keys::v);
+    g.s.key(keys::o);
+    g.s.key(keys::down);
+    g.set([](shell::preferences& p) { p.voice = true; });
+    EXPECT_EQ(g.s.voice.said.back(), "Sound effects volume: 100 %");
+}
+
+// Skipping shows each line whole, however slowly lines appear: six lines read before pass
+// in a moment, not in the time it takes their letters to appear.
+TEST(Skip, ShowsEachLineWholeWhateverTheTextSpeed) {
+    for (const int speed : {0, 20}) {
+        SCOPED_TRACE(speed);
+        game g("skip-letters");
+        g.set([speed](shell::preferences& p) {
+            p.text_speed = speed;
+            p.skip_all = true;
+        });
+        g.to_a_waiting_line(5);
+        const int from = g.story().frame();
+        g.s.key(keys::tab);
+        int ticks = 0;
+        while (g.story().frame() < from + 6 && ticks < 3000) {
+            g.s.step();
+            ++ticks;
+        }
+        EXPECT_EQ(g.story().frame(), from + 6);
+        EXPECT_LE(ticks, 6 * (shell::game_shell::skip_every_ticks + 2));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// In a window opened with --windowed the Full screen row says Off, and its first press goes
+// full screen; the file keeps the player's own setting until the player changes that row.
+TEST(Settings, TheFullScreenRowShowsTheWindowAsItIs) {
+    game g("full-screen-row");
+    std::vector<bool> asked;
+    g.shell().set_full_screen_hook([&asked](bool on) { asked.push_back(on); });
+    g.shell().window_opened(false);
+    g.to_a_waiting_line(3);
+    g.s.key(keys::o);
+    auto* overlay = g.s.world().active_modal_as<shell::settings_overlay>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->values().full_screen);
+    // Another row changed and the settings closed: the file still says full screen.
+    g.s.key(keys::left); // music volume
+    g.s.key(keys::escape);
+    std::string problem;
+    const auto file = g.dir / shell::preferences_file_name;
+    EXPECT_TRUE(shell::load_preferences(file, problem).full_screen);
+    EXPECT_EQ(shell::load_preferences(file, problem).music_volume, 90);
+    EXPECT_TRUE(asked.empty());
+    // The row's first press goes full screen.
+    g.s.key(keys::o);
+    overlay = g.s.world().active_modal_as<shell::settings_overlay>();
+    ASSERT_NE(overlay, nullptr);
+    // (The row stands on the card's second page: the focus turns to it.)
+    while (overlay->focus() != overlay->row_of("full_screen"))
+        g.s.key(keys::down);
+    const engine::rect row = overlay->row_area(overlay->row_of("full_screen"));
+    g.s.tap((row.x1 + row.x2) / 2, (row.y1 + row.y2) / 2);
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_TRUE(overlay->values().full_screen);
+    g.s.key(keys::escape);
+    EXPECT_TRUE(shell::load_preferences(file, problem).full_screen);
+}
+
+} // namespace
+
+namespace {
+
+bool tap_mark_drawn(const engine::display_list& frame) {
+    for (const auto& c : frame.commands())
+        if (const auto* r = std::get_if<engine::draw_round_rect>(&c))
+            if (r->filled && r->area == story::tap_mark)
+                return true;
+    return false;
+}
+
+// The studio's card closes with the keys a player tries (Space, Enter, a pad's A, Escape),
+// once its first second is up; the empty end frame behind it then shows the mark that a tap
+// goes on, in every mode.
+TEST(Advert, ClosesWithTheKeysAPlayerTriesAndTheEndFrameThenShowsTheTapMark) {
+    for (const int key : {keys::space, keys::enter, keys::pad_a, keys::escape}) {
+        SCOPED_TRACE(key);
+        const auto dir = temp_dir("advert-keys");
+        headless::session s(real_data(), dir / "savegame.ini", 3, true);
+        s.game().start_at(story::chapter_screen_name(5));
+        tools::player_bot bot(s, {});
+        ASSERT_TRUE(bot.play_until([&] {
+            return s.world().active_modal_as<::game::house_card>() != nullptr;
+        })) << bot.stuck_reason;
+        auto* card = s.world().active_modal_as<::game::house_card>();
+        while (!card->can_close())
+            s.step();
+        s.key(key);
+        s.step();
+        EXPECT_EQ(s.world().active_modal(), nullptr);
+        ASSERT_NE(s.story(), nullptr);
+        EXPECT_TRUE(s.story()->dialogue().empty());
+        EXPECT_TRUE(tap_mark_drawn(s.world().frame()));
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool overlap(const engine::rect& a, const engine::rect& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// A notification rises from the bottom edge to where it fades, in both looks, and never
+// crosses the quick controls: readable mode's plate leaves every letter in view.
+TEST(QuickControls, StandClearOfTheNotificationsPath) {
+    for (const bool readable : {false, true}) {
+        SCOPED_TRACE(readable ? "readable" : "as drawn");
+        game g("notification-path");
+        g.set([readable](shell::preferences& p) { p.readable = readable; });
+        g.at_chapter(5);
+        g.play_until([&] { return g.s.world().find("notification") != nullptr; });
+        int seen = 0;
+        for (int tick = 0; tick < 320 && g.s.world().find("notification"); ++tick) {
+            for (const auto& c : g.s.world().frame().commands()) {
+                engine::rect area;
+                if (const auto* plate = std::get_if<engine::draw_round_rect>(&c);
+                    plate && plate->fill == story::readable_plate && plate->area.y2 > 130)
+                    area = plate->area;
+                else if (const auto* t = std::get_if<engine::draw_text>(&c);
+                         t && t->text == g.s.state().notification_message)
+                    area = {t->at.x, t->at.y, t->at.x + 200, t->at.y + 28};
+                else
+                    continue;
+                ++seen;
+                for (const auto& place : shell::quick_row)
+                    EXPECT_FALSE(overlap(area, place.area)) << place.label << " at tick " << tick;
+            }
+            g.s.step();
+        }
+        EXPECT_GT(seen, 0);
+    }
 }
 
 } // namespace

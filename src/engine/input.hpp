@@ -61,10 +61,18 @@ struct input_event {
     int key = 0;      // key
     std::string text; // typed text, UTF-8
     double amount = 0;
+    // A mouse's or a finger's press, as the back ends give them (a scripted tap, a key's
+    // press on a button and Space leave it false).
+    bool pointer = false;
 };
 
 inline input_event tap_at(double x, double y) {
     return {input_event::kind::tap, {x, y}, 0, {}};
+}
+inline input_event pointer_tap_at(double x, double y) {
+    input_event e = tap_at(x, y);
+    e.pointer = true;
+    return e;
 }
 inline input_event key_press(int code) {
     return {input_event::kind::key, {}, code, {}};

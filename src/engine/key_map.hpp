@@ -61,7 +61,7 @@ inline constexpr key_binding key_map[] = {
     {command::choose_first, {keys::digit_1}},
     {command::back_a_line, {keys::pointer_back, keys::pad_b}},
     {command::history, {keys::h, keys::page_up, keys::pad_x}},
-    {command::close_history, {keys::h, keys::pad_x, keys::pad_b}},
+    {command::close_history, {keys::h, keys::escape, keys::pad_x, keys::pad_b}},
     {command::close, {keys::escape, keys::back, keys::pad_b}},
     {command::dismiss, {keys::enter, keys::escape, keys::back}},
     {command::scroll_up, {keys::page_up}},
@@ -77,10 +77,10 @@ inline constexpr key_binding key_map[] = {
     {command::confirm_text, {keys::enter}},
     {command::cancel_text, {keys::escape}},
     {command::developer_jump, {keys::a}},
-    {command::pass_on, {keys::escape, keys::back, keys::a}},
+    {command::pass_on, {keys::back, keys::a}},
     {command::toggle_answer,
      {keys::left, keys::right, keys::pad_left, keys::pad_right, keys::up, keys::down}},
-    {command::close_advert, {keys::escape}},
+    {command::close_advert, {keys::escape, keys::space, keys::enter, keys::pad_a}},
 };
 
 // Every command has its row, so none is silently left without a key.

@@ -199,9 +199,11 @@ void world::run_taps() {
                 return a->layer > b->layer;
             return a->serial_ > b->serial_;
         });
+        press_by_pointer_ = e.pointer;
         for (object* o : under)
             if (!o->removed())
                 o->on_press();
+        press_by_pointer_ = false;
     }
 }
 

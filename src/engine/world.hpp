@@ -73,6 +73,8 @@ class world {
     void inject(input_event event);
     // A tap with a point (a mouse or a finger, not a key's advance) was taken this tick.
     bool pointer_used_this_tick() const { return pointer_tick_ == ticks_; }
+    // The press being handled is a mouse's or a finger's.
+    bool press_by_pointer() const { return press_by_pointer_; }
     // Runs one tick (or, while an overlay is open, one tick of the overlay).
     void step();
     long long ticks() const { return ticks_; }
@@ -125,6 +127,7 @@ class world {
     std::vector<input_event> pending_;
     std::vector<input_event> current_; // this tick's input
     bool in_key_phase_ = false;
+    bool press_by_pointer_ = false;
     long long pointer_tick_ = -1;
     std::unique_ptr<modal> modal_;
     std::deque<std::unique_ptr<modal>> waiting_modals_;

@@ -69,7 +69,11 @@ void app::take(const app_event& event) {
     std::visit(
         engine::every_kind{
             [&](const engine::input_event& input) { world.queue(input); },
-            [&](events::quit_asked) { world.end_game(); },
+            // Every way out keeps the player's place first.
+            [&](events::quit_asked) {
+                game_.keep_place();
+                world.end_game();
+            },
             // Leaving the window or the page keeps the player's place at once.
             [&](events::focus_lost) { game_.keep_place(); },
             [&](events::hidden) { game_.keep_place(); },
@@ -109,8 +113,12 @@ int app::frame(double now) {
 
 void app::step(int ticks) {
     engine::world& world = game_.world();
-    for (int i = 0; i < ticks && !world.ended(); ++i)
+    for (int i = 0; i < ticks && !world.ended(); ++i) {
         world.step();
+        // While a box is open the chapter does not tick: its place is kept at once.
+        if (world.active_modal())
+            game_.resume().flush();
+    }
 }
 
 bool app::waiting_for_player() const {

@@ -166,27 +166,48 @@ void live_reload::replay(const story::journal& j, long long ticks, reload_outcom
     audio.set_master_gain(0); // the replay is heard as silence, then the music starts again
 
     story::runner* r = game_.playing().on_screen();
-    // Runs the chapter to `at` ticks; false if it left the screen or a box opened.
-    auto run_to = [&](long long at) {
-        while (r && r->ticks() < at && !world.active_modal() && !world.ended()) {
+    // Played entry by entry, never tick by tick: the ticks between two entries (hours, from
+    // an earlier session) changed nothing but a reply's wait, and only that wait is sat
+    // through (at most its ten ticks), so that a reply comes by itself as it did, and a tap
+    // during the wait comes before it as it did. False if the chapter left the screen or a
+    // box opened.
+    auto sit_out_wait = [&](long long gap) {
+        for (long long i = 0; i < gap && i <= story::runner::reply_wait_ticks && r &&
+                              r->reply_pending() && !world.active_modal() && !world.ended();
+             ++i) {
             world.step();
             r = game_.playing().on_screen();
         }
         return r && !world.active_modal();
     };
     bool whole = r != nullptr;
+    long long last_at = j.entries.empty() ? 0 : j.entries.front().at;
     for (const story::journal_entry& e : j.entries) {
-        if (e.what == story::journal_entry::kind::reply)
-            continue; // it comes by itself when its wait runs out
+        const long long gap = e.at - last_at;
+        last_at = e.at;
         // The end frame is not played again: it would save the game a second time.
-        if (!r || e.frame >= r->data().end_frame || !run_to(e.at) || !still_fits(*r, e)) {
+        if (!r || e.frame >= r->data().end_frame) {
+            whole = false;
+            break;
+        }
+        if (e.what == story::journal_entry::kind::reply) {
+            // It comes by itself when its wait runs out.
+            const std::size_t before = r->journal().entries.size();
+            if (!sit_out_wait(story::runner::reply_wait_ticks + 1) ||
+                r->journal().entries.size() != before + 1) {
+                whole = false;
+                break;
+            }
+            continue;
+        }
+        if (!sit_out_wait(gap) || !still_fits(*r, e)) {
             whole = false;
             break;
         }
         r->replay(e);
     }
-    if (whole)
-        run_to(ticks);
+    if (whole && r)
+        r->continue_clock(ticks);
     r = game_.playing().on_screen();
 
     audio.stop_all();

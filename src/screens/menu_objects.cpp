@@ -141,8 +141,11 @@ void menu_button::on_press() {
             // The answer may come after this button has gone (another press in the same
             // tick left the menu), so it holds what it needs itself.
             "Start anew", "Go back", [ports = ports_, w = &game_world()](bool yes) {
-                if (yes)
-                    start_new_game(ports, *w);
+                if (!yes)
+                    return;
+                if (ports.resume)
+                    ports.resume->keep_old_place(); // as the question says
+                start_new_game(ports, *w);
             }));
         break;
     case role::continue_game: {

@@ -100,6 +100,8 @@ void game_shell::apply() {
 
 void game_shell::change(const preferences& p) {
     const bool screen_changed = p.full_screen != prefs_.full_screen;
+    if (screen_changed)
+        saved_full_screen_.reset(); // the player's choice is kept from now on
     const bool voice_on = p.voice && !prefs_.voice;
     prefs_ = p;
     prefs_unsaved_ = true;
@@ -107,15 +109,26 @@ void game_shell::change(const preferences& p) {
     if (screen_changed && full_screen_hook_)
         full_screen_hook_(prefs_.full_screen);
     if (voice_on)
-        say(last_said_);
+        say(on_screen_now());
 }
 
 void game_shell::save_settings() {
-    if (prefs_unsaved_ && save_preferences(prefs_, prefs_file_, writer_))
+    preferences kept = prefs_;
+    if (saved_full_screen_)
+        kept.full_screen = *saved_full_screen_;
+    if (prefs_unsaved_ && save_preferences(kept, prefs_file_, writer_))
         prefs_unsaved_ = false;
 }
 
+void game_shell::window_opened(bool full_screen) {
+    if (prefs_.full_screen == full_screen)
+        return;
+    saved_full_screen_ = prefs_.full_screen;
+    prefs_.full_screen = full_screen;
+}
+
 void game_shell::full_screen_switched(bool on) {
+    saved_full_screen_.reset();
     if (prefs_.full_screen == on)
         return;
     prefs_.full_screen = on;
@@ -142,6 +155,12 @@ bool game_shell::controls_visible() const {
     const story::runner* r = playing_.on_screen();
     // With a line on display: not on the title card, nor on the chapter's empty end frame.
     return prefs_.controls_shown && r && r->frame() != 0 && !r->dialogue().empty() &&
+           !world_.active_modal();
+}
+
+bool game_shell::end_frame_waits() const {
+    const story::runner* r = playing_.on_screen();
+    return r && r->frame() != 0 && r->dialogue().empty() && r->block_for_tap() &&
            !world_.active_modal();
 }
 
@@ -297,6 +316,9 @@ void game_shell::play_on(std::vector<engine::input_event>& events) {
         return;
     if (!r->options().empty() || r->look_picker_shown())
         skip_on_ = false; // skipping stops where the player must choose
+    // Skipping shows each line whole: it never waits for the letters to appear.
+    if (skipping() && (line_was_read_ || prefs_.skip_all) && revealing())
+        complete_line();
     if (!can_play_on(*r))
         return;
     if (skipping()) {
@@ -384,26 +406,13 @@ void game_shell::follow(const story::runner& r) {
     }
 }
 
-void game_shell::new_line(const story::runner& r) {
-    line_letters_ = letters(r.dialogue());
-    revealed_ = prefs_.text_speed > 0 ? 0 : static_cast<double>(line_letters_);
-    since_line_ = 0;
-    since_skip_ = 0;
-    line_was_read_ = true; // a title card or an empty line holds nothing to read
+// What the voice says of the line on display: the title card, or the speaker, the line and
+// the options.
+std::string game_shell::line_utterance_of(const story::runner& r) const {
     std::string utterance;
     if (r.frame() == 0 && r.dialogue().empty()) {
         utterance = r.chapter_number() + ". " + r.chapter_title();
     } else if (!r.dialogue().empty()) {
-        const std::uint64_t by_words =
-            read_lines::key(r.number(), r.frame(), r.character(), r.written_line());
-        if (r.line_id().empty()) {
-            line_was_read_ = !read_.add(by_words);
-        } else {
-            // A line read before lines had ids is known by its words this once, then by its id.
-            const bool read_by_words = read_.contains(by_words);
-            line_was_read_ = !read_.add(read_lines::key_of_id(r.line_id())) || read_by_words;
-        }
-        quiet_ticks_ = 0;
         std::string name;
         if (const story::speaker_row* who = story::find_speaker(r.character()))
             name = who->shown_name.empty() ? r.state().player_name : std::string(who->shown_name);
@@ -414,7 +423,38 @@ void game_shell::new_line(const story::runner& r) {
         if (!labels.empty())
             utterance.append(" ").append(options_utterance(labels));
     }
-    if (!utterance.empty())
+    return utterance;
+}
+
+// What is on screen now, read aloud: the box in front (what it said last), else the line on
+// display, else what has the keys' focus.
+std::string game_shell::on_screen_now() const {
+    if (world_.active_modal())
+        return last_said_;
+    if (const story::runner* r = playing_.on_screen())
+        return line_utterance_of(*r);
+    return focus_seen_ ? spoken_name(*focus_seen_, nullptr) : std::string();
+}
+
+void game_shell::new_line(const story::runner& r) {
+    line_letters_ = letters(r.dialogue());
+    revealed_ = prefs_.text_speed > 0 ? 0 : static_cast<double>(line_letters_);
+    since_line_ = 0;
+    since_skip_ = 0;
+    line_was_read_ = true; // a title card or an empty line holds nothing to read
+    if (!r.dialogue().empty()) {
+        const std::uint64_t by_words =
+            read_lines::key(r.number(), r.frame(), r.character(), r.written_line());
+        if (r.line_id().empty()) {
+            line_was_read_ = !read_.add(by_words);
+        } else {
+            // A line read before lines had ids is known by its words this once, then by its id.
+            const bool read_by_words = read_.contains(by_words);
+            line_was_read_ = !read_.add(read_lines::key_of_id(r.line_id())) || read_by_words;
+        }
+        quiet_ticks_ = 0;
+    }
+    if (const std::string utterance = line_utterance_of(r); !utterance.empty())
         say(utterance);
 }
 

@@ -85,6 +85,10 @@ class game_shell {
     void set_mute_hook(std::function<void()> hook) { mute_hook_ = std::move(hook); }
     // The window switched full screen by itself (F11): the setting follows.
     void full_screen_switched(bool on);
+    // The window opened full screen or in a window, whatever the setting said (--windowed
+    // opens a window): the settings show the window as it is, and the file keeps the
+    // player's setting until the player changes it.
+    void window_opened(bool full_screen);
     // The window lost focus or the game is going: keep what is unsaved now.
     void keep_place();
 
@@ -92,6 +96,8 @@ class game_shell {
     bool skip_on() const { return skip_on_; }
     bool skipping() const { return skip_on_ || ctrl_held_; }
     bool controls_visible() const;
+    // The chapter's empty end frame waits for a tap: the shell marks it, in every mode.
+    bool end_frame_waits() const;
     // Something counts down (an auto wait, a line appearing): the game must keep ticking.
     bool busy() const;
     bool revealing() const;
@@ -118,6 +124,8 @@ class game_shell {
     void play_on(std::vector<engine::input_event>& events);
     int auto_wait_ticks() const;
     void new_line(const story::runner& r);
+    std::string line_utterance_of(const story::runner& r) const;
+    std::string on_screen_now() const;
     void say(const std::string& text);
     void follow_overlay();
     void follow_focus();
@@ -144,6 +152,7 @@ class game_shell {
     std::function<void(const std::string&)> language_hook_;
     std::optional<std::string> language_told_; // what the hook last heard
     std::function<void()> mute_hook_;
+    std::optional<bool> saved_full_screen_; // the file's setting, while the window differs
 
     bool auto_on_ = false;
     bool skip_on_ = false;

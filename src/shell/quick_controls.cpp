@@ -1,6 +1,7 @@
 #include "shell/quick_controls.hpp"
 
 #include "shell/game_shell.hpp"
+#include "story/scene_drawing.hpp"
 
 namespace shell {
 
@@ -31,6 +32,10 @@ bool quick_controls::waiting() const {
 }
 
 void quick_controls::on_draw(engine::display_list& out) {
+    // The empty end frame after the advert shows nothing but the backdrop: the mark that a
+    // tap goes on, as readable mode gives every waiting line.
+    if (shell_.end_frame_waits())
+        out.round_rect(story::tap_mark, 3, silver, 1.0, true);
     if (!shell_.controls_visible())
         return;
     const std::string saved_font = out.font();

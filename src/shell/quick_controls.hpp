@@ -23,10 +23,12 @@ struct quick_control_place {
 };
 
 inline constexpr std::array<quick_control_place, 4> quick_row{{
-    {quick_control::history, "History", {10, 446, 92, 474}},
-    {quick_control::auto_play, "Auto", {98, 446, 158, 474}},
-    {quick_control::skip, "Skip", {164, 446, 222, 474}},
-    {quick_control::settings, "Settings", {228, 446, 314, 474}},
+    // All left of x 290, where the notifications (and readable mode's plates behind them)
+    // rise from the bottom edge: nothing of the row stands in their way.
+    {quick_control::history, "History", {10, 446, 82, 474}},
+    {quick_control::auto_play, "Auto", {86, 446, 138, 474}},
+    {quick_control::skip, "Skip", {142, 446, 192, 474}},
+    {quick_control::settings, "Settings", {196, 446, 276, 474}},
 }};
 
 std::optional<quick_control> quick_control_at(engine::vec2 at);

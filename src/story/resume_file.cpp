@@ -241,7 +241,7 @@ void resume_keeper::tick(long long now) {
 }
 
 void resume_keeper::flush() {
-    if (!dirty_ || !following_ || file_.empty() || (lock_ && !lock_->held()))
+    if (!dirty_ || !following_ || file_.empty() || (lock_ && !lock_->held()) || old_place_kept_)
         return;
     dirty_ = false;
     ++writes_;
@@ -261,6 +261,7 @@ std::optional<journal> resume_keeper::read() const {
 
 bool resume_keeper::prepare(const state::game_state& loaded) {
     held_.reset();
+    old_place_kept_ = false;
     std::optional<journal> j = read();
     if (!j || j->chapter != state::whole(loaded.current_chapter) || !starts_from_save(*j, loaded))
         return false;

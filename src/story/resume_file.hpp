@@ -53,6 +53,11 @@ class resume_keeper {
     // leaves the place of the first alone, as it leaves its save.
     void hold(const engine::file_lock* lock) { lock_ = lock; }
     int writes() const { return writes_; }
+    // A new game over a story in progress: the place kept for Continue stays as it is until
+    // the new story's first chapter ends (the save is written), or Continue is pressed.
+    void keep_old_place() { old_place_kept_ = true; }
+    // The save was written at a chapter's end.
+    void saved() { old_place_kept_ = false; }
 
     // On Continue, with the save just loaded: holds the file's journal for the chapter
     // about to open if it belongs to it. False when there is none to pick up.
@@ -70,6 +75,7 @@ class resume_keeper {
     const journal* following_ = nullptr;
     const engine::file_lock* lock_ = nullptr;
     bool dirty_ = false;
+    bool old_place_kept_ = false;
     long long changed_at_ = 0;
     int writes_ = 0;
     std::optional<journal> held_;

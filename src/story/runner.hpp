@@ -122,6 +122,10 @@ class runner {
     bool ended() const { return frame() > data_.end_frame; }
 
     long long ticks() const { return ticks_; }
+    // The chapter's clock goes on from `at` when it is behind it: a chapter picked up again
+    // (Continue, a live reload) keeps counting from where its journal left off, so the
+    // ticks of its entries never go down. A reply set in this tick still waits its ten.
+    void continue_clock(long long at);
     const story::journal& journal() const { return journal_; }
     // Counts every change to the journal (an entry written, a going back).
     std::size_t journal_changes() const { return changes_; }

@@ -227,12 +227,22 @@ bool runner::fits(const chapter& data, const story::journal& j, int looks) {
     return true;
 }
 
+void runner::continue_clock(long long at) {
+    if (at <= ticks_)
+        return;
+    if (reply_set_at_ == ticks_)
+        reply_set_at_ = at;
+    ticks_ = at;
+}
+
 bool runner::resume(const story::journal& kept) {
     if (!fits(data_, kept, std::max(1, stage_.looks())))
         return false;
     journal_.start = kept.start;
     journal_.entries = kept.entries;
     go_back(kept.entries.size());
+    if (!journal_.entries.empty())
+        continue_clock(journal_.entries.back().at);
     // A reply that was on its way when the chapter was left comes as it would have.
     if (!journal_.entries.empty() && journal_.entries.back().what == journal_entry::kind::choose) {
         reply_wait_ = reply_wait_ticks;

@@ -166,8 +166,13 @@ void chapter_controller::play(const std::string& name, bool looped) {
 }
 
 void chapter_controller::show_choices(int count) {
+    // A tap beside the buttons runs the choice's block again and makes a second set: the
+    // choice has been on display since its first.
+    if (game_world().count(choice_kinds[0]) == 0)
+        choices_shown_at_ = game_world().ticks();
     for (int k = 0; k < count; ++k)
-        game_world().create(std::make_unique<choice_button>(runner_, k, ports_.look));
+        game_world().create(
+            std::make_unique<choice_button>(runner_, k, ports_.look, &choices_shown_at_));
 }
 
 void chapter_controller::clear_choices() {
@@ -221,6 +226,8 @@ void chapter_controller::show_advert() {
 bool chapter_controller::save_game() {
     const state::save_result saved =
         state::save_game(ports_.state, ports_.save_file, ports_.save_lock, ports_.writer);
+    if (saved)
+        ports_.resume.saved();
     if (!saved.put_aside.empty())
         game_world().open_modal(
             engine::message_box::notice(state::put_aside_notice(saved.put_aside)));

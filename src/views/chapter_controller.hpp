@@ -83,6 +83,7 @@ class chapter_controller final : public engine::object, private stage {
     chapter_ports ports_;
     story::runner runner_;
     std::size_t changes_seen_ = 0;
+    long long choices_shown_at_ = 0; // the tick the choice on display first showed its buttons
     // False once the controller has gone, for an overlay that answers after it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,6 +1,7 @@
 #include "views/choice_buttons.hpp"
 
 #include "story/scene_drawing.hpp"
+#include "engine/world.hpp"
 
 #include <algorithm>
 
@@ -40,9 +41,10 @@ void draw_label(engine::display_list& out, const std::string& text, engine::vec2
     out.text(text, {at.x + 2, at.y - 12}, white, silver, 1.0, label_wrap, 24);
 }
 
-choice_button::choice_button(runner& story, int option, const presentation* look)
+choice_button::choice_button(runner& story, int option, const presentation* look,
+                             const long long* shown_at)
     : engine::object(choice_kinds[option], choice_family), story_(story), option_(option),
-      look_(look) {
+      look_(look), shown_at_(shown_at) {
     sprite = choice_kinds[option];
     layer = button_layer;
     focus_order = option;
@@ -74,7 +76,14 @@ void choice_button::on_draw(engine::display_list& out) {
     }
 }
 
+bool choice_button::seen_long_enough() const {
+    return !shown_at_ || game_world().ticks() - *shown_at_ >= choice_seen_ticks;
+}
+
 void choice_button::on_press() {
+    // The press still counts as a tap beside the buttons (the choice's line stays).
+    if (game_world().press_by_pointer() && !seen_long_enough())
+        return;
     story_.choose(option_);
 }
 

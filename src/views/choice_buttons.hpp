@@ -15,20 +15,30 @@ inline constexpr const char* choice_kinds[] = {"button_choice_a", "button_choice
                                                "button_choice_c"};
 inline constexpr int button_layer = 10;
 inline constexpr int notification_layer = 20;
+// A choice's buttons take a mouse's or a finger's press only once they have stood this many
+// ticks (a quarter of a second): a double click on the line before cannot pick an option
+// the player has not seen. Keys need a first press to show the focus, and are not held;
+// scripted taps (the tools, the tests) say when they press.
+inline constexpr int choice_seen_ticks = 15;
 
 // Button A, B or C: shows its label from the game state and, pressed, chooses its option.
 class choice_button final : public engine::object {
   public:
-    // 0 A, 1 B, 2 C; `look` (or the plain look) as the player has chosen to see the story.
-    choice_button(runner& story, int option, const presentation* look = nullptr);
+    // 0 A, 1 B, 2 C; `look` (or the plain look) as the player has chosen to see the story;
+    // `shown_at`: the tick the choice's first buttons appeared.
+    choice_button(runner& story, int option, const presentation* look = nullptr,
+                  const long long* shown_at = nullptr);
     void on_create() override;
     void on_press() override;
     void on_draw(engine::display_list& out) override;
+    // A mouse's or a finger's press would be taken now.
+    bool seen_long_enough() const;
 
   private:
     runner& story_;
     int option_;
     const presentation* look_;
+    const long long* shown_at_;
 };
 
 // Rises from the lower middle of the screen and fades; every one alive shows the latest

@@ -1,8 +1,9 @@
 // The history: the chapter's lines so far over the halted game, speaker and text, newest at
 // the bottom, with the options the player chose marked. It scrolls with the wheel, the
 // arrow keys, Page Up and Down and a pad; a tap on a line (or Enter on the one picked with
-// the keys) goes back to it. H, a pad's X or B, the wheel turned down past the newest line
-// and the close control close it; Escape, Backspace and A close it and keep their meaning.
+// the keys) goes back to it. H, Escape, a pad's X or B, the wheel turned down past the
+// newest line and the close control close it; Backspace and A close it and keep their
+// meaning.
 #pragma once
 
 #include "engine/dialog_style.hpp"

@@ -34,6 +34,11 @@ void session::tap(double x, double y, int ticks_after) {
     step(ticks_after);
 }
 
+void session::click(double x, double y, int ticks_after) {
+    app_.take(engine::pointer_tap_at(x, y));
+    step(ticks_after);
+}
+
 void session::key(int code, int ticks_after) {
     app_.take(engine::key_press(code));
     step(ticks_after);

@@ -54,6 +54,9 @@ class session {
     story::runner* story() { return game().playing().on_screen(); }
 
     void tap(double x, double y, int ticks_after = 1);
+    // A mouse's click or a finger's tap, as the desktop and the browser give them (a
+    // choice's buttons hold these back for their first quarter second).
+    void click(double x, double y, int ticks_after = 1);
     void key(int code, int ticks_after = 1);
     void type(const std::string& text, int ticks_after = 1);
     void step(int ticks = 1);

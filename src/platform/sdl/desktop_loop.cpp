@@ -1,5 +1,6 @@
 #include "platform/sdl/desktop_loop.hpp"
 
+#include "platform/quit_signals.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 #include <chrono>
@@ -37,6 +38,8 @@ void desktop_loop::run() {
     while (!app_.ended()) {
         if (const std::optional<SDL_Event> first = wait_for_input_or_next_tick())
             take_events(*first);
+        if (quit_signal_arrived())
+            app_.take(game::events::quit_asked{}); // the terminal closed, the system asks
         if (writer_)
             writer_->poll(seconds_now(), app_);
         const int due = app_.frame(seconds_now());

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_app.hpp"
 
 #include "game/app.hpp"
+#include "platform/quit_signals.hpp"
 #include "platform/sdl/data_problems_window.hpp"
 #include "platform/sdl/desktop_loop.hpp"
 #include "platform/sdl/espeak_voice.hpp"
@@ -86,6 +87,8 @@ std::filesystem::path user_data_folder() {
 }
 
 int play(const play_options& options) {
+    // Before SDL starts: it then leaves SIGINT and SIGTERM to the game as well.
+    catch_quit_signals();
     // Asked first, in a child process, while SDL's video starts.
     // SDL's dummy video driver (tests, benchmarks) has no window system and so no card.
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
@@ -190,6 +193,8 @@ int play(const play_options& options) {
         return 1;
     }
     measure.take(fonts);
+    // The settings show the window as it opened (--windowed, say), not only the setting.
+    game->game().shell().window_opened(options.windowed ? false : full_screen);
     scene_renderer scene(renderer.get(), options.assets, fonts, game->data().sprites);
     if (!game->start())
         return 2;

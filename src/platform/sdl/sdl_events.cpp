@@ -144,7 +144,7 @@ translated_event translate_event(const SDL_Event& event) {
         if (event.button.which == SDL_TOUCH_MOUSEID)
             return only(kind::nothing);
         if (event.button.button == SDL_BUTTON_LEFT)
-            return input(engine::tap_at(event.button.x, event.button.y));
+            return input(engine::pointer_tap_at(event.button.x, event.button.y));
         if (event.button.button == SDL_BUTTON_RIGHT)
             return input(engine::key_press(engine::keys::pointer_back));
         return only(kind::nothing);
