@@ -124,6 +124,11 @@ bool desktop_loop::present_if_changed(int due) {
     pacing_.presented();
     shown_ = app_.picture();
     present(shown_);
+    // What the picture no longer draws is let go: the logo's pictures once the title shows.
+    const bool new_screen = app_.world().screen() != shown_screen_;
+    if (new_screen)
+        shown_screen_ = app_.world().screen();
+    scene_.release_pictures_not_in(shown_, new_screen);
     for (const std::string& p : scene_.take_problems())
         report(p);
     return true;
