@@ -6,6 +6,10 @@
 #include "platform/sdl/image_library.hpp"
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 
 namespace platform {
@@ -55,6 +59,12 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const asset_paths& assets
                                const font_set& fonts, const engine::sprite_catalogue& sprites)
     : renderer_(renderer), assets_(assets), fonts_(fonts), sprites_(sprites) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __GLIBC__
+    // A picture's pixels (megabytes each) go back to the system when it is let go: left to
+    // itself, the C library keeps blocks of that size in its heap after the first is freed,
+    // and what the logo's pictures took would stay taken.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 scene_renderer::~scene_renderer() {
@@ -194,6 +204,21 @@ void scene_renderer::release_pictures_not_in(const engine::display_list& shown, 
                 drawn.insert(picture_key(*info, frame_of(*s, *info)));
                 sprites_drawn.insert(s->sprite);
             }
+    if (new_screen)
+        for (auto it = backdrops_.begin(); it != backdrops_.end();) {
+            const bool wanted =
+                std::any_of(shown.commands().begin(), shown.commands().end(), [&](const auto& c) {
+                    const auto* b = std::get_if<engine::draw_backdrop>(&c);
+                    return b && b->number == it->first;
+                });
+            if (wanted) {
+                ++it;
+                continue;
+            }
+            if (it->second)
+                SDL_DestroyTexture(it->second);
+            it = backdrops_.erase(it);
+        }
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         const bool release =
             !drawn.count(it->first) && (new_screen || sprites_drawn.count(it->second.sprite) != 0);

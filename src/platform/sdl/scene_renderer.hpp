@@ -42,10 +42,10 @@ class scene_renderer {
     // Pictures and backdrops are read from their files again when next drawn (a writer
     // changed some on disk).
     void forget_pictures();
-    // Lets go of the pictures `shown` does not draw that will not be wanted soon: after a
-    // change of screen (`new_screen`), every one it does not draw (the logo's sixteen
-    // pictures, some 30 MB, once the title is up); on the same screen, the pictures of an
-    // animation that has moved on to another of its frames.
+    // Lets go of the pictures `shown` does not draw that will not be wanted soon, before it
+    // is drawn: at a change of screen (`new_screen`), every picture and backdrop it does not
+    // draw (the logo's sixteen pictures, some 30 MB, when the title comes); on the same
+    // screen, the pictures of an animation that has moved on to another of its frames.
     void release_pictures_not_in(const engine::display_list& shown, bool new_screen);
 
   private:
