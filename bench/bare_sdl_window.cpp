@@ -6,6 +6,7 @@
 //   bare_sdl_window --windowed --pulse      a full-window backdrop and a title-sized picture
 //                                           that grows and shrinks, redrawn whole 30 times a
 //                                           second with the default renderer, until killed
+//   --software                              SDL's software renderer, no OpenGL at all
 #include <SDL.h>
 
 #include <cstdio>
@@ -75,7 +76,7 @@ void pulse(SDL_Renderer* renderer) {
 
 int main(int argc, char** argv) {
     if (has(argc, argv, "--help")) {
-        std::puts("bare_sdl_window [--windowed] [--idle | --pulse]");
+        std::puts("bare_sdl_window [--windowed] [--software] [--idle | --pulse]");
         return 0;
     }
     const bool windowed = has(argc, argv, "--windowed");
@@ -84,8 +85,15 @@ int main(int argc, char** argv) {
     SDL_Window* window =
         SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 768,
                          windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // --software: SDL's software renderer drawing into the window's own pixels, with no
+    // OpenGL at all (what the game draws with when no card draws).
+    const bool software = has(argc, argv, "--software");
+    if (software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        software ? nullptr
+                 : SDL_CreateRenderer(window, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawColor(renderer, 27, 21, 48, 255);

@@ -1,6 +1,8 @@
 // The one game object every back end drives: every kind of event a back end can send
 // reaches the game and does what a player expects of it, and the files the game writes are
 // told to the back end (the browser copies them into its storage then).
+#include "engine/message_box.hpp"
+#include "engine/text_input_box.hpp"
 #include "game/app.hpp"
 #include "platform/headless/recording_ports.hpp"
 #include "state/save_file.hpp"
@@ -111,6 +113,48 @@ TEST(App, LeavingTheWindowOrThePageKeepsThePlace) {
         EXPECT_EQ(again.story()->frame(), frame);
         EXPECT_TRUE(again.app->game().state() == there);
     }
+}
+
+// The window loop sleeps while nothing is due: on a waiting line, and under a box that
+// changes only when the player does something (the history, the settings, a message); never
+// while a box counts ticks of its own (the name box's caret).
+TEST(App, TheWindowMaySleepOnlyWhileNothingIsDue) {
+    save_folder folder("app-sleep");
+    app_game g(folder.path);
+    g.app->game().start_at(story::chapter_screen_name(6));
+    g.app->step(30);
+    g.tap_beside_everything(); // past the title card, to the first line
+    g.app->step(120);
+    ASSERT_NE(g.story(), nullptr);
+    EXPECT_TRUE(g.app->waiting_for_player());
+
+    const struct {
+        const char* name;
+        int key;
+    } overlays[] = {{"the history", engine::keys::h}, {"the settings", engine::keys::o}};
+    for (const auto& o : overlays) {
+        SCOPED_TRACE(o.name);
+        g.app->take(engine::key_press(o.key));
+        g.app->step(2);
+        ASSERT_NE(g.world().active_modal(), nullptr);
+        EXPECT_TRUE(g.app->waiting_for_player());
+        g.app->take(engine::key_press(o.key)); // the key that opens it closes it
+        g.app->step(2);
+        ASSERT_EQ(g.world().active_modal(), nullptr);
+        ASSERT_NE(g.story(), nullptr) << g.world().screen();
+    }
+
+    g.world().open_modal(std::make_unique<engine::message_box>("A message"));
+    g.app->step(2);
+    EXPECT_TRUE(g.app->waiting_for_player());
+    g.app->take(engine::tap_at(400, 240));
+    g.app->step(2);
+    ASSERT_EQ(g.world().active_modal(), nullptr);
+
+    g.world().open_modal(
+        std::make_unique<engine::text_input_box>("Your name", "", [](const std::string&) {}));
+    g.app->step(2);
+    EXPECT_FALSE(g.app->waiting_for_player()) << "the caret blinks on its own";
 }
 
 // The save at a chapter's end is told to the back end with its backup, as the place is.

@@ -83,6 +83,10 @@ bool world::timers_running() const {
     });
 }
 
+bool world::waits_for_input() const {
+    return modal_ ? modal_->waits_for_input() : !timers_running();
+}
+
 void world::open_modal(std::unique_ptr<modal> overlay) {
     if (modal_)
         waiting_modals_.push_back(std::move(overlay));

@@ -80,6 +80,9 @@ class world {
     long long ticks() const { return ticks_; }
     // Some object's one-shot timer, or something else it waits for, is counting down.
     bool timers_running() const;
+    // Nothing will change until the player does something: no timer counts down in the game,
+    // or the overlay open over it (which halts the game) waits for input.
+    bool waits_for_input() const;
 
     // Opens an overlay; while another is open it waits its turn and opens when that closes.
     void open_modal(std::unique_ptr<modal> overlay);

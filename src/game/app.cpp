@@ -122,8 +122,7 @@ void app::step(int ticks) {
 }
 
 bool app::waiting_for_player() const {
-    const engine::world& world = game_.world();
-    return !world.timers_running() && !world.active_modal();
+    return game_.world().waits_for_input();
 }
 
 bool app::wants_text() const {

@@ -84,7 +84,8 @@ class app {
     // sleep (the ticks slept through changed nothing).
     double seconds_until_next_tick(double now) const { return clock_.seconds_until_next(now); }
     void resync_clock(double now) { clock_.resync(now); }
-    // Nothing counts down and no box is open: the picture changes only on the player's input.
+    // Nothing counts down, in the game or in a box open over it: the picture changes only on
+    // the player's input.
     bool waiting_for_player() const;
     bool wants_text() const;
     // The picture must be drawn whole again (a reload, a window change); asks once.

@@ -42,12 +42,15 @@ void print_text(const std::vector<engine::diagnostic>& problems, std::size_t cha
 
 int check_chapters(const platform::asset_paths& assets, const std::string& dir, bool json,
                    const std::string& language) {
-    // Everything the game checks at start (settings, pictures, sounds, every chapter there
-    // and sound on every path), with every picture decoded whole; then the fonts, and every
-    // line measured in the dialogue font.
+    // Everything the game checks at start and once its first picture is up (settings,
+    // pictures with every chunk's checksum, sounds, every chapter there and sound on every
+    // path); then the fonts, and every line measured in the dialogue fonts
+    // (in the language asked for). The checksums
+    // prove each picture whole as it was made, so none is decoded (that took six times as
+    // long as all the rest).
     std::vector<engine::diagnostic> problems;
     game::data_checks how;
-    how.pictures = engine::png_depth::decoded;
+    how.pictures = engine::png_depth::chunks;
     if (!dir.empty()) {
         how.chapters_dir = dir;
         how.shown_chapters = dir;

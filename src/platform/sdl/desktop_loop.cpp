@@ -126,6 +126,12 @@ bool desktop_loop::present_if_changed(int due) {
         return false;
     pacing_.presented();
     shown_ = app_.picture();
+    // What the picture no longer draws is let go first: the logo's pictures when the title
+    // comes, before the title's are read.
+    const bool new_screen = app_.world().screen() != shown_screen_;
+    if (new_screen)
+        shown_screen_ = app_.world().screen();
+    scene_.release_pictures_not_in(shown_, new_screen);
     present(shown_);
     for (const std::string& p : scene_.take_problems())
         report(p);

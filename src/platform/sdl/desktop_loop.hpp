@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -57,6 +58,7 @@ class desktop_loop final : private window_actions {
     presenting_policy pacing_;
     std::optional<partial_redraw> redraw_;
     engine::display_list shown_;
+    std::string shown_screen_; // the world's screen when shown_ was presented
     bool text_input_ = false;
     bool first_shown_ = false;
     touch_gestures touches_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 #ifdef __unix__
@@ -55,6 +56,24 @@ bool card_in_this_process() {
 }
 
 } // namespace
+
+bool graphics_probe::card_may_draw() {
+#ifdef __linux__
+    // Mesa's drivers for cards open a node in /dev/dri; NVIDIA's own driver and WSL's
+    // bridge have devices of their own.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        (void)entry;
+        return true;
+    }
+    for (const char* device : {"/dev/nvidia0", "/dev/nvidiactl", "/dev/dxg"})
+        if (std::filesystem::exists(device, ec))
+            return true;
+    return false;
+#else
+    return true;
+#endif
+}
 
 #ifdef __unix__
 

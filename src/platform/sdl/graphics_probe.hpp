@@ -8,6 +8,11 @@ namespace platform {
 
 class graphics_probe {
   public:
+    // False when no device a card could draw through exists at all (on Linux: no node in
+    // /dev/dri, no NVIDIA or WSL device): then only a software rasteriser could answer, and
+    // there is nothing to ask. True when there may be one.
+    static bool card_may_draw();
+
     // Starts asking; call before SDL's video starts in this process.
     graphics_probe();
     ~graphics_probe();

@@ -17,6 +17,11 @@ SDL_Rect joined(const std::optional<SDL_Rect>& a, const SDL_Rect& b) {
     return out;
 }
 
+// More than half the target's pixels: as dear to redraw as the whole.
+bool covers_most_of(const SDL_Rect& area, const SDL_Surface* target) {
+    return 2LL * area.w * area.h > 1LL * target->w * target->h;
+}
+
 } // namespace
 
 partial_redraw::partial_redraw(scene_renderer& scene, SDL_Renderer* renderer)
@@ -148,6 +153,12 @@ std::vector<SDL_Rect> partial_redraw::draw(const engine::display_list& list, SDL
             grew = grew || !SDL_RectEquals(&before_growth, &*changed);
         }
     }
+    // The change lies above commands that stayed the same but are not cached (the backdrop
+    // that came with a chapter's first line, under a notification now rising): redrawing
+    // them would spread the rectangle over most of the window at every picture, so the
+    // cache is made again up to the first change, once, and the pictures after are small.
+    if (first > cached_ && covers_most_of(*changed, target))
+        return draw_in_full(list, target, first);
     SDL_Rect area = *changed;
     SDL_RenderFlush(renderer_);
     SDL_Rect into = area;

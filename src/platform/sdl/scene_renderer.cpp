@@ -6,6 +6,10 @@
 #include "platform/sdl/image_library.hpp"
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 
 namespace platform {
@@ -55,12 +59,18 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const asset_paths& assets
                                const font_set& fonts, const engine::sprite_catalogue& sprites)
     : renderer_(renderer), assets_(assets), fonts_(fonts), sprites_(sprites) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __GLIBC__
+    // A picture's pixels (megabytes each) go back to the system when it is let go: left to
+    // itself, the C library keeps blocks of that size in its heap after the first is freed,
+    // and what the logo's pictures took would stay taken.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 scene_renderer::~scene_renderer() {
-    for (auto& [key, tex] : pictures_)
-        if (tex)
-            SDL_DestroyTexture(tex);
+    for (auto& [key, entry] : pictures_)
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
     for (auto& [n, tex] : backdrops_)
         if (tex)
             SDL_DestroyTexture(tex);
@@ -138,9 +148,9 @@ std::vector<std::string> scene_renderer::take_problems() {
 }
 
 void scene_renderer::forget_pictures() {
-    for (auto& [key, tex] : pictures_)
-        if (tex)
-            SDL_DestroyTexture(tex);
+    for (auto& [key, entry] : pictures_)
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
     pictures_.clear();
     for (auto& [n, tex] : backdrops_)
         if (tex)
@@ -159,17 +169,67 @@ void scene_renderer::draw(const engine::draw_clear& c) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* scene_renderer::picture(const std::string& key, const std::filesystem::path& file) {
+SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& sprite,
+                                     const std::filesystem::path& file) {
     auto it = pictures_.find(key);
     if (it != pictures_.end())
-        return it->second;
+        return it->second.texture;
     SDL_Texture* tex = load_texture(renderer_, file);
     if (!tex)
         problem(file.string() + ": cannot load the picture (" + IMG_GetError() + ")");
     else
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    pictures_[key] = tex;
+    pictures_[key] = {tex, sprite};
     return tex;
+}
+
+namespace {
+
+std::string picture_key(const engine::sprite_info& info, int sub) {
+    return info.source + "_" + std::to_string(sub);
+}
+
+int frame_of(const engine::draw_sprite& s, const engine::sprite_info& info) {
+    return ((s.sub_image % info.frames) + info.frames) % info.frames;
+}
+
+} // namespace
+
+void scene_renderer::release_pictures_not_in(const engine::display_list& shown, bool new_screen) {
+    std::set<std::string> drawn, sprites_drawn;
+    for (const engine::draw_command& c : shown.commands())
+        if (const auto* s = std::get_if<engine::draw_sprite>(&c))
+            if (const engine::sprite_info* info = sprites_.find(s->sprite);
+                info && info->frames > 0) {
+                drawn.insert(picture_key(*info, frame_of(*s, *info)));
+                sprites_drawn.insert(s->sprite);
+            }
+    if (new_screen)
+        for (auto it = backdrops_.begin(); it != backdrops_.end();) {
+            const bool wanted =
+                std::any_of(shown.commands().begin(), shown.commands().end(), [&](const auto& c) {
+                    const auto* b = std::get_if<engine::draw_backdrop>(&c);
+                    return b && b->number == it->first;
+                });
+            if (wanted) {
+                ++it;
+                continue;
+            }
+            if (it->second)
+                SDL_DestroyTexture(it->second);
+            it = backdrops_.erase(it);
+        }
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        const bool release =
+            !drawn.count(it->first) && (new_screen || sprites_drawn.count(it->second.sprite) != 0);
+        if (!release) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture)
+            SDL_DestroyTexture(it->second.texture);
+        it = pictures_.erase(it);
+    }
 }
 
 SDL_Texture* scene_renderer::backdrop_texture(int number) {
@@ -211,9 +271,9 @@ void scene_renderer::draw(const engine::draw_sprite& s) {
     }
     if (info->frames <= 0)
         return;
-    const int sub = ((s.sub_image % info->frames) + info->frames) % info->frames;
+    const int sub = frame_of(s, *info);
     SDL_Texture* tex =
-        picture(info->source + "_" + std::to_string(sub), assets_.sprite(info->source, sub));
+        picture(picture_key(*info, sub), s.sprite, assets_.sprite(info->source, sub));
     if (!tex)
         return;
     SDL_SetTextureAlphaMod(tex, alpha_of(s.opacity));

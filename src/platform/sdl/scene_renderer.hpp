@@ -42,6 +42,11 @@ class scene_renderer {
     // Pictures and backdrops are read from their files again when next drawn (a writer
     // changed some on disk).
     void forget_pictures();
+    // Lets go of the pictures `shown` does not draw that will not be wanted soon, before it
+    // is drawn: at a change of screen (`new_screen`), every picture and backdrop it does not
+    // draw (the logo's sixteen pictures, some 30 MB, when the title comes); on the same
+    // screen, the pictures of an animation that has moved on to another of its frames.
+    void release_pictures_not_in(const engine::display_list& shown, bool new_screen);
 
   private:
     struct text_entry {
@@ -67,7 +72,8 @@ class scene_renderer {
     extent extent_of_command(const engine::draw_text& t);
     SDL_FRect sprite_area(const engine::draw_sprite& s, const engine::sprite_info& info) const;
 
-    SDL_Texture* picture(const std::string& key, const std::filesystem::path& file);
+    SDL_Texture* picture(const std::string& key, const std::string& sprite,
+                         const std::filesystem::path& file);
     SDL_Texture* backdrop_texture(int number);
     text_entry* text_texture(const engine::draw_text& t);
     void problem(const std::string& message);
@@ -77,7 +83,11 @@ class scene_renderer {
     const asset_paths& assets_;
     const font_set& fonts_;
     const engine::sprite_catalogue& sprites_;
-    std::map<std::string, SDL_Texture*> pictures_;
+    struct picture_entry {
+        SDL_Texture* texture = nullptr;
+        std::string sprite; // the sprite whose frame it is
+    };
+    std::map<std::string, picture_entry> pictures_;
     std::list<std::pair<int, SDL_Texture*>> backdrops_; // most recent first
     std::map<text_key, text_entry> texts_;
     std::map<std::tuple<int, int, int, bool>, SDL_Texture*>

@@ -90,11 +90,13 @@ int play(const play_options& options) {
     // Before SDL starts: it then leaves SIGINT and SIGTERM to the game as well.
     catch_quit_signals();
     // Asked first, in a child process, while SDL's video starts.
-    // SDL's dummy video driver (tests, benchmarks) has no window system and so no card.
+    // SDL's dummy video driver (tests, benchmarks) has no window system and so no card, and
+    // a machine with no graphics device has none either: the first frame waits for nothing.
     const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool no_window_system = driver && std::string(driver) == "dummy";
     std::optional<graphics_probe> probe;
-    if (options.renderer == renderer_choice::automatic && !no_window_system)
+    if (options.renderer == renderer_choice::automatic && !no_window_system &&
+        graphics_probe::card_may_draw())
         probe.emplace();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
