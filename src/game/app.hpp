@@ -37,6 +37,10 @@ struct app_options {
     // the check follows once the first picture is on screen.
     engine::png_depth pictures = engine::png_depth::chunks;
     bool house_ads = true; // the studio's card at chapter ends, when the settings allow it
+    // The back end can end the program (a desktop window). A browser tab cannot: there,
+    // ending the game ends the session as a phone app does (the closing screen, and a tap
+    // back to the title).
+    bool can_end_program = true;
 };
 
 // What only a back end has. Every function may be empty.

@@ -87,6 +87,7 @@ bool start(web_game& g) {
     how.data_dir = g.assets.root;
     how.save_file = std::filesystem::path(save_folder) / "savegame.ini";
     how.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) | 1;
+    how.can_end_program = false; // a tab stays open: Quit ends the session, as on a phone
     std::vector<engine::diagnostic> problems;
     g.app = game::app::open(how, ports, problems);
     if (!g.app) {
