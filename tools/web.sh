@@ -233,6 +233,9 @@ done
 echo "Writing the service worker"
 (cd web/offline && { [ -d node_modules/workbox-build ] && [ node_modules/.package-lock.json -nt package-lock.json ] ||
   npm ci --no-audit --no-fund --loglevel=error >/dev/null; } && node write_service_worker.js "$site")
+# The idle yardstick beside it, for the figures (never part of the site).
+rm -rf "$build/bench" && mkdir -p "$build/bench"
+cp web/bench/idle.html "$build/game/idle_sdl_page.js" "$build/game/idle_sdl_page.wasm" "$build/bench/"
 echo "The web version is in build-web/site ($(du -sh "$site" | cut -f1))"
 
 if $serve; then
