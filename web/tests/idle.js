@@ -1,6 +1,6 @@
 // What a page costs while nothing moves, measured side by side in one run for
 // docs/performance.md: the game with a chapter line waiting for a tap, the game's title
-// (its pulse moves on every tick), the smallest SDL2 page with a 60 fps timer doing nothing
+// (its pulse moves on every tick), the waiting line with the sound held, the smallest SDL2 page with a 60 fps timer doing nothing
 // (web/bench, built beside the site by tools/web.sh), and a static page. For each: the
 // page's main-thread task time (CDP Performance.getMetrics, TaskDuration) and the CPU of all
 // the browser's processes (from /proc), over `seconds`. Not a test:
@@ -54,6 +54,13 @@ const waitingLine = v => v.screen === 'myroom_chapter_01' && v.overlay === '' &&
     cases.push([`game, a line waiting (${label})`, async page => {
       await open(page, server.url);
       await playUntil(page, waitingLine, { name: 'Mira' });
+    }]);
+    // The same with the page's sound held still, which leaves the frames alone: the music's
+    // mixing runs on the main thread too, and the yardstick plays none.
+    cases.push([`game, a line waiting, sound held (${label})`, async page => {
+      await open(page, server.url);
+      await playUntil(page, waitingLine, { name: 'Mira' });
+      await page.evaluate(() => Promise.all(window.jadekeyPage.audioContexts().map(c => c.suspend())));
     }]);
     cases.push([`game, the title's pulse (${label})`, async page => {
       await open(page, server.url);

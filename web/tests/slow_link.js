@@ -24,7 +24,7 @@ async function measure(label, server) {
     const cdp = await b.context.newCDPSession(b.page);
     await cdp.send('Network.enable');
     let bytes = 0;
-    cdp.on('Network.loadingFinished', e => { bytes += e.encodedDataLength; });
+    cdp.on('Network.dataReceived', e => { bytes += e.encodedDataLength || e.dataLength; });
     await cdp.send('Network.emulateNetworkConditions', link);
     await b.page.goto(server.url, { waitUntil: 'commit' });
     const first = await firstPicture(b.page);
