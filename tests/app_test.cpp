@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,13 +36,14 @@ struct save_folder {
 // A game made through the app over the game's own data, with what it tells the back end
 // recorded.
 struct app_game {
-    explicit app_game(const fs::path& dir) : ports(audio, links) {
+    explicit app_game(const fs::path& dir, bool can_end_program = true) : ports(audio, links) {
         ports.report = [this](const std::string& p) { reports.push_back(p); };
         ports.file_written = [this](const fs::path& f) { written.push_back(f.filename()); };
         game::app_options how;
         how.save_file = dir / "savegame.ini";
         how.data_dir = game_data_dir();
         how.house_ads = false;
+        how.can_end_program = can_end_program;
         app.emplace(real_data(), how, ports);
     }
     engine::world& world() { return app->world(); }
@@ -200,6 +202,87 @@ TEST(App, EveryOtherKindOfEventDoesWhatItSays) {
     g.app->take(game::events::quit_asked{});
     g.app->step(1);
     EXPECT_TRUE(g.app->ended());
+}
+
+// Where the back end cannot end the program (a browser tab), every way of ending the game
+// ends the session instead: the place is kept, the sound stops, the closing screen shows and
+// a tap there leads back to the title (not on to the credits); where it can, the game ends.
+TEST(App, WhereTheProgramCannotEndQuitShowsTheClosingScreenAndATapGoesToTheTitle) {
+    struct way {
+        const char* what;
+        const char* screen; // where the player is
+        std::function<void(app_game&)> end;
+    };
+    const way ways[] = {
+        {"Quit on the main menu", story::main_menu, [](app_game& g) { g.press("button_quit"); }},
+        {"Back on the title", story::title_screen,
+         [](app_game& g) {
+             g.app->take(engine::key_press(engine::keys::back));
+             g.app->step(1);
+         }},
+        {"Escape in a chapter", "myroom_chapter_05",
+         [](app_game& g) {
+             g.app->take(engine::key_press(engine::keys::escape));
+             g.app->step(1);
+         }},
+    };
+    for (const way& w : ways) {
+        for (const bool can_end : {true, false}) {
+            SCOPED_TRACE(std::string(w.what) + (can_end ? ", desktop" : ", browser"));
+            save_folder folder("app-quit");
+            state::game_state saved;
+            saved.current_chapter = 5;
+            ASSERT_TRUE(state::save_game(saved, folder.path / "savegame.ini"));
+            app_game g(folder.path, can_end);
+            if (std::string(w.screen) == story::main_menu)
+                g.app->game().start_at(story::main_menu);
+            else if (std::string(w.screen) == story::title_screen)
+                g.app->game().start_at(story::title_screen);
+            else
+                g.continue_from_menu();
+            g.app->step(30);
+            ASSERT_EQ(g.world().screen(), w.screen);
+            for (int i = 0; g.story() && i < 4; ++i)
+                g.tap_beside_everything();
+            const int frame = g.story() ? g.story()->frame() : -1;
+            g.audio.calls.clear();
+            w.end(g);
+            if (can_end) {
+                EXPECT_TRUE(g.app->ended());
+                continue;
+            }
+            g.app->step(1);
+            EXPECT_FALSE(g.app->ended());
+            EXPECT_EQ(g.world().screen(), story::closing_screen);
+            EXPECT_NE(g.world().find("menu_title_staytuned"), nullptr);
+            ASSERT_FALSE(g.audio.calls.empty());
+            EXPECT_EQ(g.audio.calls.back(), "stop") << "an ended session is silent";
+            g.tap_beside_everything();
+            EXPECT_EQ(g.world().screen(), story::title_screen);
+            EXPECT_EQ(g.audio.calls.back(), "loop:bgm_menu");
+            // The session begins again as a new one: the title leads to the menu, and
+            // Continue finds the place where the session ended.
+            g.tap_beside_everything();
+            ASSERT_EQ(g.world().screen(), story::main_menu);
+            if (frame >= 0) {
+                g.press("button_continue");
+                ASSERT_NE(g.story(), nullptr);
+                EXPECT_EQ(g.story()->frame(), frame);
+            }
+        }
+    }
+    // The closing screen after the last chapter still leads on to the credits.
+    save_folder folder("app-quit-credits");
+    app_game g(folder.path, false);
+    g.app->game().start_at(story::main_menu);
+    g.app->step(30);
+    g.press("button_quit");
+    g.tap_beside_everything();
+    ASSERT_EQ(g.world().screen(), story::title_screen);
+    g.app->game().start_at(story::closing_screen);
+    g.app->step(1);
+    g.tap_beside_everything();
+    EXPECT_EQ(g.world().screen(), story::credits_screen);
 }
 
 // Missing data is told file by file before anything is made; a start screen that does not

@@ -25,7 +25,7 @@ done
 
 # Emscripten and a browser for the tests; the game's own packages render the art and fonts.
 # A Node.js from elsewhere that brings its own npm conflicts with Debian's npm package.
-extra=(emscripten chromium nodejs dpkg-dev)
+extra=(emscripten chromium nodejs dpkg-dev optipng vorbis-tools)
 command -v npm >/dev/null 2>&1 || extra+=(npm)
 tools/install-deps.sh "${extra[@]}"
 
@@ -206,9 +206,36 @@ cmake -S . -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DJADEKEY_TESTS=OFF -DJAD
   >/dev/null
 cmake --build "$build/host" --target game_data -j "$jobs" >/dev/null
 
+# What is sent over the network, made smaller where the browser's libraries decode it the
+# same: every picture compressed again by optipng (the same pixels, fewer bytes), and the
+# music encoded again at a lower Vorbis quality (docs/performance.md has the figures). Files already
+# made for the same source are kept.
+echo "Shrinking the pictures and the music for the web"
+shrunk="$build/web-data"
+music_quality=${JADEKEY_WEB_MUSIC_QUALITY:-2}
+rm -rf "$shrunk.next" && mkdir -p "$shrunk"
+cp -a "$build/host/data" "$shrunk.next"
+shrink_one() { # source, kept copy, result
+  local src=$1 kept=$2 out=$3
+  if [ -f "$kept" ] && [ "$kept" -nt "$src" ]; then cp -p "$kept" "$out"; return; fi
+  case "$src" in
+    *.png) optipng -quiet -o2 -out "$out.tmp" "$src" && mv "$out.tmp" "$out" ;;
+    *.ogg) oggdec -Q -o - "$src" | oggenc -Q -q "$music_quality" -o "$out" - ;;
+  esac
+}
+export -f shrink_one; export music_quality
+(cd "$build/host/data" && find art music -type f \( -name '*.png' -o -name '*.ogg' \) -print0) |
+  xargs -0 -P "$jobs" -I{} bash -c 'shrink_one "$0/{}" "$1/{}" "$2/{}"' \
+    "$build/host/data" "$shrunk" "$shrunk.next"
+rm -rf "$shrunk" && mv "$shrunk.next" "$shrunk"
+# The game is linked again (with its data file) whenever a file of the data changed.
+(cd "$shrunk" && find . -type f -printf '%P %s %T@\n' | sort) > "$shrunk.list.next"
+cmp -s "$shrunk.list.next" "$shrunk.list" && rm "$shrunk.list.next" || mv "$shrunk.list.next" "$shrunk.list"
+echo "Data: $(du -sb "$build/host/data" | cut -f1) bytes as made, $(du -sb "$shrunk" | cut -f1) for the web"
+
 echo "Building the game for WebAssembly"
 emcmake cmake -S web -B "$build/game" -DCMAKE_BUILD_TYPE=Release -DJADEKEY_DEPS="$prefix" \
-  -DJADEKEY_DATA="$build/host/data" -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" >/dev/null
+  -DJADEKEY_DATA="$shrunk" -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" >/dev/null
 cmake --build "$build/game" -j "$jobs"
 
 # The site: the page, its script and the game; files.json gives the loader the sizes for its
@@ -233,6 +260,9 @@ done
 echo "Writing the service worker"
 (cd web/offline && { [ -d node_modules/workbox-build ] && [ node_modules/.package-lock.json -nt package-lock.json ] ||
   npm ci --no-audit --no-fund --loglevel=error >/dev/null; } && node write_service_worker.js "$site")
+# The idle yardstick beside it, for the figures (never part of the site).
+rm -rf "$build/bench" && mkdir -p "$build/bench"
+cp web/bench/idle.html "$build/game/idle_sdl_page.js" "$build/game/idle_sdl_page.wasm" "$build/bench/"
 echo "The web version is in build-web/site ($(du -sh "$site" | cut -f1))"
 
 if $serve; then

@@ -90,7 +90,15 @@ class world {
     // The overlay on display if it is of kind T, or nullptr.
     template <class T> T* active_modal_as() const { return dynamic_cast<T*>(modal_.get()); }
 
-    void end_game() { ended_ = true; }
+    // The game ends, unless the end hook takes the end in its place (it answers true then:
+    // what the hook opens wins over a restart asked for in the same tick).
+    void end_game() {
+        if (end_hook_ && end_hook_())
+            restart_asked_ = false;
+        else
+            ended_ = true;
+    }
+    void set_end_hook(std::function<bool()> hook) { end_hook_ = std::move(hook); }
     bool ended() const { return ended_; }
     // Every object goes and the game begins again through the restart hook, after this tick.
     void restart() { restart_asked_ = true; }
@@ -138,6 +146,7 @@ class world {
     display_list frame_;
     std::function<void(world&)> start_hook_;
     std::function<void()> before_draw_;
+    std::function<bool()> end_hook_;
     input_filter filter_;
     std::vector<std::string> problems_;
     std::string screen_;

@@ -35,6 +35,14 @@ app::app(game_data& data, const app_options& options, const app_ports& ports)
       game_(data_, ports_.audio, ports_.ads ? *ports_.ads : house_, ports_.links, random_,
             options.save_file, engine::file_writer(ports_.file_written)) {
     house_.attach(game_.world());
+    // Damaged data still stops the game; the player's Quit ends only the session.
+    if (!options_.can_end_program)
+        game_.world().set_end_hook([this] {
+            if (failed_)
+                return false;
+            game_.end_session();
+            return true;
+        });
     game_.shell().set_voice(ports_.voice);
     if (ports_.set_full_screen)
         game_.shell().set_full_screen_hook(ports_.set_full_screen);

@@ -40,6 +40,10 @@ struct app_options {
     // The language the system asks for ("" or "en": the story as written); the player's own
     // choice in the settings wins over it.
     std::string language;
+    // The back end can end the program (a desktop window). A browser tab cannot: there,
+    // ending the game ends the session as a phone app does (the closing screen, and a tap
+    // back to the title).
+    bool can_end_program = true;
 };
 
 // What only a back end has. Every function may be empty.

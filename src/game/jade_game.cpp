@@ -51,6 +51,7 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
         // A fresh start (and every restart) plays with sound on.
         audio_.stop_all();
         audio_.set_master_gain(1);
+        session_ended_ = false;
         w.create(std::make_unique<state::store>(state_, ads_, data_.config.ad_unit));
         w.create(std::make_unique<engine::key_controls>());
         shell_.start();
@@ -132,6 +133,13 @@ void jade_game::reopen(const std::string& screen, const state::game_state& from)
     first_state_ = std::move(first_state);
 }
 
+void jade_game::end_session() {
+    keep_place();
+    audio_.stop_all();
+    session_ended_ = true;
+    world_.open_screen(story::closing_screen);
+}
+
 void jade_game::add_screens() {
     using namespace screens;
     auto make = [](auto fn) { return std::function<std::unique_ptr<engine::object>()>(fn); };
@@ -191,9 +199,11 @@ void jade_game::add_screens() {
           {make(link(site::facebook, false)), {510, 420}}}});
     world_.add_screen({closing_screen,
                        story::end_backdrop,
-                       {{make([] {
-                             return std::make_unique<tap_through_card>("menu_title_staytuned",
-                                                                       credits_screen);
+                       {{make([this] {
+                             return std::make_unique<tap_through_card>(
+                                 "menu_title_staytuned", std::exchange(session_ended_, false)
+                                                             ? title_screen
+                                                             : credits_screen);
                          }),
                          {400, 240}}}});
 

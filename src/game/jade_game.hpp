@@ -40,6 +40,10 @@ class jade_game {
         resume_.flush();
         shell_.keep_place();
     }
+    // Where the program cannot end (a browser tab), Quit ends the session as a phone app
+    // does: the place is kept, the sound stops and the closing screen shows; a tap there
+    // leads back to the title, not to the credits.
+    void end_session();
     // This copy of the game holds the save folder's lock (one writer at a time); when
     // another copy has it, this one leaves the save alone and says why.
     const engine::file_lock& save_lock() const { return save_lock_; }
@@ -91,6 +95,7 @@ class jade_game {
     engine::world world_;
     std::string first_screen_;
     std::optional<state::game_state> first_state_;
+    bool session_ended_ = false; // the closing screen opens for an ended session
 };
 
 } // namespace game

@@ -93,6 +93,37 @@ test('on a phone (touch, small screen, high density) the first choice is taken w
   } finally { await b.close(); }
 });
 
+// While a line waits for a tap the page asks the browser for no frames at all; a click
+// brings the frames back at once and the story answers it as before.
+test('a waiting line costs no frames; a click wakes the game and the next line comes', async () => {
+  const b = await launch();
+  try {
+    await b.page.addInitScript(() => {
+      window.frameAsks = 0;
+      const ask = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = f => { window.frameAsks++; return ask(f); };
+    });
+    await open(b.page, server.url);
+    await playUntil(b.page, v => v.screen === 'myroom_chapter_01' && v.overlay === '' && !v.look_picker && v.options === 0,
+                    { name: 'Mira' });
+    const asksIn = async ms => {
+      const before = await b.page.evaluate(() => window.frameAsks);
+      await b.page.waitForTimeout(ms);
+      return (await b.page.evaluate(() => window.frameAsks)) - before;
+    };
+    await b.page.waitForTimeout(1000); // the quiet spell after the last change
+    assert.equal(await asksIn(1000), 0, 'frames asked for while the line waits');
+    const shot = async () => b.page.locator('#canvas').screenshot();
+    const still = await shot();
+    await tap(b.page, 700, 470);
+    await b.page.waitForTimeout(500);
+    assert.ok(!still.equals(await shot()), 'the click changed nothing on screen');
+    await b.page.waitForTimeout(1500);
+    assert.equal(await asksIn(1000), 0, 'resting again once the next line waits');
+    assert.deepEqual(b.errors, []);
+  } finally { await b.close(); }
+});
+
 test('without WebAssembly or IndexedDB the page says so plainly', async () => {
   const b = await launch();
   try {

@@ -145,6 +145,29 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
+test('Quit on the main menu ends the session as a phone app does: the closing screen, and a tap returns to the title', async () => {
+  const b = await launch(phone);
+  try {
+    await open(b.page, server.url);
+    await playUntil(b.page, v => v.screen === 'myroom_mainmenu', { how: 'touch' });
+    await b.page.waitForTimeout(900); // the buttons have faded in
+    const quit = (await view(b.page)).at.button_quit;
+    assert.ok(quit, 'the main menu shows no Quit');
+    const menu = await b.page.locator('#canvas').screenshot();
+    await tap(b.page, quit[0], quit[1], 'touch');
+    await b.page.waitForFunction(() => JSON.parse(Module.ccall('jadekey_view', 'string', [], [])).screen === 'myroom_staytuned',
+                                 null, { timeout: 5000 });
+    // The closing screen is drawn, not a frozen menu.
+    await b.page.waitForTimeout(300);
+    assert.ok(!menu.equals(await b.page.locator('#canvas').screenshot()), 'the picture stayed on the menu');
+    await tap(b.page, 400, 240, 'touch');
+    await b.page.waitForFunction(() => JSON.parse(Module.ccall('jadekey_view', 'string', [], [])).screen === 'myroom_title',
+                                 null, { timeout: 5000 });
+    await playUntil(b.page, v => v.screen === 'myroom_mainmenu', { how: 'touch' });
+    assert.deepEqual(b.errors, []);
+  } finally { await b.close(); }
+});
+
 test('going out of sight tells the game (when it listens) and pauses the sound; coming back resumes both', async () => {
   const b = await launch(phone);
   try {

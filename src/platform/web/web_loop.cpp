@@ -2,21 +2,91 @@
 
 #include "platform/web/web_page.hpp"
 
+#include <emscripten.h>
+#include <emscripten/eventloop.h>
+
 namespace platform::web {
+
+namespace {
+
+// A pad's buttons are read by polling: a resting loop with a pad plugged in still looks
+// this often.
+constexpr int pad_poll_milliseconds = 100;
+
+double seconds_now() {
+    return emscripten_get_now() / 1000.0;
+}
+
+} // namespace
 
 void web_loop::frame(double now_seconds) {
     take_events();
     const int due = app_.frame(now_seconds);
-    must_present_ = app_.take_redraw() || must_present_;
+    if (app_.take_redraw()) {
+        must_present_ = true;
+        still_ticks_ = 0;
+    }
     follow_text_box();
     if (due > 0)
-        present_if_changed();
+        present_if_changed(due);
     report_problems();
+    rest_if_still();
+}
+
+// Nothing has moved for a while, no input came, nothing counts down and no box is open: the
+// ticks would change nothing until the player does something, so the browser stops calling.
+// Any SDL event wakes the loop (SDL hands the page's events over as they come); a pad's
+// buttons are read only when asked, so with a pad plugged in they are looked at now and then.
+void web_loop::rest_if_still() {
+    if (resting_ || hidden_ || !first_shown_ || still_ticks_ < still_ticks_before_rest ||
+        !app_.waiting_for_player())
+        return;
+    resting_ = true;
+    emscripten_pause_main_loop();
+    look_at_pads_later();
+}
+
+void web_loop::look_at_pads_later() {
+    if (SDL_NumJoysticks() > 0)
+        emscripten_set_timeout(
+            [](void* self) {
+                auto& loop = *static_cast<web_loop*>(self);
+                if (!loop.resting_ || loop.hidden_)
+                    return;
+                SDL_PumpEvents(); // a button pressed meanwhile arrives as an event, and wakes
+                if (loop.resting_)
+                    loop.look_at_pads_later();
+            },
+            pad_poll_milliseconds, this);
+}
+
+void web_loop::wake() {
+    still_ticks_ = 0;
+    if (!resting_)
+        return;
+    resting_ = false;
+    app_.resync_clock(seconds_now()); // the ticks rested through changed nothing
+    if (!hidden_)
+        emscripten_resume_main_loop();
+}
+
+void web_loop::page_hidden() {
+    hidden_ = true;
+    emscripten_pause_main_loop();
+}
+
+// The frames start again; the loop rests again once the picture stands still.
+void web_loop::page_shown() {
+    hidden_ = false;
+    resting_ = false;
+    still_ticks_ = 0;
+    emscripten_resume_main_loop();
 }
 
 void web_loop::take_events() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        still_ticks_ = 0;
         for (engine::input_event& touch :
              touches_.take(event, app_.world().active_modal() != nullptr))
             app_.take(std::move(touch));
@@ -40,8 +110,9 @@ void web_loop::follow_text_box() {
     want_text_field(wants_text);
 }
 
-void web_loop::present_if_changed() {
+void web_loop::present_if_changed(int due) {
     const bool changed = !(app_.picture() == shown_);
+    still_ticks_ = changed ? 0 : still_ticks_ + due;
     if (!changed && !must_present_)
         return;
     must_present_ = false;

@@ -1,6 +1,8 @@
 // The game's loop in a browser: the browser calls frame() once per animation frame; it hands
 // the events that arrived since to the game, runs the ticks that are due and draws when the
-// picture changed. The browser paces the frames, so nothing here sleeps.
+// picture changed. The browser paces the frames. While nothing moves (a line waiting for a
+// tap, nothing counting down) the loop rests: the browser stops calling it until the player
+// does something, so a waiting page costs nothing between frames.
 #pragma once
 
 #include "engine/display_list.hpp"
@@ -10,6 +12,7 @@
 #include "platform/sdl/sdl_events.hpp"
 #include "platform/sdl/sdl_pads.hpp"
 #include "platform/sdl/touch_gestures.hpp"
+#include "story/resume_file.hpp"
 
 #include <SDL.h>
 
@@ -21,12 +24,24 @@ class web_loop final : private window_actions {
         : app_(app), scene_(scene), audio_(audio), renderer_(renderer) {}
 
     void frame(double now_seconds);
+    // The player did something (any SDL event, a letter typed in the page's field): a
+    // resting loop takes the frames again, with one tick due at once.
+    void wake();
+    // The page went out of sight or came back: no frame runs while it is hidden.
+    void page_hidden();
+    void page_shown();
+
+    // Ticks the picture stands still, with no input, before the loop rests: past the quiet
+    // spell after which the place in a chapter is written, so that it is written first.
+    static constexpr int still_ticks_before_rest = story::resume_keeper::quiet_ticks + 1;
 
   private:
     void take_events();
     void follow_text_box();
-    void present_if_changed();
+    void present_if_changed(int due);
     void report_problems();
+    void rest_if_still();
+    void look_at_pads_later();
 
     bool toggle_full_screen() override;
     bool open_pad(int device) override { return pads_.open(device); }
@@ -43,6 +58,9 @@ class web_loop final : private window_actions {
     bool must_present_ = true;
     bool text_field_ = false;
     bool first_shown_ = false;
+    int still_ticks_ = 0;
+    bool resting_ = false;
+    bool hidden_ = false;
 };
 
 } // namespace platform::web

@@ -95,6 +95,7 @@ bool start(web_game& g) {
         if (english || !how.language.empty())
             break;
     }
+    how.can_end_program = false; // a tab stays open: Quit ends the session, as on a phone
     std::vector<engine::diagnostic> problems;
     g.app = game::app::open(how, ports, problems);
     if (!g.app) {
@@ -131,6 +132,15 @@ bool start(web_game& g) {
     }
     g.scene.emplace(g.renderer.get(), g.assets, g.fonts, g.app->data().sprites);
     g.loop.emplace(*g.app, *g.scene, *g.audio, g.renderer.get());
+    // Every event SDL takes from the page (a touch, a key, a resize) wakes a resting loop;
+    // not the marker SDL puts in its own queue at each poll.
+    SDL_AddEventWatch(
+        [](void* loop, SDL_Event* event) {
+            if (event->type != SDL_POLLSENTINEL)
+                static_cast<web::web_loop*>(loop)->wake();
+            return 0;
+        },
+        &*g.loop);
     return g.app->start();
 }
 
@@ -138,31 +148,35 @@ bool start(web_game& g) {
 
 // The page's text field: what the player typed there, and Backspace or Enter.
 extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_typed(const char* text) {
-    if (running && running->app)
+    if (running && running->loop) {
         running->app->take(engine::typed(text));
+        running->loop->wake();
+    }
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_key(int code) {
-    if (running && running->app && (code == engine::keys::back || code == engine::keys::enter))
+    if (running && running->loop && (code == engine::keys::back || code == engine::keys::enter)) {
         running->app->take(engine::key_press(code));
+        running->loop->wake();
+    }
 }
 
 // The page was hidden (another tab, the phone's home screen) or is going away: the player's
 // place is kept at once, the sound holds still and the frames stop until it shows again.
 extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_page_hidden() {
-    if (!running || !running->app)
+    if (!running || !running->loop)
         return;
     running->app->take(game::events::hidden{});
     running->audio->pause(true);
-    emscripten_pause_main_loop();
+    running->loop->page_hidden();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_page_shown() {
-    if (!running || !running->app)
+    if (!running || !running->loop)
         return;
     running->audio->pause(false);
     running->app->take(game::events::shown{});
-    emscripten_resume_main_loop();
+    running->loop->page_shown();
 }
 
 // What is on screen, for the browser tests (web/tests); the string lives until the next call.

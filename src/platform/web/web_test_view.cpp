@@ -49,7 +49,7 @@ std::string test_view(game::jade_game& game) {
         << ",\"options\":" << (story ? story->options().size() : 0) << ",\"at\":{";
     const char* kinds[] = {"button_newgame",      "button_continue", "player_look_choose",
                            "button_confirm_look", "button_choice_a", "button_choice_b",
-                           "button_choice_c",     "button_sound"};
+                           "button_choice_c",     "button_sound",    "button_quit"};
     bool first = true;
     for (const char* kind : kinds) {
         const engine::object* o = w.find(kind);
