@@ -64,6 +64,9 @@ async function playUntil(page, done, { pick = 'A', name = 'Mira', how = 'mouse',
     } else if (v.options > 0) {
       const kind = 'button_choice_' + pick.toLowerCase();
       if (!v.at[kind]) throw new Error(`choice ${pick} is not offered (${v.options} options)`);
+      // A player sees the buttons before pressing one: the game takes no press that began
+      // in their first quarter of a second.
+      await page.waitForTimeout(300);
       await tap(page, v.at[kind][0], v.at[kind][1], how);
       picks.push(pick);
       await page.waitForTimeout(400); // the reply comes by itself

@@ -16,7 +16,9 @@ EM_JS(void, page_text_field, (int wanted), { Module.jadekey.wantTextField(wanted
 EM_JS(void, page_store, (), { Module.jadekey.storeSaves(); });
 EM_JS(void, page_first_picture, (), { Module.jadekey.firstPicture(); });
 EM_JS(char*, page_languages, (), {
-    return stringToNewUTF8((navigator.languages || [navigator.language || '']).join(','));
+    const wanted = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                     : [navigator.language];
+    return stringToNewUTF8(wanted.join(","));
 });
 EM_JS(void, page_problem, (const char* message), { Module.jadekey.problem(UTF8ToString(message)); });
 // clang-format on
