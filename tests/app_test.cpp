@@ -309,3 +309,31 @@ TEST(App, WhatCannotStartIsToldAndNothingPlays) {
 }
 
 } // namespace
+
+namespace {
+
+// The writers' chapters (--chapters DIR) are checked as strictly as the game's own: one with
+// a frame missing keeps the game from starting, naming nothing of the story played.
+TEST(App, TheWritersChaptersAreCheckedAsTheGamesOwnAre) {
+    const fs::path chapters = temp_dir("writers-chapters");
+    for (const auto& entry : fs::directory_iterator(game_data_dir() / "chapters"))
+        fs::copy_file(entry.path(), chapters / entry.path().filename());
+    std::string text = read_text(chapters / "chapter_05.story");
+    const std::size_t frame_7 = text.find("\n7 ");
+    ASSERT_NE(frame_7, std::string::npos);
+    text.erase(frame_7 + 1, text.find('\n', frame_7 + 1) - frame_7);
+    fs::remove(chapters / "chapter_05.story");
+    write_text(chapters / "chapter_05.story", text);
+
+    const fs::path saves = temp_dir("writers-chapters-saves");
+    const program_run broken = run_game_program({"--windowed", "--first-frame-only", "--chapters",
+                                                 chapters.string(), "--save-dir", saves.string()});
+    EXPECT_EQ(broken.exit_code, 1);
+    EXPECT_EQ(broken.output.find("first picture presented"), std::string::npos) << broken.output;
+    const program_run whole =
+        run_game_program({"--windowed", "--first-frame-only", "--chapters",
+                          (game_data_dir() / "chapters").string(), "--save-dir", saves.string()});
+    EXPECT_EQ(whole.exit_code, 0);
+}
+
+} // namespace

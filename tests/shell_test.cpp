@@ -1,6 +1,7 @@
 // The shell above the game, played headless on the game's own chapters: the quick controls,
 // the settings and their file, auto and skip with the record of lines read, lines that
 // appear letter by letter, and reading aloud.
+#include "engine/message_box.hpp"
 #include "engine/text_input_box.hpp"
 #include "game/house_ads.hpp"
 #include "shell/game_shell.hpp"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -204,6 +206,51 @@ TEST(Preferences, ADamagedFileGivesTheDefaultsAndSaysWhere) {
                     shell::preferences{});
         EXPECT_EQ(problem.rfind(d.where, 0), 0u) << problem;
     }
+}
+
+// What is odd but harmless is told with its line and costs nothing: an editor's byte-order
+// mark, a key of no setting, a key set twice. A pipe in place of the file is never waited on.
+TEST(Preferences, OddLinesAreToldAndCostNothing) {
+    std::string problem;
+    std::vector<std::string> notes;
+    const auto p = shell::parse_preferences("\xEF\xBB\xBF[preferences]\nmusic_volume = 30\n"
+                                            "colour = green\nmusic_volume = 40\n",
+                                            "preferences.ini", problem, &notes);
+    ASSERT_TRUE(p.has_value()) << problem;
+    EXPECT_EQ(p->music_volume, 40);
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "preferences.ini:3: `colour` is no setting of this game; it is left alone",
+                         "preferences.ini:4: `music_volume` is set twice; the later one counts"}));
+
+    const std::filesystem::path dir = temp_dir("prefs-pipe");
+    ASSERT_EQ(::mkfifo((dir / shell::preferences_file_name).c_str(), 0600), 0);
+    EXPECT_TRUE(shell::load_preferences(dir / shell::preferences_file_name, problem) ==
+                shell::preferences{});
+    EXPECT_NE(problem.find("not a regular file"), std::string::npos) << problem;
+}
+
+// Settings that cannot be written still apply, and the player is told once that they will not
+// last (here the file's name is taken by a folder).
+TEST(Settings, SettingsThatCannotBeKeptAreToldOnce) {
+    const std::filesystem::path dir = temp_dir("settings-unkept");
+    std::filesystem::create_directories(dir / shell::preferences_file_name / "in-the-way");
+    game g(dir);
+    g.to_a_waiting_line(3);
+    auto turn_music_down = [&] {
+        g.s.key(keys::o);
+        g.s.key(keys::left); // music volume down a step
+        g.s.key(keys::escape);
+    };
+    turn_music_down();
+    ASSERT_NE(g.s.world().active_modal_as<engine::message_box>(), nullptr);
+    g.s.key(keys::enter);
+    turn_music_down();
+    EXPECT_EQ(g.s.world().active_modal(), nullptr) << "told once, not at every close";
+    EXPECT_EQ(g.shell().prefs().music_volume, 80) << "they apply all the same";
+    const auto& problems = g.s.world().problems();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [](const std::string& p) {
+        return p == "preferences.ini: the settings could not be kept";
+    }));
 }
 
 TEST(Settings, ADamagedFileStartsTheGameOnDefaultsSaysSoAndIsMendedOnClose) {

@@ -2,6 +2,7 @@
 
 #include "engine/key_controls.hpp"
 #include "engine/key_map.hpp"
+#include "engine/message_box.hpp"
 #include "engine/text_input_box.hpp"
 #include "engine/world.hpp"
 #include "shell/quick_controls.hpp"
@@ -56,7 +57,7 @@ game_shell::game_shell(engine::world& world, story::now_playing& playing, engine
     : world_(world), playing_(playing), audio_(audio), look_(look), writer_(std::move(writer)),
       prefs_file_(in_folder(folder, preferences_file_name)),
       read_(in_folder(folder, read_lines_file_name), writer_) {
-    prefs_ = load_preferences(prefs_file_, prefs_problem_);
+    prefs_ = load_preferences(prefs_file_, prefs_problem_, &prefs_notes_);
     read_.load(read_problem_);
 }
 
@@ -68,6 +69,8 @@ void game_shell::start() {
         reported_ = true;
         if (!prefs_problem_.empty())
             world_.report(prefs_problem_);
+        for (const std::string& note : prefs_notes_)
+            world_.report(note);
         if (!read_problem_.empty())
             world_.report(read_problem_);
     }
@@ -116,8 +119,19 @@ void game_shell::save_settings() {
     preferences kept = prefs_;
     if (saved_full_screen_)
         kept.full_screen = *saved_full_screen_;
-    if (prefs_unsaved_ && save_preferences(kept, prefs_file_, writer_))
+    if (!prefs_unsaved_ || prefs_file_.empty())
+        return;
+    if (save_preferences(kept, prefs_file_, writer_)) {
         prefs_unsaved_ = false;
+        return;
+    }
+    // They apply for this session all the same; the player is told they will not last.
+    world_.report(prefs_file_.filename().string() + ": the settings could not be kept");
+    if (std::exchange(told_unkept_, true))
+        return; // said once a session
+    world_.open_modal(engine::message_box::notice(
+        "Your settings could not be kept: the game cannot write its settings file. They "
+        "apply until the game ends."));
 }
 
 void game_shell::window_opened(bool full_screen) {

@@ -140,6 +140,8 @@ class game_shell {
     std::filesystem::path prefs_file_;
     preferences prefs_;
     std::string prefs_problem_;
+    std::vector<std::string> prefs_notes_; // odd but harmless lines of the file, for the log
+    bool told_unkept_ = false;             // the player knows the settings will not last
     bool prefs_unsaved_ = false;
     read_lines read_;
     std::string read_problem_;

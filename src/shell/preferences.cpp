@@ -1,10 +1,12 @@
 #include "shell/preferences.hpp"
 
+#include "engine/file_read.hpp"
 #include "shell/setting_table.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace shell {
@@ -39,9 +41,12 @@ std::string preferences_text(const preferences& p) {
 }
 
 std::optional<preferences> parse_preferences(const std::string& text, const std::string& file_name,
-                                             std::string& problem) {
+                                             std::string& problem,
+                                             std::vector<std::string>* notes) {
     preferences p;
-    std::istringstream in(text);
+    // An editor's byte-order mark before the first line is no part of it.
+    std::istringstream in(text.rfind("\xEF\xBB\xBF", 0) == 0 ? text.substr(3) : text);
+    std::set<std::string> seen;
     std::string raw;
     int line_number = 0;
     bool in_section = false;
@@ -66,6 +71,14 @@ std::optional<preferences> parse_preferences(const std::string& text, const std:
             return damaged("expected `name = value` under " + std::string(section));
         const std::string key = trimmed(std::string_view(line).substr(0, equals));
         const std::string value = trimmed(std::string_view(line).substr(equals + 1));
+        const bool known = std::any_of(setting_table().begin(), setting_table().end(),
+                                       [&](const setting& s) { return key == s.key; });
+        if (notes && !known)
+            notes->push_back(file_name + ":" + std::to_string(line_number) + ": `" + key +
+                             "` is no setting of this game; it is left alone");
+        if (notes && known && !seen.insert(key).second)
+            notes->push_back(file_name + ":" + std::to_string(line_number) + ": `" + key +
+                             "` is set twice; the later one counts");
         for (const setting& s : setting_table()) {
             if (key != s.key)
                 continue;
@@ -103,26 +116,22 @@ std::optional<preferences> parse_preferences(const std::string& text, const std:
     return p;
 }
 
-preferences load_preferences(const std::filesystem::path& file, std::string& problem) {
+preferences load_preferences(const std::filesystem::path& file, std::string& problem,
+                             std::vector<std::string>* notes) {
     problem.clear();
     std::error_code ec;
     if (file.empty() || !std::filesystem::exists(file, ec))
         return {};
-    const auto size = std::filesystem::file_size(file, ec);
-    if (ec || size > largest_file) {
-        problem = file.filename().string() + ": unreadable or too large; the settings start "
-                                             "from their defaults";
-        return {};
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        problem = file.filename().string() + ": unreadable; the settings start from their defaults";
+    // Read as every data file is: only a regular file, never a pipe that could hang the game.
+    std::string text;
+    if (const std::string wrong = engine::read_regular_file(file, largest_file, text);
+        !wrong.empty()) {
+        problem =
+            file.filename().string() + ": " + wrong + "; the settings start from their defaults";
         return {};
     }
     if (std::optional<preferences> p =
-            parse_preferences(text.str(), file.filename().string(), problem))
+            parse_preferences(text, file.filename().string(), problem, notes))
         return *p;
     return {};
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -37,12 +38,15 @@ std::string preferences_text(const preferences& p);
 
 // Reads the settings from a file's text. A damaged text (a line that is no setting, a value
 // out of its range) gives nothing, and `problem` says where: "preferences.ini:4: ...".
+// `notes`, when given, hears what is odd but harmless: a key of no setting, a key set twice.
 std::optional<preferences> parse_preferences(const std::string& text, const std::string& file_name,
-                                             std::string& problem);
+                                             std::string& problem,
+                                             std::vector<std::string>* notes = nullptr);
 
 // The file's settings; with no file the defaults, and with a damaged one the defaults and a
 // message naming the file and the line.
-preferences load_preferences(const std::filesystem::path& file, std::string& problem);
+preferences load_preferences(const std::filesystem::path& file, std::string& problem,
+                             std::vector<std::string>* notes = nullptr);
 // Written with the game's safe writer; false when it could not be written.
 bool save_preferences(const preferences& p, const std::filesystem::path& file,
                       const engine::file_writer& writer = {});
