@@ -69,7 +69,9 @@ bool espeak_voice::speaking() const {
         const std::lock_guard lock(mutex_);
         if (unavailable_)
             return false;
-        if (pending_ || ready_ || busy_)
+        // A line still being made counts only while it is the one asked for last: after a
+        // hush the worker finishes it, and it is let go unheard.
+        if (pending_ || ready_ || (busy_ && busy_with_ == generation_.load()))
             return true;
     }
     return output_.playing && output_.playing();
@@ -133,6 +135,7 @@ void espeak_voice::work() {
             next = std::move(*pending_);
             pending_.reset();
             busy_ = true;
+            busy_with_ = next.generation;
         }
         if (!started) {
             std::string problem = start_synthesizer();

@@ -71,7 +71,8 @@ class espeak_voice final : public shell::voice_port {
     std::optional<request> pending_;
     std::optional<clip> ready_;
     std::vector<std::string> problems_;
-    bool busy_ = false; // the worker is making a line's sound
+    bool busy_ = false;      // the worker is making a line's sound
+    unsigned busy_with_ = 0; // the generation of that line
     bool stopping_ = false;
     bool unavailable_ = false;
     std::string language_ = "en"; // the voice of the next line
