@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-
-#include <sstream>
-
+#include <cerrno>
+#include <csignal>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -108,8 +108,26 @@ class remove_test_folders : public testing::EmptyTestEventListener {
     }
 };
 
+// The folders of test programs that are gone (killed, or ended by a crash, which runs no
+// listener): removed as the next one starts. A running program's folder is left alone.
+void remove_folders_of_ended_runs() {
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = "jadekey-test-";
+        if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+            continue;
+        const long pid = std::stol(name.substr(prefix.size()));
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
 // Registered before main runs, so it holds for every test program that links this file.
 const bool test_folders_removed = [] {
+    remove_folders_of_ended_runs();
     testing::UnitTest::GetInstance()->listeners().Append(new remove_test_folders);
     return true;
 }();

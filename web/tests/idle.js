@@ -6,30 +6,14 @@
 // the browser's processes (from /proc), over `seconds`. Not a test:
 //   node idle.js [another build's site folder, measured beside this one as "before"]
 'use strict';
-const fs = require('node:fs');
 const path = require('node:path');
 const { serve, launch, open, site } = require('./support');
+const { processes, cpuTicks } = require('./processes');
 const { playUntil } = require('./game');
 
 const seconds = Number(process.env.IDLE_SECONDS || 10);
 const rounds = Number(process.env.IDLE_ROUNDS || 3);
 const bench = path.resolve(site, '../bench');
-
-function processes(profile) {
-  return fs.readdirSync('/proc').filter(p => /^\d+$/.test(p)).filter(p => {
-    try { return fs.readFileSync(`/proc/${p}/cmdline`, 'utf8').includes(profile); } catch { return false; }
-  });
-}
-function cpuTicks(pids) {
-  let sum = 0;
-  for (const p of pids) {
-    try {
-      const fields = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ');
-      sum += Number(fields[11]) + Number(fields[12]); // utime + stime, in 1/100 s
-    } catch { /* gone */ }
-  }
-  return sum;
-}
 
 // Main-thread busy share and all processes' CPU share over the next `seconds`.
 async function cost(b) {

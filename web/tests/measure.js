@@ -7,28 +7,13 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { serve, launch, open, site } = require('./support');
+const { processes, cpuTicks } = require('./processes');
 const { view, playUntil } = require('./game');
 
 const runs = 7;
 const median = xs => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const mb = n => (n / 1048576).toFixed(1) + ' MB';
 
-// Every Chromium process of this browser's profile, by its command line.
-function processes(profile) {
-  return fs.readdirSync('/proc').filter(p => /^\d+$/.test(p)).filter(p => {
-    try { return fs.readFileSync(`/proc/${p}/cmdline`, 'utf8').includes(profile); } catch { return false; }
-  });
-}
-function cpuTicks(pids) {
-  let sum = 0;
-  for (const p of pids) {
-    try {
-      const fields = fs.readFileSync(`/proc/${p}/stat`, 'utf8').split(') ')[1].split(' ');
-      sum += Number(fields[11]) + Number(fields[12]); // utime + stime
-    } catch { /* gone */ }
-  }
-  return sum;
-}
 function rssOf(pids, type) {
   let sum = 0;
   for (const p of pids) {

@@ -29,14 +29,23 @@ function serve(root = site) {
     resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() })));
 }
 
+// The browsers' profiles still on disk: thrown away as the run ends, however a test ended.
+const profiles = new Set();
+process.on('exit', () => {
+  for (const profile of profiles) fs.rmSync(profile, { recursive: true, force: true });
+});
+
 // A browser with storage of its own that lasts across reloads (and is thrown away after).
 async function launch(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'jadekey-chromium-'));
+  profiles.add(profile);
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     // Chromium's own autoplay policy: no flag that lets sound play before a gesture.
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader'],
+    // Chromium refuses to start as root with its sandbox on; players' browsers keep theirs.
+    args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+           '--enable-unsafe-swiftshader'],
     viewport: { width: 800, height: 480 },
     deviceScaleFactor: 1,
     ...options,
@@ -47,7 +56,11 @@ async function launch(options = {}) {
   page.on('pageerror', e => errors.push(String(e)));
   return {
     context, page, errors, profile,
-    close: async () => { await context.close(); fs.rmSync(profile, { recursive: true, force: true }); },
+    close: async () => {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+      profiles.delete(profile);
+    },
   };
 }
 
