@@ -8,6 +8,22 @@
 
 namespace engine {
 
+namespace {
+
+// Why an opened file is not one to read whole (its size in `info`); empty when it is: it must
+// be a regular file, of at most `max_bytes`.
+std::string not_to_read(int fd, std::size_t max_bytes, struct stat& info) {
+    if (::fstat(fd, &info) != 0)
+        return "cannot be read";
+    if (!S_ISREG(info.st_mode))
+        return "not a regular file";
+    if (static_cast<unsigned long long>(info.st_size) > max_bytes)
+        return "larger than " + std::to_string(max_bytes) + " bytes";
+    return {};
+}
+
+} // namespace
+
 std::string read_regular_file(const std::filesystem::path& file, std::size_t max_bytes,
                               std::string& out, follow_links links) {
     out.clear();
@@ -21,13 +37,7 @@ std::string read_regular_file(const std::filesystem::path& file, std::size_t max
                : errno == ELOOP && links == follow_links::no ? "a link, not a file"
                                                              : "cannot be read";
     struct stat info {};
-    std::string why;
-    if (::fstat(fd, &info) != 0)
-        why = "cannot be read";
-    else if (!S_ISREG(info.st_mode))
-        why = "not a regular file";
-    else if (static_cast<unsigned long long>(info.st_size) > max_bytes)
-        why = "larger than " + std::to_string(max_bytes) + " bytes";
+    std::string why = not_to_read(fd, max_bytes, info);
     if (!why.empty()) {
         ::close(fd);
         return why;
@@ -91,13 +101,7 @@ std::string read_regular_file_ends(const std::filesystem::path& file, std::size_
     if (fd < 0)
         return errno == ENOENT ? "missing" : "cannot be read";
     struct stat info {};
-    std::string why;
-    if (::fstat(fd, &info) != 0)
-        why = "cannot be read";
-    else if (!S_ISREG(info.st_mode))
-        why = "not a regular file";
-    else if (static_cast<unsigned long long>(info.st_size) > max_bytes)
-        why = "larger than " + std::to_string(max_bytes) + " bytes";
+    std::string why = not_to_read(fd, max_bytes, info);
     if (why.empty()) {
         size = static_cast<std::size_t>(info.st_size);
         const std::size_t first = std::min(head_bytes, size);

@@ -84,7 +84,6 @@ bool jade_game::set_language(const std::string& language, std::string& problem) 
 
 void jade_game::set_system_language(const std::string& language) {
     system_language_ = language;
-    offer_languages();
     if (shell_.prefs().language.empty())
         follow_settings_language({});
 }
@@ -96,8 +95,14 @@ void jade_game::follow_settings_language(const std::string& chosen) {
 }
 
 // The settings offer the system's language, English as written and every catalogue in the
-// data folder (the pseudo-language is the writers', not the players').
+// data folder (the pseudo-language is the writers', not the players'); the catalogues are
+// read for their names only when the settings open.
 void jade_game::offer_languages() {
+    shell_.set_languages([this] { return languages_offered(); },
+                         [this](const std::string& chosen) { follow_settings_language(chosen); });
+}
+
+std::vector<shell::word_choice> jade_game::languages_offered() const {
     auto name_of = [this](const std::string& code) -> std::string {
         if (code.empty() || code == "en")
             return "English";
@@ -115,8 +120,7 @@ void jade_game::offer_languages() {
     std::sort(codes.begin(), codes.end());
     for (const std::string& code : codes)
         languages.push_back({code, name_of(code)});
-    shell_.set_languages(std::move(languages),
-                         [this](const std::string& chosen) { follow_settings_language(chosen); });
+    return languages;
 }
 
 void jade_game::start_at(const std::string& screen, std::optional<state::game_state> from) {

@@ -89,6 +89,7 @@ class jade_game {
     std::string language_;
     std::string system_language_;
     void offer_languages();
+    std::vector<shell::word_choice> languages_offered() const;
     void follow_settings_language(const std::string& chosen);
     // Before the world, which it filters: it outlives every object that draws with it.
     shell::game_shell shell_;

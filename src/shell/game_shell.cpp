@@ -162,7 +162,7 @@ void game_shell::open_settings() {
         prefs_problem_.empty() ? "" : "The settings file was damaged: these are the defaults.",
         [this](const preferences& p) { change(p); }, [this] { save_settings(); },
         [this](const std::string& text) { say(text); }, engine::dialog_style{}, setting_table(),
-        languages_));
+        languages_ ? languages_() : std::vector<word_choice>{}));
 }
 
 bool game_shell::controls_visible() const {

@@ -73,10 +73,10 @@ class game_shell {
     void set_full_screen_hook(std::function<void(bool)> hook) {
         full_screen_hook_ = std::move(hook);
     }
-    // The languages the game has, the system's first (its word ""), and what tells the game
-    // the one the settings chose; the hook hears the settings' choice at start and on every
-    // change of it.
-    void set_languages(std::vector<word_choice> languages,
+    // The languages the game has, the system's first (its word ""), asked for when the
+    // settings open (so none is read at start), and what tells the game the one the settings
+    // chose: the hook hears the choice at start and on every change of it.
+    void set_languages(std::function<std::vector<word_choice>()> languages,
                        std::function<void(const std::string&)> hook) {
         languages_ = std::move(languages);
         language_hook_ = std::move(hook);
@@ -149,7 +149,7 @@ class game_shell {
     std::string last_said_;
     voice_port* voice_ = nullptr;
     std::function<void(bool)> full_screen_hook_;
-    std::vector<word_choice> languages_;
+    std::function<std::vector<word_choice>()> languages_;
     std::string voice_language_;
     std::function<void(const std::string&)> language_hook_;
     std::optional<std::string> language_told_; // what the hook last heard

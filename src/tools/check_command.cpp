@@ -69,9 +69,11 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
         if (!words.load(data.locale_dir / (language + ".mo"), problem))
             problems.push_back(engine::error_at("", 0, problem));
     }
-    std::vector<story::chapter> told;
-    for (const auto& c : data.chapters)
-        told.push_back(story::translated(c, words));
+    std::vector<story::chapter> translations;
+    if (!words.english())
+        for (const auto& c : data.chapters)
+            translations.push_back(story::translated(c, words));
+    const std::vector<story::chapter>& told = words.english() ? data.chapters : translations;
     // Every line is measured in each font the settings offer, at each text size, against
     // the box as it stands at that size. Words come back again and again across the
     // chapters: each is measured once in each font.

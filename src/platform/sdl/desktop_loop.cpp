@@ -66,7 +66,7 @@ void desktop_loop::run() {
 void desktop_loop::first_picture_shown() {
     first_shown_ = true;
     audio_.open();
-    pads_.start();
+    pads.start();
     app_.take(game::events::first_picture_shown{});
 }
 

@@ -8,7 +8,6 @@
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
-#include "platform/sdl/sdl_pads.hpp"
 #include "platform/sdl/touch_gestures.hpp"
 #include "platform/sdl/writer_reload.hpp"
 
@@ -45,8 +44,6 @@ class desktop_loop final : private window_actions {
     void first_picture_shown();
 
     bool toggle_full_screen() override;
-    bool open_pad(int device) override { return pads_.open(device); }
-    void close_pad(int instance_id) override { pads_.close(instance_id); }
 
     game::app& app_;
     scene_renderer& scene_;
@@ -62,7 +59,6 @@ class desktop_loop final : private window_actions {
     bool text_input_ = false;
     bool first_shown_ = false;
     touch_gestures touches_;
-    sdl_pads pads_;
     writer_reload* writer_ = nullptr;
 };
 

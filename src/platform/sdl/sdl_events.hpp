@@ -4,6 +4,7 @@
 
 #include "engine/input.hpp"
 #include "game/app.hpp"
+#include "platform/sdl/sdl_pads.hpp"
 
 #include <SDL.h>
 
@@ -29,15 +30,18 @@ struct translated_event {
 // (platform/sdl/touch_gestures.hpp).
 translated_event translate_event(const SDL_Event& event);
 
-// What only the window can do, asked of an SDL back end (desktop or browser) on the way.
+// What only the window can do, asked of an SDL back end (desktop or browser) on the way; the
+// pads plugged in are opened and closed here for both.
 class window_actions {
   public:
     virtual ~window_actions() = default;
     // F11 or Alt+Enter: switches, and says whether the window is full screen now.
     virtual bool toggle_full_screen() = 0;
     // A pad was plugged in: true when it opened.
-    virtual bool open_pad(int device) = 0;
-    virtual void close_pad(int instance_id) = 0;
+    bool open_pad(int device) { return pads.open(device); }
+    void close_pad(int instance_id) { pads.close(instance_id); }
+
+    sdl_pads pads; // started once the first picture is up
 };
 
 // Hands a translated event to the game, with what the window does first. Every kind reaches

@@ -122,7 +122,7 @@ void web_loop::present_if_changed(int due) {
     if (!first_shown_) {
         first_shown_ = true;
         first_picture_shown();
-        pads_.start();
+        pads.start();
         app_.take(game::events::first_picture_shown{});
     }
 }

@@ -10,7 +10,6 @@
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
-#include "platform/sdl/sdl_pads.hpp"
 #include "platform/sdl/touch_gestures.hpp"
 #include "story/resume_file.hpp"
 
@@ -44,8 +43,6 @@ class web_loop final : private window_actions {
     void look_at_pads_later();
 
     bool toggle_full_screen() override;
-    bool open_pad(int device) override { return pads_.open(device); }
-    void close_pad(int instance_id) override { pads_.close(instance_id); }
 
     game::app& app_;
     scene_renderer& scene_;
@@ -54,7 +51,6 @@ class web_loop final : private window_actions {
 
     engine::display_list shown_;
     touch_gestures touches_;
-    sdl_pads pads_;
     bool must_present_ = true;
     bool text_field_ = false;
     bool first_shown_ = false;
