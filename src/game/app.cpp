@@ -123,8 +123,11 @@ void app::step(int ticks) {
     engine::world& world = game_.world();
     for (int i = 0; i < ticks && !world.ended(); ++i) {
         world.step();
-        // While a box is open the chapter does not tick: its place is kept at once.
-        if (world.active_modal())
+        // While a box is open the chapter does not tick: its place is kept at once. Behind
+        // the advert at a chapter's end there is no place to keep (the save names the next
+        // chapter), and the chapter writes its journal as it goes anyway.
+        const story::runner* chapter = game_.playing().on_screen();
+        if (world.active_modal() && !(chapter && chapter->ended()))
             game_.resume().flush();
     }
 }
