@@ -14,6 +14,7 @@ const { playUntil } = require('./game');
 const seconds = Number(process.env.IDLE_SECONDS || 10);
 const rounds = Number(process.env.IDLE_ROUNDS || 3);
 const bench = path.resolve(site, '../bench');
+const phone = { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 
 // Main-thread busy share and all processes' CPU share over the next `seconds`.
 async function cost(b) {
@@ -37,13 +38,13 @@ const waitingLine = v => v.screen === 'myroom_chapter_01' && v.overlay === '' &&
   for (const [label, server] of sites) {
     cases.push([`game, a line waiting (${label})`, async page => {
       await open(page, server.url);
-      await playUntil(page, waitingLine, { name: 'Mira' });
+      await playUntil(page, waitingLine, { name: 'Mira', how: 'touch' });
     }]);
     // The same with the page's sound held still, which leaves the frames alone: the music's
     // mixing runs on the main thread too, and the yardstick plays none.
     cases.push([`game, a line waiting, sound held (${label})`, async page => {
       await open(page, server.url);
-      await playUntil(page, waitingLine, { name: 'Mira' });
+      await playUntil(page, waitingLine, { name: 'Mira', how: 'touch' });
       await page.evaluate(() => Promise.all(window.jadekeyPage.audioContexts().map(c => c.suspend())));
     }]);
     cases.push([`game, the title's pulse (${label})`, async page => {
@@ -64,7 +65,8 @@ const waitingLine = v => v.screen === 'myroom_chapter_01' && v.overlay === '' &&
   // Rounds in turns, so that whatever else the machine does falls on every case alike.
   for (let round = 0; round < rounds; round++) {
     for (const [name, reach] of cases) {
-      const b = await launch();
+      // A phone held sideways, played with the finger, as a phone player meets the game.
+      const b = await launch(phone);
       try {
         await reach(b.page);
         await b.page.waitForTimeout(2000); // past the quiet spell after the last change
