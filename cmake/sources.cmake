@@ -16,6 +16,7 @@ set(jadekey_engine_sources
     ${JADEKEY_SOURCE_ROOT}/src/engine/sprite_catalogue.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/text_input_box.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/text_layout.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/engine/ui_texts.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/world.cpp
 )
 

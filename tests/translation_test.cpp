@@ -3,12 +3,19 @@
 // its lines fit, and a language is changed mid-chapter without losing the place. The
 // language here is a made-up one from tests/fixtures/po: a new language needs no code.
 #include "engine/catalogue.hpp"
+#include "engine/text_input_box.hpp"
 #include "platform/system_language.hpp"
+#include "shell/settings_overlay.hpp"
 #include "support.hpp"
+#include "tools/player_bot.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 
 namespace {
@@ -17,6 +24,11 @@ namespace fs = std::filesystem;
 using namespace testing_support;
 
 const fs::path made_up = fs::path(JADEKEY_TEST_LOCALE_DIR) / "xx.mo";
+
+struct word_step {
+    std::string language;
+    int steps; // presses of Right on the language row, from the system's
+};
 
 TEST(Translation, PluralRulesAreReadAsGettextWritesThem) {
     const struct {
@@ -205,6 +217,136 @@ TEST(Translation, ChangingTheLanguageMidChapterKeepsThePlace) {
     EXPECT_EQ(problem, "zz.mo: missing; the game is shown in English");
     s.step(1);
     EXPECT_EQ(s.story()->dialogue(), english);
+}
+
+// What the game's own screens draw, with the language set on the settings card as a player
+// sets it: the settings (both pages), a chapter's line with the quick controls, the history,
+// the name box and the main menu.
+std::map<std::string, std::vector<std::string>> screens_drawn(const std::string& language,
+                                                              std::vector<std::string>* said) {
+    const fs::path dir = temp_dir("screens-in-" + language);
+    headless::session s(real_data(), dir / "savegame.ini");
+    std::map<std::string, std::vector<std::string>> drawn;
+    auto take = [&](const std::string& what) { drawn[what] = texts(s.world().frame()); };
+    s.game().start_at(story::chapter_screen_name(1));
+    s.step(2);
+    s.tap(790, 470, 240); // the title card goes: the welcome line, all there
+
+    s.key(engine::keys::v); // reading aloud on
+    s.key(engine::keys::o);
+    auto* card = s.world().active_modal_as<shell::settings_overlay>();
+    EXPECT_NE(card, nullptr);
+    if (!card)
+        return drawn;
+    const int row = card->row_of("language");
+    for (int k = 0; k < row; ++k)
+        s.key(engine::keys::down);
+    for (const word_step& w : {word_step{"en", 1}, word_step{"es", 2}})
+        if (w.language == language)
+            for (int k = 0; k < w.steps; ++k)
+                s.key(engine::keys::right);
+    EXPECT_EQ(card->values().language, language);
+    if (said)
+        *said = s.voice.said;
+    take("settings, its last page");
+    for (int k = 0; k < row; ++k)
+        s.key(engine::keys::up);
+    take("settings, its first page");
+    s.key(engine::keys::escape, 2);
+    take("a line with the quick controls");
+    s.key(engine::keys::h, 2);
+    take("the history");
+    s.key(engine::keys::escape, 2);
+
+    tools::player_bot bot(s, {});
+    s.key(engine::keys::v); // reading aloud on: the name box is read too
+    EXPECT_TRUE(bot.play_until(
+        [&] { return s.world().active_modal_as<engine::text_input_box>() != nullptr; }));
+    s.step(2);
+    take("the name box");
+    s.key(engine::keys::enter, 2);
+
+    s.world().open_screen(story::main_menu);
+    s.step(120);
+    take("the main menu");
+    return drawn;
+}
+
+// A text of the catalogue as a pattern of what is drawn: the name is the player's (the one
+// the game starts with), a number any number, another text filled in (a web address) any text.
+bool matches(std::string_view pattern, const std::string& text) {
+    std::string re;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '{') {
+            const std::size_t end = pattern.find('}', i);
+            if (end != std::string_view::npos) {
+                const std::string_view what = pattern.substr(i + 1, end - i - 1);
+                re += what == "name"                                              ? "Player"
+                      : what == "address" || what == "problem" || what == "where" ? ".+"
+                                                                                  : "[0-9]+";
+                i = end;
+                continue;
+            }
+        }
+        if (std::string_view("\\^$.|?*+()[]{}").find(pattern[i]) != std::string_view::npos)
+            re += '\\';
+        re += pattern[i];
+    }
+    return std::regex_match(text, std::regex(re));
+}
+
+// In Spanish no text of the game's own screens stays in English: every text drawn is one of
+// the catalogue's translations, or drawn the same in English and then one that the catalogue
+// keeps the same (a name, a percentage) or that no language changes (the fonts' and the
+// languages' own names, the player's name as typed, the step marks). The voice reads the card in
+// Spanish too.
+TEST(Translation, NoTextOfTheGamesOwnScreensStaysEnglishInSpanish) {
+    std::vector<std::string> said;
+    const auto english = screens_drawn("en", nullptr);
+    const auto spanish = screens_drawn("es", &said);
+    engine::catalogue words;
+    std::string problem;
+    ASSERT_TRUE(words.load(real_data().locale_dir / "es.mo", problem)) << problem;
+    // The screens' texts, and the chapters' lines (which the history shows as they were
+    // told, in the language of the moment).
+    const std::set<std::string_view> screens{"settings",    "history",     "name box",
+                                             "look picker", "message box", "main menu",
+                                             "save",        "speakers",    "quick controls"};
+    std::vector<std::string> translations, kept, lines;
+    words.each(
+        [&](std::string_view context, std::string_view en, const std::vector<std::string>& forms) {
+            for (const std::string& f : forms) {
+                translations.push_back(f);
+                if (f == en && screens.count(context))
+                    kept.push_back(f);
+            }
+            if (!screens.count(context))
+                lines.emplace_back(en);
+        });
+    const std::set<std::string> never_translated{"<",       ">",       "Lato",   "OpenDyslexic",
+                                                 "English", "Español", "Player", "Player|"};
+    auto any = [](const std::vector<std::string>& patterns, const std::string& text) {
+        return std::any_of(patterns.begin(), patterns.end(),
+                           [&](const std::string& p) { return matches(p, text); });
+    };
+    for (const auto& [screen, drawn] : spanish) {
+        ASSERT_TRUE(english.count(screen)) << screen;
+        const std::vector<std::string>& in_english = english.at(screen);
+        EXPECT_FALSE(drawn.empty()) << screen;
+        for (const std::string& text : drawn) {
+            const bool same =
+                std::find(in_english.begin(), in_english.end(), text) != in_english.end();
+            if (same)
+                EXPECT_TRUE(never_translated.count(text) || any(kept, text) ||
+                            (screen == "the history" && any(lines, text)))
+                    << screen << ": \"" << text << "\" is drawn in English";
+            else
+                EXPECT_TRUE(never_translated.count(text) || any(translations, text))
+                    << screen << ": \"" << text << "\" is no text of the catalogue";
+        }
+    }
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), "Idioma: Español") << "the voice reads the row in the new language";
 }
 
 } // namespace

@@ -316,4 +316,16 @@ const std::string& catalogue::translate_plural(std::string_view context,
     return k < it->second.size() && !it->second[k].empty() ? it->second[k] : english;
 }
 
+void catalogue::each(const std::function<void(std::string_view, std::string_view,
+                                              const std::vector<std::string>&)>& see) const {
+    for (const auto& [key, forms] : texts_) {
+        const std::size_t split = key.find('\4');
+        const std::string_view k(key);
+        if (split == std::string::npos)
+            see({}, k, forms);
+        else
+            see(k.substr(0, split), k.substr(split + 1), forms);
+    }
+}
+
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,10 @@ class catalogue {
     const std::string& translate_plural(std::string_view context, const std::string& singular,
                                         const std::string& plural_english, long long n) const;
     std::size_t size() const { return texts_.size(); }
+    // Every text it holds (for tools and tests): its context ("" for none), its English (the
+    // singular, for a text with a plural) and the forms of its translation.
+    void each(const std::function<void(std::string_view context, std::string_view english,
+                                       const std::vector<std::string>& forms)>& see) const;
 
   private:
     int plural_index(long long n) const;

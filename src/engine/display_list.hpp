@@ -3,6 +3,7 @@
 // that is standing still costs no rendering at all.
 #pragma once
 
+#include "engine/catalogue.hpp"
 #include "engine/geometry.hpp"
 
 #include <string>
@@ -78,6 +79,13 @@ class display_list {
             draw_text{std::move(text), font_, at, first, second, opacity, wrap, line_height});
     }
 
+    // The language the frame is drawn in: what draws a text of the game's own looks it up here.
+    void set_words(const catalogue* words) { words_ = words; }
+    const catalogue& words() const {
+        static const catalogue english;
+        return words_ ? *words_ : english;
+    }
+
     // Any command as it is (tests build frames from the commands of others).
     void add(draw_command command) { commands_.push_back(std::move(command)); }
 
@@ -90,6 +98,7 @@ class display_list {
   private:
     std::vector<draw_command> commands_;
     std::string font_;
+    const catalogue* words_ = nullptr;
 };
 
 } // namespace engine

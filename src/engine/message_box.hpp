@@ -4,6 +4,7 @@
 #include "engine/dialog_style.hpp"
 #include "engine/key_map.hpp"
 #include "engine/modal.hpp"
+#include "engine/ui_texts.hpp"
 
 #include <memory>
 #include <string>
@@ -35,7 +36,8 @@ class message_box final : public modal {
         draw_dim_and_card(out, style_, card_);
         out.text(message_, {card_.x1 + 24, card_.y1 + 24}, colours::white, colours::silver, 1,
                  card_.x2 - card_.x1 - 48, 24);
-        draw_dialog_button(out, style_, ok_, "OK", 26);
+        const std::string ok = engine::shown(out.words(), texts::message_ok);
+        draw_dialog_button(out, style_, ok_, ok, width_like(26, texts::message_ok.english, ok));
         out.select_font(saved_font);
     }
     bool finished() const override { return finished_; }

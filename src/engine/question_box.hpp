@@ -6,6 +6,7 @@
 #include "engine/dialog_style.hpp"
 #include "engine/key_map.hpp"
 #include "engine/modal.hpp"
+#include "engine/ui_texts.hpp"
 
 #include <functional>
 #include <string>
@@ -42,8 +43,10 @@ class question_box final : public modal {
         draw_dim_and_card(out, style_, card);
         out.text(question_, {card.x1 + 24, card.y1 + 24}, colours::white, colours::silver, 1,
                  card.x2 - card.x1 - 48, 26);
-        draw_dialog_button(out, style_, yes_button, yes_, 10.0 * static_cast<double>(yes_.size()));
-        draw_dialog_button(out, style_, no_button, no_, 10.0 * static_cast<double>(no_.size()));
+        draw_dialog_button(out, style_, yes_button, yes_,
+                           10.0 * static_cast<double>(letter_count(yes_)));
+        draw_dialog_button(out, style_, no_button, no_,
+                           10.0 * static_cast<double>(letter_count(no_)));
         const rect focus = on_yes_ ? yes_button : no_button;
         out.round_rect({focus.x1 - 4, focus.y1 - 4, focus.x2 + 4, focus.y2 + 4}, 12,
                        colours::yellow, 1, false);

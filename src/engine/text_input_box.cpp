@@ -1,5 +1,6 @@
 #include "engine/text_input_box.hpp"
 #include "engine/key_map.hpp"
+#include "engine/ui_texts.hpp"
 
 namespace engine {
 
@@ -122,8 +123,11 @@ void text_input_box::draw(display_list& out) const {
     if ((ticks_ / 30) % 2 == 0)
         shown += "|";
     out.text(shown, {field.x1 + 10, field.y1 + 9}, colours::white, colours::white);
-    draw_dialog_button(out, style_, ok_button, "OK", 26);
-    draw_dialog_button(out, style_, cancel_button, "Cancel", 56);
+    const std::string ok = engine::shown(out.words(), texts::name_ok);
+    const std::string cancel = engine::shown(out.words(), texts::name_cancel);
+    draw_dialog_button(out, style_, ok_button, ok, width_like(26, texts::name_ok.english, ok));
+    draw_dialog_button(out, style_, cancel_button, cancel,
+                       width_like(56, texts::name_cancel.english, cancel));
     out.select_font(saved_font);
 }
 

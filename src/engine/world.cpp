@@ -237,7 +237,20 @@ void world::run_updates() {
     }
 }
 
+void world::redraw_behind() {
+    if (modal_)
+        draw_game();
+}
+
 void world::draw() {
+    draw_game();
+    if (modal_) {
+        frame_ = game_frame_;
+        modal_->draw(frame_);
+    }
+}
+
+void world::draw_game() {
     game_frame_.reset();
     game_frame_.clear(colour{27, 21, 48});
     if (backdrop_ >= 0)
@@ -248,10 +261,6 @@ void world::draw() {
     for (object* o : order)
         if (!o->removed())
             o->on_draw(game_frame_);
-    if (modal_) {
-        frame_ = game_frame_;
-        modal_->draw(frame_);
-    }
 }
 
 void world::finish_tick() {

@@ -108,8 +108,15 @@ class world {
     void set_before_draw(std::function<void()> hook) { before_draw_ = std::move(hook); }
     void start();
 
+    // Draws the game again under the overlay open over it (which halts it): what changes
+    // without a tick of the game, as the language does, shows behind the overlay at once.
+    void redraw_behind();
     // What this tick drew, overlay included.
     const display_list& frame() const { return modal_ ? frame_ : game_frame_; }
+
+    // The language the game is told in (English when none is set); every frame is drawn in it.
+    void set_words(const catalogue* words) { game_frame_.set_words(words); }
+    const catalogue& words() const { return game_frame_.words(); }
 
     audio_port& audio() { return audio_; }
     random_source& random() { return random_; }
@@ -126,6 +133,7 @@ class world {
     void run_timers();
     void run_updates();
     void draw();
+    void draw_game();
     void finish_tick();
     void change_screen(const std::string& name);
     std::vector<object*> snapshot() const;

@@ -23,6 +23,7 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
       shell_(world_, playing_, audio, presentation_,
              save_file_.empty() ? save_file_ : save_file_.parent_path(), writer_),
       world_(audio, random, data.sprites) {
+    world_.set_words(&words_);
     if (!save_file_.empty()) {
         std::error_code ec;
         if (save_file_.has_parent_path())
@@ -79,6 +80,7 @@ bool jade_game::set_language(const std::string& language, std::string& problem) 
     shell_.set_voice_language(language_);
     if (story::runner* r = playing_.on_screen())
         r->set_words(&words_);
+    world_.redraw_behind(); // the settings' card stands over the game: it shows through
     return ok;
 }
 
@@ -110,8 +112,8 @@ std::vector<shell::word_choice> jade_game::languages_offered() const {
         std::string problem;
         return c.load(data_.locale_dir / (code + ".mo"), problem) ? c.name() : code;
     };
-    std::vector<shell::word_choice> languages{{"", "System (" + name_of(system_language_) + ")"},
-                                              {"en", "English"}};
+    // The system's is shown as "System (Español)" in the settings' language.
+    std::vector<shell::word_choice> languages{{"", name_of(system_language_)}, {"en", "English"}};
     std::error_code ec;
     std::vector<std::string> codes;
     for (const auto& entry : std::filesystem::directory_iterator(data_.locale_dir, ec))

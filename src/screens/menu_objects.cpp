@@ -3,6 +3,7 @@
 #include "engine/key_map.hpp"
 #include "engine/message_box.hpp"
 #include "engine/question_box.hpp"
+#include "engine/ui_texts.hpp"
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
 #include "state/save_notices.hpp"
@@ -23,7 +24,7 @@ void load_and_tell(const menu_ports& ports, engine::world& world) {
                      (found.put_aside.empty() ? "" : "; kept as " + found.put_aside.string()));
     if (!found.put_aside.empty())
         world.open_modal(engine::message_box::notice(
-            state::put_aside_notice(found.put_aside, found.from_backup)));
+            state::put_aside_notice(found.put_aside, found.from_backup, world.words())));
 }
 
 std::string continue_screen(double current_chapter) {
@@ -137,10 +138,12 @@ void menu_button::on_press() {
         }
         // Over a story in progress the player is asked first.
         game_world().open_modal(std::make_unique<engine::question_box>(
-            "Start a new story? Your story so far will be replaced when you finish chapter 1.",
+            engine::shown(game_world().words(), engine::texts::new_game_question),
             // The answer may come after this button has gone (another press in the same
             // tick left the menu), so it holds what it needs itself.
-            "Start anew", "Go back", [ports = ports_, w = &game_world()](bool yes) {
+            engine::shown(game_world().words(), engine::texts::start_anew),
+            engine::shown(game_world().words(), engine::texts::go_back),
+            [ports = ports_, w = &game_world()](bool yes) {
                 if (!yes)
                     return;
                 if (ports.resume)
@@ -188,9 +191,9 @@ void link_button::on_create() {
 void link_button::on_press() {
     if (!links_.open_url(address_)) {
         game_world().report("cannot open " + address_);
-        game_world().open_modal(
-            engine::message_box::notice("The page could not be opened:#" + address_ +
-                                        "#There may be no web browser on this system."));
+        game_world().open_modal(engine::message_box::notice(
+            engine::filled(engine::shown(game_world().words(), engine::texts::page_unopened),
+                           "address", address_)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/key_map.hpp"
 #include "engine/message_box.hpp"
 #include "engine/text_input_box.hpp"
+#include "engine/ui_texts.hpp"
 #include "engine/world.hpp"
 #include "shell/quick_controls.hpp"
 #include "shell/settings_overlay.hpp"
@@ -31,18 +32,20 @@ bool advances(int key) {
 }
 
 // What a focused object is called, read aloud.
-std::string spoken_name(const engine::object& o, const story::runner* r) {
+std::string spoken_name(const engine::object& o, const story::runner* r,
+                        const engine::catalogue& words) {
+    namespace t = engine::texts;
     static constexpr struct {
         const char* kind;
-        const char* name;
+        const engine::ui_text& name;
     } names[] = {
-        {"button_newgame", "New Game"},  {"button_continue", "Continue"},
-        {"button_credits", "Credits"},   {"button_quit", "Quit"},
-        {"button_settings", "Settings"}, {"button_confirm_look", "Confirm"},
+        {"button_newgame", t::new_game},         {"button_continue", t::continue_game},
+        {"button_credits", t::credits},          {"button_quit", t::quit},
+        {"button_settings", t::settings_button}, {"button_confirm_look", t::confirm},
     };
     for (const auto& n : names)
         if (o.kind() == n.kind)
-            return n.name;
+            return engine::shown(words, n.name);
     for (int k = 0; k < 3; ++k)
         if (o.kind() == views::choice_kinds[k] && r)
             return std::to_string(k + 1) + ": " + r->label(k);
@@ -129,9 +132,8 @@ void game_shell::save_settings() {
     world_.report(prefs_file_.filename().string() + ": the settings could not be kept");
     if (std::exchange(told_unkept_, true))
         return; // said once a session
-    world_.open_modal(engine::message_box::notice(
-        "Your settings could not be kept: the game cannot write its settings file. They "
-        "apply until the game ends."));
+    world_.open_modal(
+        engine::message_box::notice(engine::shown(world_.words(), engine::texts::settings_unkept)));
 }
 
 void game_shell::window_opened(bool full_screen) {
@@ -157,12 +159,14 @@ void game_shell::keep_place() {
 
 void game_shell::open_settings() {
     skip_on_ = false;
-    world_.open_modal(std::make_unique<settings_overlay>(
-        prefs_,
-        prefs_problem_.empty() ? "" : "The settings file was damaged: these are the defaults.",
+    auto overlay = std::make_unique<settings_overlay>(
+        prefs_, prefs_problem_.empty() ? "" : std::string(engine::texts::settings_damaged.english),
         [this](const preferences& p) { change(p); }, [this] { save_settings(); },
         [this](const std::string& text) { say(text); }, engine::dialog_style{}, setting_table(),
-        languages_ ? languages_() : std::vector<word_choice>{}));
+        languages_ ? languages_() : std::vector<word_choice>{});
+    // The world's catalogue itself: a change of language on the card redraws it at once.
+    overlay->set_words(&world_.words());
+    world_.open_modal(std::move(overlay));
 }
 
 bool game_shell::controls_visible() const {
@@ -429,7 +433,7 @@ std::string game_shell::line_utterance_of(const story::runner& r) const {
     } else if (!r.dialogue().empty()) {
         std::string name;
         if (const story::speaker_row* who = story::find_speaker(r.character()))
-            name = who->shown_name.empty() ? r.state().player_name : std::string(who->shown_name);
+            name = story::shown_name(*who, r.state().player_name, world_.words());
         utterance = line_utterance(name, r.dialogue());
         std::vector<std::string> labels;
         for (int k = 0; k < static_cast<int>(r.options().size()); ++k)
@@ -447,7 +451,7 @@ std::string game_shell::on_screen_now() const {
         return last_said_;
     if (const story::runner* r = playing_.on_screen())
         return line_utterance_of(*r);
-    return focus_seen_ ? spoken_name(*focus_seen_, nullptr) : std::string();
+    return focus_seen_ ? spoken_name(*focus_seen_, nullptr, world_.words()) : std::string();
 }
 
 void game_shell::new_line(const story::runner& r) {
@@ -509,7 +513,7 @@ void game_shell::follow_focus() {
         return;
     focus_seen_ = now;
     if (now)
-        say(spoken_name(*now, playing_.on_screen()));
+        say(spoken_name(*now, playing_.on_screen(), world_.words()));
 }
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/quick_controls.hpp"
 
+#include "engine/ui_texts.hpp"
 #include "shell/game_shell.hpp"
 #include "story/scene_drawing.hpp"
 
@@ -45,9 +46,9 @@ void quick_controls::on_draw(engine::display_list& out) {
                         (p.what == quick_control::skip && shell_.skipping());
         out.round_rect(p.area, 9, on ? switched_on : black, on ? 0.95 : 0.5, true);
         out.round_rect(p.area, 9, silver, 0.8, false);
-        const double width = letter_width * static_cast<double>(p.label.size());
-        out.text(std::string(p.label), {(p.area.x1 + p.area.x2 - width) / 2, p.area.y1 + 3}, white,
-                 silver);
+        const std::string label = engine::shown(out.words(), quick_controls_screen, p.label);
+        const double width = letter_width * static_cast<double>(engine::letter_count(label));
+        out.text(label, {(p.area.x1 + p.area.x2 - width) / 2, p.area.y1 + 3}, white, silver);
     }
     out.select_font(saved_font);
 }

@@ -14,11 +14,13 @@ namespace shell {
 
 class game_shell;
 
+inline constexpr std::string_view quick_controls_screen = "quick controls";
+
 enum class quick_control { history, auto_play, skip, settings };
 
 struct quick_control_place {
     quick_control what;
-    std::string_view label;
+    std::string_view label; // in English; the catalogue's context is quick_controls_screen
     engine::rect area;
 };
 

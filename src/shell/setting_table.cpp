@@ -1,5 +1,7 @@
 #include "shell/setting_table.hpp"
 
+#include "engine/ui_texts.hpp"
+
 #include <algorithm>
 #include <iterator>
 
@@ -7,8 +9,12 @@ namespace shell {
 
 namespace {
 
-std::string on_off(bool on) {
-    return on ? "On" : "Off";
+using engine::shown;
+namespace t = engine::texts;
+using words = engine::catalogue;
+
+std::string on_off(bool on, const words& w) {
+    return shown(w, on ? t::on : t::off);
 }
 
 // The choices each stepped setting moves through.
@@ -21,18 +27,18 @@ constexpr int text_sizes[] = {100, 125, 150};
 
 const setting table[] = {
     {"music_volume", "Music volume", &preferences::music_volume, 0, 100, volumes, nullptr,
-     [](const preferences& p) { return std::to_string(p.music_volume) + " %"; }},
+     [](const preferences& p, const words& w) { return shown(w, t::percent, p.music_volume); }},
     {"effects_volume", "Sound effects volume", &preferences::effects_volume, 0, 100, volumes,
-     nullptr, [](const preferences& p) { return std::to_string(p.effects_volume) + " %"; }},
+     nullptr,
+     [](const preferences& p, const words& w) { return shown(w, t::percent, p.effects_volume); }},
     {"text_speed", "Text speed", &preferences::text_speed, 0, 200, text_speeds, nullptr,
-     [](const preferences& p) {
-         return p.text_speed == 0 ? std::string("Instant")
-                                  : std::to_string(p.text_speed) + " letters a second";
+     [](const preferences& p, const words& w) {
+         return p.text_speed == 0 ? shown(w, t::instant)
+                                  : shown(w, t::letters_a_second, p.text_speed);
      }},
     {"auto_delay", "Auto waits", &preferences::auto_delay, 1, 10, auto_delays, nullptr,
-     [](const preferences& p) {
-         return std::to_string(p.auto_delay) + (p.auto_delay == 1 ? " second" : " seconds") +
-                " a line";
+     [](const preferences& p, const words& w) {
+         return shown(w, t::seconds_a_line, p.auto_delay);
      }},
     {"skip_all",
      "Skip",
@@ -41,8 +47,8 @@ const setting table[] = {
      0,
      {},
      &preferences::skip_all,
-     [](const preferences& p) {
-         return std::string(p.skip_all ? "All lines" : "Lines already read");
+     [](const preferences& p, const words& w) {
+         return shown(w, p.skip_all ? t::all_lines : t::lines_read);
      }},
     {"voice",
      "Read aloud",
@@ -51,9 +57,11 @@ const setting table[] = {
      0,
      {},
      &preferences::voice,
-     [](const preferences& p) { return on_off(p.voice); }},
+     [](const preferences& p, const words& w) { return on_off(p.voice, w); }},
     {"voice_rate", "Reading speed", &preferences::voice_rate, 80, 400, voice_rates, nullptr,
-     [](const preferences& p) { return std::to_string(p.voice_rate) + " words a minute"; }},
+     [](const preferences& p, const words& w) {
+         return shown(w, t::words_a_minute, p.voice_rate);
+     }},
     {"readable",
      "Readable mode",
      nullptr,
@@ -61,13 +69,13 @@ const setting table[] = {
      0,
      {},
      &preferences::readable,
-     [](const preferences& p) { return on_off(p.readable); }},
+     [](const preferences& p, const words& w) { return on_off(p.readable, w); }},
     {"box_opacity", "Box opacity", &preferences::box_opacity, 60, 100, box_opacities, nullptr,
-     [](const preferences& p) {
-         return p.box_opacity == 100 ? std::string("Opaque") : std::to_string(p.box_opacity) + " %";
+     [](const preferences& p, const words& w) {
+         return p.box_opacity == 100 ? shown(w, t::opaque) : shown(w, t::percent, p.box_opacity);
      }},
     {"text_size", "Text size", &preferences::text_size, 100, 150, text_sizes, nullptr,
-     [](const preferences& p) { return std::to_string(p.text_size) + " %"; }},
+     [](const preferences& p, const words& w) { return shown(w, t::percent, p.text_size); }},
     {"dyslexic_font",
      "Font",
      nullptr,
@@ -75,7 +83,9 @@ const setting table[] = {
      0,
      {},
      &preferences::dyslexic_font,
-     [](const preferences& p) { return std::string(p.dyslexic_font ? "OpenDyslexic" : "Lato"); }},
+     [](const preferences& p, const words&) {
+         return std::string(p.dyslexic_font ? "OpenDyslexic" : "Lato");
+     }},
     {"language", "Language", nullptr, 0, 0, {}, nullptr, nullptr, &preferences::language},
     {"controls_shown",
      "Quick controls",
@@ -84,7 +94,9 @@ const setting table[] = {
      0,
      {},
      &preferences::controls_shown,
-     [](const preferences& p) { return std::string(p.controls_shown ? "Shown" : "Hidden"); }},
+     [](const preferences& p, const words& w) {
+         return shown(w, p.controls_shown ? t::shown_value : t::hidden);
+     }},
     {"full_screen",
      "Full screen",
      nullptr,
@@ -92,7 +104,7 @@ const setting table[] = {
      0,
      {},
      &preferences::full_screen,
-     [](const preferences& p) { return on_off(p.full_screen); }},
+     [](const preferences& p, const words& w) { return on_off(p.full_screen, w); }},
 };
 
 // The next value of a stepped setting; a value from the file between two steps moves to

@@ -4,6 +4,7 @@
 // follow this table, in its order.
 #pragma once
 
+#include "engine/catalogue.hpp"
 #include "shell/preferences.hpp"
 
 #include <span>
@@ -14,21 +15,22 @@ namespace shell {
 
 struct setting {
     const char* key;   // in preferences.ini
-    const char* label; // in the settings
+    const char* label; // in the settings, in English (the catalogue's context is "settings")
     // A number, stepped through `steps` and read from the file from `low` to `high`...
     int preferences::*number = nullptr;
     int low = 0, high = 0;
     std::span<const int> steps;
     // ... or a switch, kept as on or off...
     bool preferences::*toggle = nullptr;
-    // The value as the row shows it.
-    std::string (*shown)(const preferences&) = nullptr;
+    // The value as the row shows it, in the catalogue's language.
+    std::string (*shown)(const preferences&, const engine::catalogue&) = nullptr;
     // ... or a word from a list the game makes as it starts (the languages it has); the
     // settings step through that list and show each word's name.
     std::string preferences::*word = nullptr;
 };
 
-// One word a word setting may hold, with its name as the settings show it ("es", "Español").
+// One word a word setting may hold, with its name as the settings show it ("es", "Español");
+// the word "" stands for the system's language, named as the system's ("System (Español)").
 struct word_choice {
     std::string word;
     std::string name;

@@ -1,19 +1,19 @@
 #include "shell/settings_overlay.hpp"
 
 #include "engine/key_map.hpp"
+#include "engine/ui_texts.hpp"
 
 namespace shell {
 
 namespace {
 
 using namespace engine::colours;
+using engine::shown;
+namespace t = engine::texts;
 
 // Rough width of a text in the dialogue font, to centre it.
 double text_width(const std::string& text) {
-    double chars = 0;
-    for (const unsigned char c : text)
-        chars += (c & 0xC0) != 0x80;
-    return chars * 9.0;
+    return static_cast<double>(engine::letter_count(text)) * 9.0;
 }
 
 } // namespace
@@ -26,7 +26,7 @@ settings_overlay::settings_overlay(preferences now, std::string notice,
                                    std::vector<word_choice> words)
     : now_(now), notice_(std::move(notice)), changed_(std::move(changed)),
       closed_(std::move(closed)), say_(std::move(say)), style_(std::move(style)), table_(table),
-      words_(std::move(words)) {
+      choices_(std::move(words)) {
     read_focus();
 }
 
@@ -69,10 +69,15 @@ engine::rect settings_overlay::step_up_area(int row) const {
     return r.x2 > r.x1 ? engine::rect{622, r.y1, 658, r.y2} : engine::rect{};
 }
 
+const engine::catalogue& settings_overlay::words() const {
+    static const engine::catalogue english;
+    return words_ ? *words_ : english;
+}
+
 std::string settings_overlay::label(int row) const {
     if (row == close_row())
-        return "Close";
-    return table_[static_cast<std::size_t>(row)].label;
+        return shown(words(), t::close);
+    return shown(words(), t::close.screen, table_[static_cast<std::size_t>(row)].label);
 }
 
 std::string settings_overlay::value(int row) const {
@@ -80,12 +85,14 @@ std::string settings_overlay::value(int row) const {
         return {};
     const setting& s = table_[static_cast<std::size_t>(row)];
     if (s.word) {
-        for (const word_choice& w : words_)
+        for (const word_choice& w : choices_)
             if (w.word == now_.*s.word)
-                return w.name;
+                return w.word.empty()
+                           ? engine::filled(shown(words(), t::system_language), "language", w.name)
+                           : w.name;
         return now_.*s.word;
     }
-    return s.shown(now_);
+    return s.shown(now_, words());
 }
 
 void settings_overlay::step(int row, int by) {
@@ -98,11 +105,11 @@ void settings_overlay::step(int row, int by) {
     if (s.word) {
         // The next word of the list, stopping at either end.
         std::size_t at = 0;
-        while (at < words_.size() && words_[at].word != now_.*s.word)
+        while (at < choices_.size() && choices_[at].word != now_.*s.word)
             ++at;
-        const long next = at == words_.size() ? 0 : static_cast<long>(at) + by;
-        if (next >= 0 && next < static_cast<long>(words_.size()))
-            now_.*s.word = words_[static_cast<std::size_t>(next)].word;
+        const long next = at == choices_.size() ? 0 : static_cast<long>(at) + by;
+        if (next >= 0 && next < static_cast<long>(choices_.size()))
+            now_.*s.word = choices_[static_cast<std::size_t>(next)].word;
     } else {
         step_setting(s, now_, by);
     }
@@ -167,14 +174,16 @@ void settings_overlay::draw(engine::display_list& out) const {
     const std::string saved_font = out.font();
     out.select_font(style_.font);
     engine::draw_dim_and_card(out, style_, card);
-    out.text("Settings", {card.x1 + 24, card.y1 + 8}, white, silver);
+    out.text(shown(words(), t::settings_title), {card.x1 + 24, card.y1 + 8}, white, silver);
     if (pages() > 1) {
-        const std::string page =
-            std::to_string(page_ + 1) + " of " + std::to_string(pages()) + " (Up and Down)";
+        const std::string page = engine::filled(
+            engine::filled(shown(words(), t::settings_page), "page", std::to_string(page_ + 1)),
+            "pages", std::to_string(pages()));
         out.text(page, {card.x2 - 24 - text_width(page), card.y1 + 8}, silver, silver);
     }
     if (!notice_.empty())
-        out.text(notice_, {card.x1 + 24, card.y1 + 32}, yellow, silver);
+        out.text(shown(words(), t::settings_title.screen, notice_), {card.x1 + 24, card.y1 + 32},
+                 yellow, silver);
     for (int row = 0; row < row_count(); ++row) {
         if (!on_page(row))
             continue;

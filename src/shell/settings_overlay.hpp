@@ -30,7 +30,8 @@ class settings_overlay final : public engine::modal {
         static_cast<int>((card.y2 - 24 - first_row_y) / row_height) - 1;
 
     // `changed` hears every change as it is made; `closed` once, at the end; `say` reads the
-    // row in focus aloud. `notice`: a line shown under the title ("" for none).
+    // row in focus aloud. `notice`: a line shown under the title ("" for none), in English (it
+    // is looked up as a text of the settings).
     settings_overlay(preferences now, std::string notice,
                      std::function<void(const preferences&)> changed, std::function<void()> closed,
                      std::function<void(const std::string&)> say, engine::dialog_style style = {},
@@ -42,6 +43,10 @@ class settings_overlay final : public engine::modal {
     bool finished() const override { return finished_; }
     void complete() override;
 
+    // The language the card is drawn and read in (English until it is given one): the
+    // catalogue itself, so that a change of language shows at once.
+    void set_words(const engine::catalogue* words) { words_ = words; }
+
     const preferences& values() const { return now_; }
     int focus() const { return focus_; }
     // The rows: one for each setting in the table's order, then Close.
@@ -52,7 +57,7 @@ class settings_overlay final : public engine::modal {
     // The page on the card (0 while every row fits), and how many there are.
     int page() const { return page_; }
     int pages() const;
-    // The row's label and value, as drawn and as read aloud.
+    // The row's label and value, as drawn and as read aloud, in the card's language.
     std::string label(int row) const;
     std::string value(int row) const;
     // Where a row lies on the card, with its step-down and step-up controls; a row of
@@ -66,6 +71,7 @@ class settings_overlay final : public engine::modal {
     void step(int row, int by);
     void move_focus(int by);
     void read_focus() const;
+    const engine::catalogue& words() const;
 
     preferences now_;
     std::string notice_;
@@ -74,7 +80,8 @@ class settings_overlay final : public engine::modal {
     std::function<void(const std::string&)> say_;
     engine::dialog_style style_;
     std::span<const setting> table_;
-    std::vector<word_choice> words_; // what a word setting may hold, in order
+    std::vector<word_choice> choices_; // what a word setting may hold, in order
+    const engine::catalogue* words_ = nullptr;
     int focus_ = 0;
     int page_ = 0;
     bool finished_ = false;

@@ -1,6 +1,7 @@
 #include "story/runner.hpp"
 
 #include "engine/every_kind.hpp"
+#include "engine/ui_texts.hpp"
 #include "state/save_file.hpp"
 #include "story/gates.hpp"
 #include "story/line_text.hpp"
@@ -226,7 +227,9 @@ void runner::ask_name(const block& b, std::size_t next) {
         answer(state_.player_name);
         return;
     }
-    stage_.ask_text("Enter your name.", state_.player_name, answer);
+    static const engine::catalogue english;
+    stage_.ask_text(engine::shown(words_ ? *words_ : english, engine::texts::name_prompt),
+                    state_.player_name, answer);
 }
 
 std::string runner::filled(const std::string& text) const {

@@ -53,7 +53,7 @@ void draw_character(const runner& c, const state::game_state& s, engine::display
     // The name draws in the font in use, which the dialogue box selected.
     if (look.text_size > 100 || look.dyslexic_font)
         out.select_font(dialogue_font(look));
-    const std::string name = player ? s.player_name : std::string(row->shown_name);
+    const std::string name = shown_name(*row, s.player_name, out.words());
     if (!look.readable) {
         out.text(name, {16, 2}, row->name_colour, silver);
         return;

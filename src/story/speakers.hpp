@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/geometry.hpp"
+#include "engine/ui_texts.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace story {
@@ -11,7 +13,7 @@ namespace story {
 struct speaker_row {
     std::string_view key;
     std::string_view portrait;
-    std::string_view shown_name; // empty: the player's name as typed
+    std::string_view shown_name; // in English; empty: the player's name as typed
     engine::vec2 anchor;
     engine::colour name_colour;
     // Readable mode's name colour: nine colours that stay apart for every common kind of
@@ -66,6 +68,16 @@ inline const speaker_row* find_speaker(std::string_view key) {
         if (row.key == key)
             return &row;
     return nullptr;
+}
+
+// The catalogue's context of the speakers' names.
+inline constexpr std::string_view speakers_screen = "speakers";
+
+// The name shown over a speaker's lines, in the catalogue's language.
+inline std::string shown_name(const speaker_row& who, const std::string& player_name,
+                              const engine::catalogue& words) {
+    return who.shown_name.empty() ? player_name
+                                  : engine::shown(words, speakers_screen, who.shown_name);
 }
 
 } // namespace story

@@ -1,8 +1,13 @@
-// jadekey --pot OUT.pot [--chapters DIR]: every text of the chapters a player reads, as a
-// gettext template for translators (Poedit, Weblate and msgmerge read it): each line with its
-// id as the context, who says it and where it stands in the chapter file.
+// jadekey --pot OUT.pot [--chapters DIR]: every text a player reads, as a gettext template
+// for translators (Poedit, Weblate and msgmerge read it): each line of the chapters with its
+// id as the context, who says it and where it stands in the chapter file; then the texts of
+// the game's own screens, each with its screen's name as the context.
 #include "engine/file_writer.hpp"
+#include "engine/ui_texts.hpp"
+#include "shell/quick_controls.hpp"
+#include "shell/setting_table.hpp"
 #include "story/line_ids.hpp"
+#include "story/speakers.hpp"
 #include "tools/commands.hpp"
 #include "tools/writer_chapters.hpp"
 
@@ -41,6 +46,31 @@ std::string who(const story::written_text& t) {
             : t.what == kind::look  ? "the look picker's line, "
                                     : "") +
            speaker + frame;
+}
+
+// The texts of the game's own screens, in the order the screens come.
+void write_screen_texts(std::ostringstream& pot) {
+    auto entry = [&pot](std::string_view screen, std::string_view english, std::string_view note,
+                        std::string_view plural = {}) {
+        pot << "#. " << note << "\n"
+            << "msgctxt " << po_quoted(screen) << "\nmsgid " << po_quoted(english) << "\n";
+        if (plural.empty())
+            pot << "msgstr \"\"\n\n";
+        else
+            pot << "msgid_plural " << po_quoted(plural) << "\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n";
+    };
+    for (const story::speaker_row& row : story::speaker_table)
+        if (!row.shown_name.empty())
+            entry(story::speakers_screen, row.shown_name,
+                  "a speaker's name, over the dialogue box and in the history");
+    for (const shell::quick_control_place& p : shell::quick_row)
+        entry(shell::quick_controls_screen, p.label,
+              "a quick control, low on a chapter's screen: a small button (short!)");
+    for (const shell::setting& s : shell::setting_table())
+        entry(engine::texts::settings_title.screen, s.label,
+              "a setting's name, left of its value (about 30 letters at most)");
+    for (const engine::ui_text* t : engine::texts::every_text())
+        entry(t->screen, t->english, t->note, t->plural);
 }
 
 } // namespace
@@ -97,6 +127,7 @@ int write_pot(const platform::asset_paths& assets, const std::string& dir, const
            "#: src/story/runner.cpp\n"
            "msgctxt \"notification\"\nmsgid \"Gained Followers +{gain}\"\n"
            "msgid_plural \"Gained Followers +{gain}\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n";
+    write_screen_texts(pot);
     if (missing > 0) {
         std::cerr << "jadekey: " << missing
                   << " lines have no id and are left out; run `jadekey "
@@ -109,7 +140,7 @@ int write_pot(const platform::asset_paths& assets, const std::string& dir, const
         return 1;
     }
     std::cout << "wrote " << out << ": " << lines << " lines, " << chapters.loaded.chapters.size()
-              << " titles and " << notes.size() << " notifications\n";
+              << " titles, " << notes.size() << " notifications and the screens' texts\n";
     return 0;
 }
 

@@ -109,8 +109,7 @@ void chapter_controller::open_history() {
         r.choice = line.choice;
         if (!line.choice) {
             if (const speaker_row* who = find_speaker(line.speaker)) {
-                r.who = who->shown_name.empty() ? ports_.state.player_name
-                                                : std::string(who->shown_name);
+                r.who = shown_name(*who, ports_.state.player_name, game_world().words());
                 r.who_colour = who->name_colour;
             }
         }
@@ -229,12 +228,12 @@ bool chapter_controller::save_game() {
     if (saved)
         ports_.resume.saved();
     if (!saved.put_aside.empty())
-        game_world().open_modal(
-            engine::message_box::notice(state::put_aside_notice(saved.put_aside)));
+        game_world().open_modal(engine::message_box::notice(
+            state::put_aside_notice(saved.put_aside, false, game_world().words())));
     if (!saved) {
         game_world().report(std::string(not_saved_report) + saved.problem);
-        game_world().open_modal(
-            engine::message_box::notice(state::not_saved_notice(saved.problem)));
+        game_world().open_modal(engine::message_box::notice(
+            state::not_saved_notice(saved.problem, game_world().words())));
     }
     return saved.saved;
 }

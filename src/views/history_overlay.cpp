@@ -1,6 +1,7 @@
 #include "views/history_overlay.hpp"
 
 #include "engine/key_map.hpp"
+#include "engine/ui_texts.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -159,10 +160,14 @@ void history_overlay::draw(engine::display_list& out) const {
     const std::string saved_font = out.font();
     out.select_font(style_.font);
     engine::draw_dim_and_card(out, style_, card);
-    out.text("History", {card.x1 + 24, card.y1 + 14}, white, silver);
-    engine::draw_dialog_button(out, style_, close_control, "Close", 50);
+    namespace t = engine::texts;
+    const engine::catalogue& words = out.words();
+    out.text(engine::shown(words, t::history_title), {card.x1 + 24, card.y1 + 14}, white, silver);
+    const std::string close_label = engine::shown(words, t::history_close);
+    engine::draw_dialog_button(out, style_, close_control, close_label,
+                               engine::width_like(50, t::history_close.english, close_label));
     if (rows_.empty())
-        out.text("Nothing has been said yet.", {text_left, 240}, silver, silver);
+        out.text(engine::shown(words, t::history_empty), {text_left, 240}, silver, silver);
     const double spacing = base_spacing * scale_;
     for (const placed& p : layout()) {
         const row& r = rows_[p.index];

@@ -1,5 +1,6 @@
 #include "views/look_picker.hpp"
 
+#include "engine/ui_texts.hpp"
 #include "engine/world.hpp"
 #include "state/save_file.hpp"
 #include "story/scene_drawing.hpp"
@@ -48,7 +49,8 @@ void confirm_look_button::on_press() {
 
 void confirm_look_button::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
-    draw_label(out, "Confirm", pos, look_ && look_->readable);
+    draw_label(out, engine::shown(out.words(), engine::texts::confirm), pos,
+               look_ && look_->readable);
 }
 
 player_head::player_head(const state::game_state& state, bool takes_look)
