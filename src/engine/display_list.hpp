@@ -52,6 +52,7 @@ struct draw_text {
     double opacity = 1;
     double wrap = 0;
     double line_height = 24;
+    bool centred = false; // `at` is the middle of the (one-line) text, not its top-left corner
     friend bool operator==(const draw_text&, const draw_text&) = default;
 };
 
@@ -84,6 +85,13 @@ class display_list {
     const catalogue& words() const {
         static const catalogue english;
         return words_ ? *words_ : english;
+    }
+
+    // One line of text with its middle at `centre`, however wide the font draws it.
+    void centred_text(std::string text, vec2 centre, colour fill, double opacity = 1) {
+        draw_text t{std::move(text), font_, centre, fill, fill, opacity};
+        t.centred = true;
+        commands_.emplace_back(std::move(t));
     }
 
     // Any command as it is (tests build frames from the commands of others).

@@ -14,6 +14,13 @@ namespace screens {
 namespace {
 constexpr const char* menu_music = "bgm_menu";
 constexpr const char* button_sound = "sfx_button";
+constexpr const char* menu_word_font = "font_menu";
+constexpr const char* menu_word_outline_font = "font_menu_outline";
+constexpr engine::colour menu_word_ink{43, 35, 64};     // the art's ink
+constexpr engine::colour menu_word_fill{255, 253, 247}; // the art's cream
+// The middle of the word's line from the button's origin: where the words the art once held
+// stood (centred on the face, their baseline 9 below the origin).
+constexpr engine::vec2 menu_word_middle{0.5, -2.5};
 } // namespace
 
 void load_and_tell(const menu_ports& ports, engine::world& world) {
@@ -121,6 +128,24 @@ void menu_button::start_new_game(const menu_ports& ports, engine::world& w) {
     ports.ads.remove_banner();
     state::store_reset(ports.state);
     w.open_screen(story::chapter_screen_name(story::first_chapter));
+}
+
+void menu_button::on_draw(engine::display_list& out) {
+    engine::object::on_draw(out);
+    namespace t = engine::texts;
+    const engine::ui_text& word = role_ == role::new_game        ? t::new_game
+                                  : role_ == role::continue_game ? t::continue_game
+                                  : role_ == role::credits       ? t::credits
+                                                                 : t::quit;
+    const std::string shown = engine::shown(out.words(), word);
+    const std::string saved_font = out.font();
+    // In the middle of the button's face, a thick ink outline under a cream fill.
+    const engine::vec2 middle{pos.x + menu_word_middle.x, pos.y + menu_word_middle.y};
+    out.select_font(menu_word_outline_font);
+    out.centred_text(shown, middle, menu_word_ink, opacity);
+    out.select_font(menu_word_font);
+    out.centred_text(shown, middle, menu_word_fill, opacity);
+    out.select_font(saved_font);
 }
 
 void menu_button::on_tick() {

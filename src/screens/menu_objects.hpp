@@ -28,9 +28,9 @@ struct menu_ports {
     engine::audio_port& audio;
     engine::ads_port& ads;
     std::filesystem::path save_file;
-    story::resume_keeper* resume = nullptr; // the place in a chapter, for Continue
+    story::resume_keeper* resume = nullptr;       // the place in a chapter, for Continue
     const engine::file_lock* save_lock = nullptr; // this copy's hold on the save folder
-    std::function<void()> open_settings;    // the settings over the menu
+    std::function<void()> open_settings;          // the settings over the menu
 };
 
 // Loads the save into the game state; a damaged save put aside on the way is told to the
@@ -89,6 +89,8 @@ class menu_button final : public engine::object {
     void on_create() override { opacity = 0; }
     void on_tick() override;
     void on_press() override;
+    // The button, then its word in the player's language, lettered as the menu's art is.
+    void on_draw(engine::display_list& out) override;
 
   private:
     static void start_new_game(const menu_ports& ports, engine::world& w);

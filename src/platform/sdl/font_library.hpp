@@ -19,7 +19,9 @@ namespace platform {
     X(TTF_SizeUTF8)                                                                                \
     X(TTF_MeasureUTF8)                                                                             \
     X(TTF_RenderUTF8_Blended)                                                                      \
-    X(TTF_GlyphIsProvided32)
+    X(TTF_GlyphIsProvided32)                                                                       \
+    X(TTF_SetFontOutline)                                                                          \
+    X(TTF_SetFontHinting)
 
 struct font_library {
 #define JADEKEY_FONT_FUNCTION(name) decltype(&::name) name = nullptr;

@@ -25,10 +25,18 @@ namespace {
 struct font_entry {
     std::string name;
     std::filesystem::path file;
-    int size = 0; // logical units
+    int size = 0;       // logical units
+    double outline = 0; // logical units: the font draws its letters' outline this wide
+    int hinting = -1;   // TTF_HINTING_...; -1: the library's own
 };
 
 // The rows of fonts.ini; false (with the problems in `errors`) when it cannot be used.
+// fonts.ini's names for how a font fits its letters to the pixels: "none" draws them as the
+// font draws them; anything else leaves it to the library.
+int hinting_named(const std::string& name) {
+    return name == "none" ? TTF_HINTING_NONE : -1;
+}
+
 bool read_table(const std::filesystem::path& dir, std::vector<font_entry>& out,
                 std::vector<std::string>& errors) {
     engine::ini_file ini;
@@ -46,7 +54,9 @@ bool read_table(const std::filesystem::path& dir, std::vector<font_entry>& out,
             ok = false;
             continue;
         }
-        out.push_back({name, dir / file, size});
+        out.push_back({name, dir / file, size,
+                       std::atof(ini.get(name, "outline").value_or("0").c_str()),
+                       hinting_named(ini.get(name, "hinting").value_or(""))});
     }
     return ok;
 }
@@ -81,6 +91,10 @@ bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
             ok = false;
             continue;
         }
+        if (e.hinting >= 0)
+            ttf.TTF_SetFontHinting(font, e.hinting);
+        if (e.outline > 0)
+            ttf.TTF_SetFontOutline(font, static_cast<int>(std::lround(e.outline * scale_)));
         fonts_[e.name] = font;
     }
     return ok;

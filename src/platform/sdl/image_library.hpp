@@ -13,6 +13,7 @@ namespace platform {
 #define JADEKEY_IMAGE_FUNCTIONS(X)                                                                 \
     X(IMG_Init)                                                                                    \
     X(IMG_Quit)                                                                                    \
+    X(IMG_Load)                                                                                    \
     X(IMG_LoadTexture)                                                                             \
     X(IMG_SavePNG)
 

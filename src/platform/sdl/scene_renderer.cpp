@@ -127,10 +127,19 @@ scene_renderer::extent scene_renderer::extent_of_command(const engine::draw_text
     const text_entry* entry = text_texture(t);
     if (!entry || !entry->texture)
         return {};
+    const engine::vec2 at = text_corner(t, *entry);
     const double scale = fonts_.pixel_scale();
     return {false,
-            {static_cast<float>(t.at.x), static_cast<float>(t.at.y),
+            {static_cast<float>(at.x), static_cast<float>(at.y),
              static_cast<float>(entry->w / scale), static_cast<float>(entry->h / scale)}};
+}
+
+engine::vec2 scene_renderer::text_corner(const engine::draw_text& t,
+                                         const text_entry& entry) const {
+    if (!t.centred)
+        return t.at;
+    const double scale = fonts_.pixel_scale();
+    return {t.at.x - entry.w / scale / 2, t.at.y - entry.h / scale / 2};
 }
 
 SDL_FRect scene_renderer::sprite_area(const engine::draw_sprite& s,
@@ -340,7 +349,8 @@ void scene_renderer::draw(const engine::draw_round_rect& r) {
 scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text& t) {
     // Only what can show matters: lines past the bottom of the screen and the part of an
     // unwrapped line beyond its right edge are never made, however long the text.
-    const double clip_width = std::max(1.0, engine::logical_width - t.at.x + 2);
+    const double clip_width =
+        t.centred ? engine::logical_width : std::max(1.0, engine::logical_width - t.at.x + 2);
     text_key key{t.text, t.font, t.first, t.second, t.wrap, t.line_height, clip_width};
     auto it = texts_.find(key);
     if (it != texts_.end()) {
@@ -386,7 +396,12 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
             width = std::max(width, std::min(s->w, max_px + 8));
         rendered.push_back(s);
     }
-    const int height = std::max(1, static_cast<int>(rendered.size() - 1) * line_px + font_px);
+    // A line drawn as an outline stands taller than the font's height, by the outline above and
+    // below: the canvas holds all of it.
+    int height = std::max(1, static_cast<int>(rendered.size() - 1) * line_px + font_px);
+    for (std::size_t i = 0; i < rendered.size(); ++i)
+        if (rendered[i])
+            height = std::max(height, static_cast<int>(i) * line_px + rendered[i]->h);
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     text_entry entry;
@@ -456,7 +471,8 @@ void scene_renderer::draw(const engine::draw_text& t) {
         return;
     SDL_SetTextureAlphaMod(entry->texture, alpha_of(t.opacity));
     const double scale = fonts_.pixel_scale();
-    const SDL_FRect dst{static_cast<float>(t.at.x), static_cast<float>(t.at.y),
+    const engine::vec2 at = text_corner(t, *entry);
+    const SDL_FRect dst{static_cast<float>(at.x), static_cast<float>(at.y),
                         static_cast<float>(entry->w / scale), static_cast<float>(entry->h / scale)};
     SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst);
 }

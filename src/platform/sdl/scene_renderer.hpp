@@ -76,6 +76,8 @@ class scene_renderer {
                          const std::filesystem::path& file);
     SDL_Texture* backdrop_texture(int number);
     text_entry* text_texture(const engine::draw_text& t);
+    // Where a text's picture goes: its top-left corner on the screen.
+    engine::vec2 text_corner(const engine::draw_text& t, const text_entry& entry) const;
     void problem(const std::string& message);
     SDL_Texture* box_texture(const engine::draw_round_rect& r);
 
