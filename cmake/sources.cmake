@@ -149,6 +149,7 @@ set(jadekey_story_map_sources
 )
 set(jadekey_tools_sources
     ${JADEKEY_SOURCE_ROOT}/src/tools/check_command.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/tools/screen_text_fit.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/contact_sheet_command.cpp
     ${JADEKEY_SOURCE_ROOT}/src/tools/render_command.cpp
 )

@@ -133,6 +133,16 @@ TEST(Translation, TheStoryIsToldInTheLanguageAndTheCheckerMeasuresItsLines) {
               std::string::npos)
         << check.output;
     EXPECT_NE(check.output.find("not translated into xx yet"), std::string::npos);
+    // The game's own screens are measured too: a menu word on its button, and a setting's
+    // value in every plural form a step reaches (here the third, for 5 seconds).
+    EXPECT_NE(check.output.find("po/xx.po: the main menu text \"Xaxaxa xoxoxo xaxaxa\" "
+                                "(\"New Game\") is "),
+              std::string::npos)
+        << check.output;
+    EXPECT_NE(check.output.find("the settings text \"5 xoxoxo xaxaxa xoxoxo xaxaxa\""),
+              std::string::npos)
+        << check.output;
+    EXPECT_EQ(check.output.find("the settings text \"4 xo\""), std::string::npos);
     EXPECT_NE(check.output.find("chapter_01.story:10: the font font_dialogue has no letter for "
                                 "\u6f22 in the xx text"),
               std::string::npos)

@@ -6,6 +6,7 @@
 #include "story/scene_drawing.hpp"
 #include "story/translated.hpp"
 #include "tools/commands.hpp"
+#include "tools/screen_text_fit.hpp"
 
 #include <iostream>
 #include <unordered_map>
@@ -106,6 +107,12 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
                 problems.insert(problems.end(), found.begin(), found.end());
             }
         }
+    // The texts of the game's own screens fit their places too, in the language.
+    {
+        auto found = check_screen_texts_fit(
+            words, fonts, words.english() ? std::string() : "po/" + language + ".po", pseudo);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
     // Every letter a language uses is in the fonts that draw it: the dialogue's, in both
     // fonts, and the title card's for the titles.
     if (!words.english())
