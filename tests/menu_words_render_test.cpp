@@ -1,10 +1,9 @@
-// The main menu's buttons carry no words in their art: the game writes each in the player's
-// language. In English they look as they did when the words were drawn into the art: the
-// fixture is the menu's buttons as the game drew them then, and the two may differ only as
-// the card's drawing and the software drawing of one frame may (the tolerance of the GPU
-// test: a mean of at most four steps of 255 a channel, at most one pixel in ten off by more
-// than four steps).
-#include "engine/ui_texts.hpp"
+// The main menu's buttons and the closing card carry no words in their art: the game writes
+// them in the player's language. In English they look as they did when the words were drawn
+// into the art: each fixture is the parts of a screen with words, as the game drew them then,
+// and now and then may differ only as the card's drawing and the software drawing of one frame
+// may (the tolerance of the GPU test: a mean of at most four steps of 255 a channel, at most one
+// pixel in ten off by more than four steps), part by part.
 #include "platform/asset_paths.hpp"
 #include "platform/sdl/image_library.hpp"
 #include "platform/sdl/png_renderer.hpp"
@@ -23,108 +22,160 @@ using namespace testing_support;
 
 constexpr double mean_step = 4.0;
 constexpr double share_beyond_a_few_steps = 0.10;
-// The game draws its letters at twice the logical size (and the menu's art was made at that
-// size): the fixture is the menu drawn so, 1600 x 960, from (540, 340), its four buttons 520 x
-// 120 each and 128 apart.
+// The game draws its letters at twice the logical size, and its art was made at that size:
+// the fixtures are screens drawn so, 1600 x 960.
 constexpr int zoom = 2;
-constexpr int left = 270 * zoom, top = 170 * zoom, button_width = 260 * zoom,
-              button_height = 60 * zoom, spacing = 64 * zoom;
+
+// A part of the screen with words, in pixels of the zoomed screen, and where it stands in
+// the fixture (the parts lie one under the other there).
+struct part {
+    const char* name;
+    int x, y, width, height; // on the screen
+    int fixture_y;
+};
 
 int channel_steps(engine::colour a, engine::colour b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-struct difference {
-    double mean = 0;   // steps of 255, over every channel
-    double beyond = 0; // the share of pixels off by more than four steps in some channel
-};
-
-// The menu after its buttons have faded in, in `language` ("" for English).
-engine::display_list menu_frame(const std::string& language) {
-    headless::session s(real_data(), temp_dir("menu-words") / "savegame.ini");
-    s.game().start_at(story::main_menu);
+// The screen after it has settled, in `language` ("" for English).
+engine::display_list frame_of(const std::string& screen, int ticks, const std::string& language) {
+    headless::session s(real_data(), temp_dir("screen-words") / "savegame.ini");
+    s.game().start_at(screen);
     if (!language.empty()) {
         std::string problem;
         EXPECT_TRUE(s.game().set_language(language, problem)) << problem;
     }
-    s.step(120);
+    s.step(ticks);
     engine::display_list frame = s.world().frame();
     frame.set_words(nullptr); // the game's catalogue goes with the session
     return frame;
 }
 
-TEST(MenuWords, TheButtonsLookAsTheirLetteredArtDidAndSpeakTheLanguage) {
-    const platform::image_library& img = platform::image_library::get();
-    ASSERT_TRUE(img.loaded()) << img.problem;
-    const std::filesystem::path fixture =
-        std::filesystem::path(JADEKEY_FIXTURES_DIR) / "art" / "menu_buttons_before.png";
-    SDL_Surface* loaded = img.IMG_Load(fixture.c_str());
-    ASSERT_NE(loaded, nullptr) << fixture;
-    SDL_Surface* before = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(before, nullptr);
-    ASSERT_EQ(before->w, button_width);
-    ASSERT_EQ(before->h, 3 * spacing + button_height);
-
-    const platform::asset_paths assets{game_data_dir()};
-    platform::png_renderer png{assets, real_data().sprites, zoom};
-    std::vector<std::string> errors;
-    ASSERT_TRUE(png.ready(errors)) << (errors.empty() ? "" : errors[0]);
-
-    const engine::display_list english = menu_frame("");
-    png.draw(english);
-    auto old_pixel = [&](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(before->pixels) + y * before->pitch;
+struct fixture_picture {
+    SDL_Surface* surface = nullptr;
+    explicit fixture_picture(const char* name) {
+        const platform::image_library& img = platform::image_library::get();
+        EXPECT_TRUE(img.loaded()) << img.problem;
+        if (!img.loaded())
+            return;
+        const auto file = std::filesystem::path(JADEKEY_FIXTURES_DIR) / "art" / name;
+        if (SDL_Surface* loaded = img.IMG_Load(file.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+            SDL_FreeSurface(loaded);
+        }
+        EXPECT_NE(surface, nullptr) << file;
+    }
+    ~fixture_picture() { SDL_FreeSurface(surface); }
+    engine::colour at(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
         Uint8 r, g, b;
-        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], before->format, &r, &g, &b);
-        return engine::colour{r, g, b};
-    };
-    const char* words[] = {"New Game", "Continue", "Credits", "Quit"};
-    std::vector<engine::colour> english_pixels;
-    for (int k = 0; k < 4; ++k) {
-        difference d;
-        for (int y = k * spacing; y < k * spacing + button_height; ++y)
-            for (int x = 0; x < button_width; ++x) {
-                const engine::colour now = png.pixel(static_cast<double>(left + x) / zoom,
-                                                     static_cast<double>(top + y) / zoom),
-                                     was = old_pixel(x, y);
-                english_pixels.push_back(now);
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+        return {r, g, b};
+    }
+};
+
+struct drawing {
+    platform::asset_paths assets{game_data_dir()};
+    platform::png_renderer png{assets, real_data().sprites, zoom};
+    drawing() {
+        std::vector<std::string> errors;
+        EXPECT_TRUE(png.ready(errors)) << (errors.empty() ? "" : errors[0]);
+    }
+    engine::colour at(int x, int y) const {
+        return png.pixel(static_cast<double>(x) / zoom, static_cast<double>(y) / zoom);
+    }
+};
+
+// Each part of the frame against the fixture, within the tolerance; and the pixels of the
+// parts, to compare with another language's.
+std::vector<engine::colour> compare_parts(drawing& d, const engine::display_list& frame,
+                                          const fixture_picture& before,
+                                          std::initializer_list<part> parts) {
+    d.png.draw(frame);
+    std::vector<engine::colour> drawn;
+    for (const part& p : parts) {
+        double total = 0, beyond = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                const engine::colour now = d.at(p.x + x, p.y + y);
+                const engine::colour was = before.at(x, p.fixture_y + y);
+                drawn.push_back(now);
                 const int steps[] = {std::abs(now.r - was.r), std::abs(now.g - was.g),
                                      std::abs(now.b - was.b)};
-                d.mean += steps[0] + steps[1] + steps[2];
-                d.beyond += *std::max_element(std::begin(steps), std::end(steps)) > 4;
+                total += steps[0] + steps[1] + steps[2];
+                beyond += *std::max_element(std::begin(steps), std::end(steps)) > 4;
             }
-        const double pixels = button_width * button_height;
-        d.mean /= 3 * pixels;
-        d.beyond /= pixels;
-        std::cout << words[k] << ": a mean of " << d.mean << " steps, " << 100 * d.beyond
-                  << " % of the pixels off by more than four\n";
-        EXPECT_LE(d.mean, mean_step) << words[k];
-        EXPECT_LE(d.beyond, share_beyond_a_few_steps) << words[k];
+        const double pixels = static_cast<double>(p.width) * p.height;
+        std::cout << p.name << ": a mean of " << total / (3 * pixels) << " steps, "
+                  << 100 * beyond / pixels << " % of the pixels off by more than four\n";
+        EXPECT_LE(total / (3 * pixels), mean_step) << p.name;
+        EXPECT_LE(beyond / pixels, share_beyond_a_few_steps) << p.name;
     }
-    SDL_FreeSurface(before);
-    const auto drawn = texts(english);
-    for (const char* w : words)
-        EXPECT_NE(std::find(drawn.begin(), drawn.end(), w), drawn.end()) << w;
+    return drawn;
+}
 
-    // In Spanish the same buttons carry the Spanish words, and nothing English.
-    const engine::display_list spanish = menu_frame("es");
-    const auto spanish_texts = texts(spanish);
-    for (const char* w : words)
-        EXPECT_EQ(std::find(spanish_texts.begin(), spanish_texts.end(), w), spanish_texts.end())
-            << w;
-    EXPECT_NE(std::find(spanish_texts.begin(), spanish_texts.end(), "Nueva partida"),
-              spanish_texts.end());
-    png.draw(spanish);
+long pixels_changed(drawing& d, const engine::display_list& frame,
+                    const std::vector<engine::colour>& before, std::initializer_list<part> parts) {
+    d.png.draw(frame);
     long changed = 0;
     std::size_t i = 0;
-    for (int k = 0; k < 4; ++k)
-        for (int y = k * spacing; y < k * spacing + button_height; ++y)
-            for (int x = 0; x < button_width; ++x, ++i)
-                changed += channel_steps(png.pixel(static_cast<double>(left + x) / zoom,
-                                                   static_cast<double>(top + y) / zoom),
-                                         english_pixels[i]) > 0;
-    EXPECT_GT(changed, 4000) << "the Spanish words are drawn where the English ones were";
+    for (const part& p : parts)
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x, ++i)
+                changed += channel_steps(d.at(p.x + x, p.y + y), before[i]) > 0;
+    return changed;
+}
+
+void expect_texts(const engine::display_list& frame, std::initializer_list<const char*> shown,
+                  std::initializer_list<const char*> not_shown) {
+    const auto all = texts(frame);
+    for (const char* w : shown)
+        EXPECT_NE(std::find(all.begin(), all.end(), w), all.end()) << w;
+    for (const char* w : not_shown)
+        EXPECT_EQ(std::find(all.begin(), all.end(), w), all.end()) << w;
+}
+
+TEST(ScreenWords, TheMenuButtonsLookAsTheirLetteredArtDidAndSpeakTheLanguage) {
+    // The four buttons, 520 x 120 each and 128 apart, from (540, 340).
+    const std::initializer_list<part> buttons = {{"New Game", 540, 340, 520, 120, 0},
+                                                 {"Continue", 540, 468, 520, 120, 128},
+                                                 {"Credits", 540, 596, 520, 120, 256},
+                                                 {"Quit", 540, 724, 520, 120, 384}};
+    const fixture_picture before("menu_buttons_before.png");
+    ASSERT_NE(before.surface, nullptr);
+    drawing d;
+    const engine::display_list english = frame_of(story::main_menu, 120, "");
+    expect_texts(english, {"New Game", "Continue", "Credits", "Quit"}, {});
+    const auto english_pixels = compare_parts(d, english, before, buttons);
+
+    // In Spanish the same buttons carry the Spanish words, and nothing English.
+    const engine::display_list spanish = frame_of(story::main_menu, 120, "es");
+    expect_texts(spanish, {"Nueva partida", "Continuar", "Créditos", "Salir"},
+                 {"New Game", "Continue", "Credits", "Quit"});
+    EXPECT_GT(pixels_changed(d, spanish, english_pixels, buttons), 4000)
+        << "the Spanish words are drawn where the English ones were";
+}
+
+TEST(ScreenWords, TheClosingCardLooksAsItsLetteredArtDidAndSpeaksTheLanguage) {
+    // The card's three lines with words, across the card (1520 wide from x 40).
+    const std::initializer_list<part> lines = {{"Thank you for playing", 40, 160, 1520, 110, 0},
+                                               {"Stay tuned", 40, 610, 1520, 70, 110},
+                                               {"Tap to continue", 40, 756, 1520, 68, 180}};
+    const fixture_picture before("closing_words_before.png");
+    ASSERT_NE(before.surface, nullptr);
+    drawing d;
+    const engine::display_list english = frame_of(story::closing_screen, 60, "");
+    expect_texts(
+        english,
+        {"Thank you for playing", "Stay tuned for more stories from Morvessa", "Tap to continue"},
+        {});
+    const auto english_pixels = compare_parts(d, english, before, lines);
+
+    const engine::display_list spanish = frame_of(story::closing_screen, 60, "es");
+    expect_texts(spanish, {"Gracias por jugar", "Toca para seguir"},
+                 {"Thank you for playing", "Tap to continue"});
+    EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
 }
 
 } // namespace

@@ -231,7 +231,7 @@ TEST(Translation, ChangingTheLanguageMidChapterKeepsThePlace) {
 
 // What the game's own screens draw, with the language set on the settings card as a player
 // sets it: the settings (both pages), a chapter's line with the quick controls, the history,
-// the name box and the main menu.
+// the name box, the main menu and the closing card.
 std::map<std::string, std::vector<std::string>> screens_drawn(const std::string& language,
                                                               std::vector<std::string>* said) {
     const fs::path dir = temp_dir("screens-in-" + language);
@@ -279,6 +279,9 @@ std::map<std::string, std::vector<std::string>> screens_drawn(const std::string&
     s.world().open_screen(story::main_menu);
     s.step(120);
     take("the main menu");
+    s.world().open_screen(story::closing_screen);
+    s.step(60);
+    take("the closing card");
     return drawn;
 }
 
@@ -321,7 +324,8 @@ TEST(Translation, NoTextOfTheGamesOwnScreensStaysEnglishInSpanish) {
     // told, in the language of the moment).
     const std::set<std::string_view> screens{"settings",    "history",     "name box",
                                              "look picker", "message box", "main menu",
-                                             "save",        "speakers",    "quick controls"};
+                                             "save",        "speakers",    "quick controls",
+                                             "closing card"};
     std::vector<std::string> translations, kept, lines;
     words.each(
         [&](std::string_view context, std::string_view en, const std::vector<std::string>& forms) {

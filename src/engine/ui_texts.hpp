@@ -114,6 +114,16 @@ inline constexpr ui_text page_unopened{
     "a message box when a link button fails; {address} is the web address; # starts a new "
     "line"};
 
+// The closing card, after the last chapter (or when a session ends in the browser).
+inline constexpr ui_text thanks{"closing card", "Thank you for playing",
+                                "the closing card's greeting, in large script over the game's "
+                                "name (about 24 letters at most)"};
+inline constexpr ui_text stay_tuned{"closing card", "Stay tuned for more stories from Morvessa",
+                                    "under the game's name on the closing card (one line)"};
+inline constexpr ui_text tap_to_continue{
+    "closing card", "Tap to continue",
+    "in the small pill at the foot of the closing card (about 17 letters)"};
+
 // What the player is told about the save.
 inline constexpr ui_text not_saved{
     "save",

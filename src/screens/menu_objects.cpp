@@ -262,6 +262,58 @@ tap_through_card::tap_through_card(std::string kind, std::string next_screen)
     sprite = this->kind();
 }
 
+namespace {
+
+// One layer of lettering: the text in `font` and `colour`, moved by `shift` (a shadow).
+struct letter_layer {
+    const char* font;
+    engine::colour colour;
+    double opacity = 1;
+    engine::vec2 shift{};
+};
+
+// A word of a card, where its art had it: the middle of its line from the card's origin.
+struct card_word {
+    const engine::ui_text& text;
+    engine::vec2 middle;
+    std::initializer_list<letter_layer> layers; // from the bottom up
+};
+
+constexpr engine::colour ink{43, 35, 64}, cream{255, 253, 247}, peach{255, 158, 94},
+    glow{156, 255, 207};
+
+const card_word closing_words[] = {
+    {engine::texts::thanks,
+     {1.5, -132.5},
+     {{"font_card_script_shadow", ink, 0.25, {0, 1.84}},
+      {"font_card_script_ink", ink},
+      {"font_card_script_rim", peach},
+      {"font_card_script", cream}}},
+    {engine::texts::stay_tuned,
+     {0.5, 82.7},
+     {{"font_card_line_ink", ink}, {"font_card_line", cream}}},
+    {engine::texts::tap_to_continue, {-0.5, 155.5}, {{"font_card_hint", glow}}},
+};
+
+} // namespace
+
+void tap_through_card::on_draw(engine::display_list& out) {
+    engine::object::on_draw(out);
+    if (kind() != "menu_title_staytuned")
+        return;
+    const std::string saved_font = out.font();
+    for (const card_word& w : closing_words) {
+        const std::string shown = engine::shown(out.words(), w.text);
+        for (const letter_layer& l : w.layers) {
+            out.select_font(l.font);
+            out.centred_text(shown,
+                             {pos.x + w.middle.x + l.shift.x, pos.y + w.middle.y + l.shift.y},
+                             l.colour, opacity * l.opacity);
+        }
+    }
+    out.select_font(saved_font);
+}
+
 void tap_through_card::on_tap_anywhere() {
     game_world().open_screen(next_);
 }

@@ -144,6 +144,9 @@ class tap_through_card final : public engine::object {
   public:
     tap_through_card(std::string kind, std::string next_screen);
     void on_tap_anywhere() override;
+    // The card, then its words in the player's language (the closing card's), lettered as
+    // its art once had them.
+    void on_draw(engine::display_list& out) override;
 
   private:
     std::string next_;

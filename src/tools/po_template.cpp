@@ -83,9 +83,11 @@ int write_pot(const platform::asset_paths& assets, const std::string& dir, const
         return 1;
     }
     std::ostringstream pot;
-    pot << "# The Jade Key: every text of the story a player reads.\n"
+    pot << "# The Jade Key: every text a player reads, the story's and the game's own screens'.\n"
            "# {name} is the player's name and {followers} their follower count, as typed; a #\n"
            "# starts a new text line in the dialogue box. The player is never given a gender.\n"
+           "# The screens' texts have their screen as the context; {n} and the other names in\n"
+           "# braces are filled in by the game. `jadekey --check --lang LANG` measures them all.\n"
            "msgid \"\"\n"
            "msgstr \"\"\n"
            "\"Project-Id-Version: The Jade Key\\n\"\n"

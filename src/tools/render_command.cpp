@@ -49,6 +49,13 @@ int render_frame(const run_options& o) {
             std::cerr << "jadekey: there is no screen named " << o.screen << "\n";
             return 1;
         }
+        // The menus and cards are drawn in the language asked for too.
+        std::string problem;
+        if (!s.game().set_language(o.language, problem)) {
+            std::cerr << "jadekey: " << problem << "\n";
+            return 1;
+        }
+        s.game().set_system_language(o.language);
         s.game().start_at(o.screen);
     } else if (!begin(o, s, data) || !play_to_frame(o, s, bot)) {
         return 1;

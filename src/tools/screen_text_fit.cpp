@@ -178,6 +178,12 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     // The main menu's words, on the face of their buttons (260 wide, inside the stitching).
     for (const engine::ui_text* u : {&t::new_game, &t::continue_game, &t::credits, &t::quit})
         c.line(*u, 260 - 2 * 20, "its button's face", "font_menu_outline");
+
+    // The closing card's words: the thanks and the promise across the card (760 wide), the
+    // hint inside its pill (180 wide, with rounded ends).
+    c.line(t::thanks, 760 - 2 * 40, "the closing card", "font_card_script_shadow");
+    c.line(t::stay_tuned, 760 - 2 * 40, "the closing card", "font_card_line_ink");
+    c.line(t::tap_to_continue, 180 - 2 * 12, "the hint's pill", "font_card_hint");
     return c.found;
 }
 

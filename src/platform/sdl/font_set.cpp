@@ -28,15 +28,16 @@ struct font_entry {
     int size = 0;       // logical units
     double outline = 0; // logical units: the font draws its letters' outline this wide
     int hinting = -1;   // TTF_HINTING_...; -1: the library's own
+    double spacing = 0; // logical units added between letters
 };
 
-// The rows of fonts.ini; false (with the problems in `errors`) when it cannot be used.
 // fonts.ini's names for how a font fits its letters to the pixels: "none" draws them as the
 // font draws them; anything else leaves it to the library.
 int hinting_named(const std::string& name) {
     return name == "none" ? TTF_HINTING_NONE : -1;
 }
 
+// The rows of fonts.ini; false (with the problems in `errors`) when it cannot be used.
 bool read_table(const std::filesystem::path& dir, std::vector<font_entry>& out,
                 std::vector<std::string>& errors) {
     engine::ini_file ini;
@@ -56,7 +57,8 @@ bool read_table(const std::filesystem::path& dir, std::vector<font_entry>& out,
         }
         out.push_back({name, dir / file, size,
                        std::atof(ini.get(name, "outline").value_or("0").c_str()),
-                       hinting_named(ini.get(name, "hinting").value_or(""))});
+                       hinting_named(ini.get(name, "hinting").value_or("")),
+                       std::atof(ini.get(name, "spacing").value_or("0").c_str())});
     }
     return ok;
 }
@@ -96,6 +98,8 @@ bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
         if (e.outline > 0)
             ttf.TTF_SetFontOutline(font, static_cast<int>(std::lround(e.outline * scale_)));
         fonts_[e.name] = font;
+        if (e.spacing > 0)
+            spacing_[e.name] = e.spacing;
     }
     return ok;
 }
@@ -133,7 +137,20 @@ double font_set::width(const std::string& font, std::string_view text) const {
     const std::string line(text);
     if (font_library::get().TTF_SizeUTF8(f, line.c_str(), &w, &h) != 0)
         return 0;
+    const double between = spacing(font);
+    if (between > 0) {
+        // Drawn a letter at a time, each the room apart.
+        double letters = 0;
+        for (const unsigned char c : text)
+            letters += (c & 0xC0) != 0x80;
+        return (w + std::lround(between * scale_) * (letters - 1)) / scale_;
+    }
     return w / scale_;
+}
+
+double font_set::spacing(const std::string& font) const {
+    const auto it = spacing_.find(font);
+    return it == spacing_.end() ? 0 : it->second;
 }
 
 std::string font_set::missing_letters(const std::string& font, std::string_view text) const {

@@ -31,6 +31,8 @@ class font_set {
     double pixel_scale() const { return scale_; }
     // Width of a single unwrapped line, in logical units (0 for an unknown font).
     double width(const std::string& font, std::string_view text) const;
+    // The room the font leaves between letters beyond their own, in logical units.
+    double spacing(const std::string& font) const;
     // Height of one text line in logical units.
     double line_height(const std::string& font) const;
     // The letters of `text` that `font` has no glyph for, each once, in the order they
@@ -39,6 +41,7 @@ class font_set {
 
   private:
     std::map<std::string, TTF_Font*> fonts_;
+    std::map<std::string, double> spacing_;
     double scale_ = 2.0;
 };
 

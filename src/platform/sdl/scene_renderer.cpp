@@ -346,6 +346,45 @@ void scene_renderer::draw(const engine::draw_round_rect& r) {
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 
+namespace {
+
+// A line drawn a letter at a time, `spacing` pixels between each letter and the next.
+SDL_Surface* spaced_line(TTF_Font* font, const std::string& line, int spacing) {
+    const font_library& ttf = font_library::get();
+    std::vector<SDL_Surface*> letters;
+    int width = 0, height = 1;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t end = at + 1;
+        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+            ++end;
+        const std::string letter = line.substr(at, end - at);
+        at = end;
+        SDL_Surface* s = ttf.TTF_RenderUTF8_Blended(font, letter.c_str(), {255, 255, 255, 255});
+        if (!s)
+            continue;
+        width += s->w + (letters.empty() ? 0 : spacing);
+        height = std::max(height, s->h);
+        letters.push_back(s);
+    }
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out)
+        SDL_FillRect(out, nullptr, 0);
+    int x = 0;
+    for (SDL_Surface* s : letters) {
+        if (out) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{x, 0, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, out, &dst);
+        }
+        x += s->w + spacing;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+} // namespace
+
 scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text& t) {
     // Only what can show matters: lines past the bottom of the screen and the part of an
     // unwrapped line beyond its right edge are never made, however long the text.
@@ -370,6 +409,7 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
         t.text, t.wrap, [&](std::string_view s) { return fonts_.width(t.font, s); }, max_lines);
 
     const int line_px = static_cast<int>(std::lround(t.line_height * scale));
+    const int spacing = static_cast<int>(std::lround(fonts_.spacing(t.font) * scale));
     const font_library& ttf = font_library::get(); // there, as the font came through it
     const int font_px = ttf.TTF_FontHeight(font);
     const int max_px = static_cast<int>(clip_width * scale);
@@ -389,9 +429,10 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
             }
             line.resize(std::min(line.size(), bytes));
         }
-        SDL_Surface* s = line.empty() ? nullptr
-                                      : ttf.TTF_RenderUTF8_Blended(font, line.c_str(),
-                                                                   SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = line.empty()  ? nullptr
+                         : spacing > 0 ? spaced_line(font, line, spacing)
+                                       : ttf.TTF_RenderUTF8_Blended(font, line.c_str(),
+                                                                    SDL_Color{255, 255, 255, 255});
         if (s)
             width = std::max(width, std::min(s->w, max_px + 8));
         rendered.push_back(s);
