@@ -172,6 +172,10 @@ bool game_shell::controls_visible() const {
            !world_.active_modal();
 }
 
+int game_shell::text_size() const {
+    return look_.text_size;
+}
+
 bool game_shell::end_frame_waits() const {
     const story::runner* r = playing_.on_screen();
     return r && r->frame() != 0 && r->dialogue().empty() && r->block_for_tap() &&
@@ -279,7 +283,8 @@ void game_shell::filter(std::vector<engine::input_event>& events) {
             }
         } else if (e.what == kind::tap || e.what == kind::advance) {
             if (e.what == kind::tap && controls_visible()) {
-                if (const std::optional<quick_control> c = quick_control_at(e.at)) {
+                if (const std::optional<quick_control> c =
+                        quick_control_at(e.at, look_.text_size)) {
                     pressed_control = true;
                     press(static_cast<int>(*c), kept);
                     continue;

@@ -96,6 +96,7 @@ class game_shell {
     bool skip_on() const { return skip_on_; }
     bool skipping() const { return skip_on_ || ctrl_held_; }
     bool controls_visible() const;
+    int text_size() const; // the dialogue's, in per cent: the quick controls stand under it
     // The chapter's empty end frame waits for a tap: the shell marks it, in every mode.
     bool end_frame_waits() const;
     // Something counts down (an auto wait, a line appearing): the game must keep ticking.
