@@ -11,6 +11,7 @@
 #include "story/scene_drawing.hpp"
 #include "story/speakers.hpp"
 #include "views/choice_buttons.hpp"
+#include "views/replay_texts.hpp"
 
 #include <cmath>
 
@@ -39,6 +40,7 @@ std::string spoken_name(const engine::object& o, const story::runner* r) {
         {"button_newgame", "New Game"},  {"button_continue", "Continue"},
         {"button_credits", "Credits"},   {"button_quit", "Quit"},
         {"button_settings", "Settings"}, {"button_confirm_look", "Confirm"},
+        {"button_chapters", views::replay_texts::chapters_button.english.data()},
     };
     for (const auto& n : names)
         if (o.kind() == n.kind)
