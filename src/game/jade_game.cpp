@@ -224,9 +224,9 @@ void jade_game::add_screens() {
                          }),
                          {400, 240}}}});
 
-    const views::chapter_ports ports{state_,  audio_,      ads_,           save_file_, playing_,
-                                     resume_, &save_lock_, &presentation_, writer_,    &words_,
-                                     &starts_, &replay_};
+    const views::chapter_ports ports{state_,   audio_,  ads_,        save_file_,
+                                     playing_, resume_, &save_lock_, &presentation_,
+                                     writer_,  &words_, &starts_,    &replay_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,

@@ -99,12 +99,13 @@ void chapter_list::handle(const engine::input_event& event) {
     } else if (gives(key, command::down)) {
         move_focus(1);
     } else if (gives(key, command::left) || gives(key, command::right)) {
-        // Across to the other column, at the same height.
+        // Across to the other column, at the same height (the credits stand beside the last
+        // chapter of the first column when there is no chapter there).
         show_focus_ = true;
-        if (focus_ == back_row())
+        const bool right = gives(key, command::right);
+        if (focus_ == back_row() || (focus_ < per_column) != right)
             return;
-        const int across = focus_ + (focus_ < per_column ? per_column : -per_column);
-        focus_ = std::clamp(across, 0, back_row() - 1);
+        focus_ = std::clamp(focus_ + (right ? per_column : -per_column), 0, back_row() - 1);
     } else if (gives(key, command::press) || gives(key, command::step_on)) {
         if (!show_focus_) {
             show_focus_ = true; // the first press shows where the focus is
@@ -162,16 +163,16 @@ void chapters_button::on_create() {
         const state::chapter_starts::reading read = ports_.starts->load();
         if (!read.damage.empty()) {
             const std::string file = ports_.starts->file().filename().string();
-            game_world().report(ports_.starts->file().string() + ": damaged (" + read.damage +
-                                ")" +
+            game_world().report(ports_.starts->file().string() + ": damaged (" + read.damage + ")" +
                                 (read.kept_as.empty() ? "" : "; kept as " + read.kept_as.string()));
             if (!read.kept_as.empty())
                 game_world().open_modal(engine::message_box::notice(
                     views::said(ports_.words, texts::damaged_notice,
                                 {{"file", file}, {"kept", read.kept_as.filename().string()}})));
             else if (ports_.starts->first_telling())
-                game_world().open_modal(engine::message_box::notice(views::said(
-                    ports_.words, texts::unreadable_notice, {{"file", file}, {"why", read.damage}})));
+                game_world().open_modal(engine::message_box::notice(
+                    views::said(ports_.words, texts::unreadable_notice,
+                                {{"file", file}, {"why", read.damage}})));
         }
     }
     if (!story_finished(ports_)) {
@@ -233,26 +234,27 @@ void chapters_button::open_list(int focus_chapter, bool show_focus) {
                                    views::said(ports_.words, texts::list_hint),
                                    views::said(ports_.words, texts::back_button)};
     // The answer may come after this button has gone, so it holds what it needs itself.
-    game_world().open_modal(std::make_unique<chapter_list>(
-        std::move(entries), std::move(words), focus, show_focus,
-        [ports = ports_, w = &game_world()](int chapter) {
-            ports.audio.play(button_sound, false);
-            if (chapter == 0) {
-                w->open_screen(story::credits_screen);
-                return;
-            }
-            // The saved fields as the story found this chapter (those of the save where it
-            // was never kept); the save itself is not touched.
-            state::game_state& s = ports.state;
-            state::load_game(s, ports.save_file, ports.save_lock);
-            if (ports.starts)
-                ports.starts->start_of(chapter, s);
-            s.current_chapter = chapter;
-            if (ports.replay)
-                ports.replay->chapter = chapter;
-            ports.ads.remove_banner();
-            w->open_screen(story::chapter_screen_name(chapter));
-        }));
+    game_world().open_modal(
+        std::make_unique<chapter_list>(std::move(entries), std::move(words), focus, show_focus,
+                                       [ports = ports_, w = &game_world()](int chapter) {
+                                           ports.audio.play(button_sound, false);
+                                           if (chapter == 0) {
+                                               w->open_screen(story::credits_screen);
+                                               return;
+                                           }
+                                           // The saved fields as the story found this chapter
+                                           // (those of the save where it was never kept); the save
+                                           // itself is not touched.
+                                           state::game_state& s = ports.state;
+                                           state::load_game(s, ports.save_file, ports.save_lock);
+                                           if (ports.starts)
+                                               ports.starts->start_of(chapter, s);
+                                           s.current_chapter = chapter;
+                                           if (ports.replay)
+                                               ports.replay->chapter = chapter;
+                                           ports.ads.remove_banner();
+                                           w->open_screen(story::chapter_screen_name(chapter));
+                                       }));
 }
 
 void chapters_button::on_draw(engine::display_list& out) {
@@ -260,7 +262,7 @@ void chapters_button::on_draw(engine::display_list& out) {
     const std::string word = views::said(ports_.words, texts::chapters_button);
     const std::string font = out.font();
     out.select_font(word_font);
-    const engine::vec2 at{pos.x - text_width(word, 13.5) / 2, pos.y - 24};
+    const engine::vec2 at{pos.x - text_width(word, 13.5) / 2, pos.y - 21};
     out.text(word, {at.x + 2, at.y + 2}, ink, ink, opacity);
     out.text(word, at, cream, cream, opacity);
     out.select_font(font);

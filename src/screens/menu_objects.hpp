@@ -35,6 +35,7 @@ struct menu_ports {
     story::resume_keeper* resume = nullptr; // the place in a chapter, for Continue
     const engine::file_lock* save_lock = nullptr; // this copy's hold on the save folder
     std::function<void()> open_settings;    // the settings over the menu
+
     // Playing chapters again once the story is finished (none: the menu never offers it).
     state::chapter_starts* starts = nullptr;
     state::replay_state* replay = nullptr;

@@ -40,8 +40,9 @@ std::string spoken_name(const engine::object& o, const story::runner* r) {
         {"button_newgame", "New Game"},  {"button_continue", "Continue"},
         {"button_credits", "Credits"},   {"button_quit", "Quit"},
         {"button_settings", "Settings"}, {"button_confirm_look", "Confirm"},
-        {"button_chapters", views::replay_texts::chapters_button.english.data()},
     };
+    if (o.kind() == "button_chapters")
+        return std::string(views::replay_texts::chapters_button.english);
     for (const auto& n : names)
         if (o.kind() == n.kind)
             return n.name;

@@ -82,8 +82,8 @@ chapter_starts_record parse_chapter_starts(const std::string& text, std::string&
         damage = "its check line is missing";
     } else {
         body = text.substr(0, at);
-        if (text.compare(at, std::string::npos,
-                         std::string(seal_head) + checksum(body) + "\n") != 0)
+        if (text.compare(at, std::string::npos, std::string(seal_head) + checksum(body) + "\n") !=
+            0)
             damage = "its check line does not match what it holds";
     }
     engine::ini_file ini;

@@ -43,8 +43,8 @@ inline constexpr game_text unreadable_notice{
     "a notice; {file} is a file name, {why} what was wrong, in English"};
 
 // Every text above, for the translation template.
-inline constexpr const game_text* all[] = {&chapters_button, &list_title,  &list_hint,
-                                           &credits_row,     &back_button, &damaged_notice,
+inline constexpr const game_text* all[] = {&chapters_button,  &list_title,  &list_hint,
+                                           &credits_row,      &back_button, &damaged_notice,
                                            &unreadable_notice};
 
 } // namespace replay_texts
