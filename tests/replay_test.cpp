@@ -271,6 +271,24 @@ TEST(Replay, TheListAnswersKeysAndAPadAndClosesWithoutRestarting) {
     EXPECT_EQ(g.s->world().screen(), story::credits_screen);
 }
 
+TEST(Replay, TheButtonAndTheListAreToldInTheGamesLanguage) {
+    game g("spanish");
+    write_save(g, 20);
+    g.s->game().set_system_language("es"); // the settings leave it to the system
+    g.to_menu();
+    ASSERT_EQ(g.s->game().language(), "es");
+    const std::vector<std::string> menu = texts(g.s->world().frame());
+    EXPECT_NE(std::find(menu.begin(), menu.end(), "Capítulos"), menu.end());
+    press(*g.s, "button_chapters");
+    ASSERT_NE(g.list(), nullptr);
+    EXPECT_EQ(g.list()->entry_at(13).title, "Quédate un poco más");
+    EXPECT_EQ(g.list()->entry_at(19).title, "Créditos");
+    g.s->step();
+    const std::vector<std::string> list = texts(g.s->world().frame());
+    for (const char* word : {"Capítulos", "Volver", "Quédate un poco más"})
+        EXPECT_NE(std::find(list.begin(), list.end(), word), list.end()) << word;
+}
+
 TEST(Replay, TheStoryStaysFinishedThroughANewGame) {
     game g("new_game");
     write_save(g, 19);

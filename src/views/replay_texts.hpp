@@ -25,7 +25,8 @@ inline constexpr game_text chapters_button{"menu chapters", "Chapters",
 inline constexpr game_text list_title{"chapter list title", "Chapters",
                                       "the heading of the chapter list"};
 inline constexpr game_text list_hint{
-    "chapter list hint", "Play a chapter again with the scores you had then. Your save stays.",
+    "chapter list hint",
+    "Replay any chapter with the scores you had then; your saved game stays as it is.",
     "under the heading of the chapter list; one short line"};
 inline constexpr game_text credits_row{"chapter list credits", "Credits",
                                        "the last entry of the chapter list: the credits"};
@@ -33,13 +34,15 @@ inline constexpr game_text back_button{"chapter list back", "Back",
                                        "the button that closes the chapter list"};
 inline constexpr game_text damaged_notice{
     "chapter starts damaged",
-    "The file of chapter starts, {file}, was damaged. The chapters it still held are kept, and "
-    "the damaged file is kept as {kept}. Your saved game is untouched.",
+    "{file}, where the game keeps the scores each chapter started with, was damaged. The "
+    "chapters it still held can be replayed, and the damaged copy is kept as {kept}. Your saved "
+    "game is untouched.",
     "a notice; {file} and {kept} are file names, as they are"};
 inline constexpr game_text unreadable_notice{
     "chapter starts unreadable",
-    "The file of chapter starts, {file}, could not be read ({why}), so it is left as it is and "
-    "chapters are replayed with the scores of your save. Your saved game is untouched.",
+    "{file}, where the game keeps the scores each chapter started with, could not be read "
+    "({why}), so it is left as it is and chapters are replayed with the scores of your save. "
+    "Your saved game is untouched.",
     "a notice; {file} is a file name, {why} what was wrong, in English"};
 
 // Every text above, for the translation template.
