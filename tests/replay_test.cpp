@@ -5,6 +5,7 @@
 #include "engine/key_controls.hpp"
 #include "engine/message_box.hpp"
 #include "screens/chapter_list.hpp"
+#include "shell/preferences.hpp"
 #include "state/chapter_starts.hpp"
 #include "state/save_file.hpp"
 #include "state/saved_numbers.hpp"
@@ -289,6 +290,26 @@ TEST(Replay, TheButtonAndTheListAreToldInTheGamesLanguage) {
         EXPECT_NE(std::find(list.begin(), list.end(), word), list.end()) << word;
 }
 
+TEST(Replay, TheListIsReadAloudAsTheFocusMoves) {
+    game g("voice");
+    write_save(g, 20);
+    g.to_menu();
+    shell::preferences p = g.s->game().shell().prefs();
+    p.voice = true;
+    g.s->game().shell().change(p);
+    press(*g.s, "button_chapters");
+    EXPECT_EQ(g.s->voice.said.back(), "Chapters. 01: Spring Break");
+    g.s->key(keys::down);
+    EXPECT_EQ(g.s->voice.said.back(), "02: All Aboard");
+    g.s->key(keys::right);
+    EXPECT_EQ(g.s->voice.said.back(), "12: A House in the Rain");
+    g.s->key(keys::left);
+    EXPECT_EQ(g.s->voice.said.back(), "02: All Aboard");
+    g.s->key(keys::up);
+    g.s->key(keys::up);
+    EXPECT_EQ(g.s->voice.said.back(), "Back") << "from the top round to the bottom";
+}
+
 TEST(Replay, TheStoryStaysFinishedThroughANewGame) {
     game g("new_game");
     write_save(g, 19);
@@ -364,6 +385,30 @@ TEST(Replay, ADamagedStartsFileIsToldByNameAndNothingOfItIsLost) {
     // The menu opened again tells nothing more.
     g.to_menu();
     EXPECT_EQ(g.s->world().active_modal(), nullptr);
+}
+
+TEST(Replay, AStartsFileThatCannotBeReadIsToldOnceAndLeftAlone) {
+    game g("unreadable");
+    write_save(g, 20);
+    const fs::path in_the_way = g.file(state::chapter_starts_file_name);
+    fs::create_directory(in_the_way);
+    write_text(in_the_way / "keep.txt", "mine");
+    g.to_menu();
+    const auto* box = g.s->world().active_modal_as<engine::message_box>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->message().find("chapter_starts.ini"), std::string::npos) << box->message();
+    EXPECT_NE(box->message().find("not a regular file"), std::string::npos) << box->message();
+    g.s->key(keys::enter, 2);
+    // The finished save still offers the chapters; one played again changes nothing there.
+    press(*g.s, "button_chapters");
+    g.tap_row(2);
+    ASSERT_EQ(g.s->world().screen(), "myroom_chapter_03");
+    g.play_chapter_out("A");
+    EXPECT_EQ(read_text(in_the_way / "keep.txt"), "mine");
+    EXPECT_TRUE(fs::is_directory(in_the_way));
+    g.s->key(keys::escape, 2);
+    g.to_menu();
+    EXPECT_EQ(g.s->world().active_modal(), nullptr) << "told once a session";
 }
 
 } // namespace

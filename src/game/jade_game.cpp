@@ -163,7 +163,8 @@ void jade_game::add_screens() {
                           &starts_,
                           &replay_,
                           &data_.chapters,
-                          &words_};
+                          &words_,
+                          [this](const std::string& text) { shell_.speak(text); }};
     state::game_state& st = state_;
     engine::audio_port& audio = audio_;
     engine::link_port& links = links_;

@@ -48,11 +48,25 @@ bool story_finished(const menu_ports& ports) {
 }
 
 chapter_list::chapter_list(std::vector<entry> entries, std::vector<std::string> words, int focus,
-                           bool show_focus, std::function<void(int)> picked)
+                           bool show_focus, std::function<void(int)> picked,
+                           std::function<void(const std::string&)> say)
     : entries_(std::move(entries)), words_(std::move(words)),
       focus_(std::clamp(focus, 0, static_cast<int>(entries_.size()))), show_focus_(show_focus),
-      picked_(std::move(picked)) {
+      picked_(std::move(picked)), say_(std::move(say)) {
     words_.resize(3);
+    if (say_)
+        say_(words_[0] + ". " + spoken(focus_));
+}
+
+std::string chapter_list::spoken(int row) const {
+    if (row == back_row())
+        return words_[2];
+    const entry& e = entries_.at(static_cast<std::size_t>(row));
+    if (e.number == 0)
+        return e.title;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d: ", e.number);
+    return number + e.title;
 }
 
 engine::rect chapter_list::row_area(int row) const {
@@ -70,6 +84,8 @@ engine::rect chapter_list::row_area(int row) const {
 void chapter_list::move_focus(int by) {
     show_focus_ = true;
     focus_ = ((focus_ + by) % row_count() + row_count()) % row_count();
+    if (say_)
+        say_(spoken(focus_));
 }
 
 void chapter_list::activate(int row) {
@@ -106,6 +122,8 @@ void chapter_list::handle(const engine::input_event& event) {
         if (focus_ == back_row() || (focus_ < per_column) != right)
             return;
         focus_ = std::clamp(focus_ + (right ? per_column : -per_column), 0, back_row() - 1);
+        if (say_)
+            say_(spoken(focus_));
     } else if (gives(key, command::press) || gives(key, command::step_on)) {
         if (!show_focus_) {
             show_focus_ = true; // the first press shows where the focus is
@@ -160,20 +178,9 @@ chapters_button::chapters_button(const menu_ports& ports)
 
 void chapters_button::on_create() {
     if (ports_.starts) {
-        const state::chapter_starts::reading read = ports_.starts->load();
-        if (!read.damage.empty()) {
-            const std::string file = ports_.starts->file().filename().string();
-            game_world().report(ports_.starts->file().string() + ": damaged (" + read.damage + ")" +
-                                (read.kept_as.empty() ? "" : "; kept as " + read.kept_as.string()));
-            if (!read.kept_as.empty())
-                game_world().open_modal(engine::message_box::notice(
-                    views::said(ports_.words, texts::damaged_notice,
-                                {{"file", file}, {"kept", read.kept_as.filename().string()}})));
-            else if (ports_.starts->first_telling())
-                game_world().open_modal(engine::message_box::notice(
-                    views::said(ports_.words, texts::unreadable_notice,
-                                {{"file", file}, {"why", read.damage}})));
-        }
+        ports_.starts->load();
+        if (const auto read = ports_.starts->take_untold())
+            tell(*read);
     }
     if (!story_finished(ports_)) {
         remove(); // the menu stays exactly as it always was
@@ -185,6 +192,20 @@ void chapters_button::on_create() {
         const int played = std::exchange(ports_.replay->back_to_list_at, 0);
         open_list(played + 1, false);
     }
+}
+
+// A damaged or unreadable starts file, for the log and for the player, by its name.
+void chapters_button::tell(const state::chapter_starts::reading& read) {
+    const std::string file = ports_.starts->file().filename().string();
+    game_world().report(ports_.starts->file().string() + ": damaged (" + read.damage + ")" +
+                        (read.kept_as.empty() ? "" : "; kept as " + read.kept_as.string()));
+    const std::string notice =
+        read.kept_as.empty()
+            ? views::said(ports_.words, texts::unreadable_notice,
+                          {{"file", file}, {"why", read.damage}})
+            : views::said(ports_.words, texts::damaged_notice,
+                          {{"file", file}, {"kept", read.kept_as.filename().string()}});
+    game_world().open_modal(engine::message_box::notice(notice));
 }
 
 // The column moves up to take five buttons, and the keys' focus runs down it in order.
@@ -234,27 +255,27 @@ void chapters_button::open_list(int focus_chapter, bool show_focus) {
                                    views::said(ports_.words, texts::list_hint),
                                    views::said(ports_.words, texts::back_button)};
     // The answer may come after this button has gone, so it holds what it needs itself.
-    game_world().open_modal(
-        std::make_unique<chapter_list>(std::move(entries), std::move(words), focus, show_focus,
-                                       [ports = ports_, w = &game_world()](int chapter) {
-                                           ports.audio.play(button_sound, false);
-                                           if (chapter == 0) {
-                                               w->open_screen(story::credits_screen);
-                                               return;
-                                           }
-                                           // The saved fields as the story found this chapter
-                                           // (those of the save where it was never kept); the save
-                                           // itself is not touched.
-                                           state::game_state& s = ports.state;
-                                           state::load_game(s, ports.save_file, ports.save_lock);
-                                           if (ports.starts)
-                                               ports.starts->start_of(chapter, s);
-                                           s.current_chapter = chapter;
-                                           if (ports.replay)
-                                               ports.replay->chapter = chapter;
-                                           ports.ads.remove_banner();
-                                           w->open_screen(story::chapter_screen_name(chapter));
-                                       }));
+    game_world().open_modal(std::make_unique<chapter_list>(
+        std::move(entries), std::move(words), focus, show_focus,
+        [ports = ports_, w = &game_world()](int chapter) {
+            ports.audio.play(button_sound, false);
+            if (chapter == 0) {
+                w->open_screen(story::credits_screen);
+                return;
+            }
+            // The saved fields as the story found this chapter (those of the save where it
+            // was never kept); the save itself is not touched.
+            state::game_state& s = ports.state;
+            state::load_game(s, ports.save_file, ports.save_lock);
+            if (ports.starts)
+                ports.starts->start_of(chapter, s);
+            s.current_chapter = chapter;
+            if (ports.replay)
+                ports.replay->chapter = chapter;
+            ports.ads.remove_banner();
+            w->open_screen(story::chapter_screen_name(chapter));
+        },
+        ports_.say));
 }
 
 void chapters_button::on_draw(engine::display_list& out) {

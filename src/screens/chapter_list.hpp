@@ -33,8 +33,10 @@ class chapter_list final : public engine::modal {
     // `picked` hears the chapter chosen (0 for the credits) once the list has closed; a list
     // closed with Back or Escape calls nothing. `focus`: the entry the focus starts on, shown
     // from the start when the keys opened the list.
+    // `say` reads the entry in focus aloud as it moves.
     chapter_list(std::vector<entry> entries, std::vector<std::string> words, int focus,
-                 bool show_focus, std::function<void(int)> picked);
+                 bool show_focus, std::function<void(int)> picked,
+                 std::function<void(const std::string&)> say = {});
 
     void handle(const engine::input_event& event) override;
     void draw(engine::display_list& out) const override;
@@ -47,6 +49,8 @@ class chapter_list final : public engine::modal {
     int focus() const { return focus_; }
     const entry& entry_at(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
     engine::rect row_area(int row) const;
+    // The entry as it is read aloud: "07: Daydream", "Credits", "Back".
+    std::string spoken(int row) const;
 
   private:
     void move_focus(int by);
@@ -57,6 +61,7 @@ class chapter_list final : public engine::modal {
     int focus_ = 0;
     bool show_focus_ = false;
     std::function<void(int)> picked_;
+    std::function<void(const std::string&)> say_;
     int chosen_ = -1;
     bool finished_ = false;
     engine::dialog_style style_;
@@ -76,6 +81,7 @@ class chapters_button final : public engine::object {
     void on_draw(engine::display_list& out) override;
 
   private:
+    void tell(const state::chapter_starts::reading& read);
     void make_room();
     void open_list(int focus_chapter, bool show_focus);
 

@@ -41,6 +41,7 @@ struct menu_ports {
     state::replay_state* replay = nullptr;
     const std::vector<story::chapter>* chapters = nullptr;
     const engine::catalogue* words = nullptr; // the language the game is told in
+    std::function<void(const std::string&)> say; // read aloud, when the player has it on
 };
 
 // Loads the save into the game state; a damaged save put aside on the way is told to the

@@ -121,6 +121,15 @@ chapter_starts_record parse_chapter_starts(const std::string& text, std::string&
 }
 
 chapter_starts::reading chapter_starts::load() {
+    reading out = read_file();
+    if (!out.damage.empty() && (!out.kept_as.empty() || !unreadable_told_)) {
+        untold_ = out;
+        unreadable_told_ = unreadable_told_ || out.kept_as.empty();
+    }
+    return out;
+}
+
+chapter_starts::reading chapter_starts::read_file() {
     reading out;
     loaded_ = true;
     blocked_ = false;

@@ -54,6 +54,9 @@ class chapter_starts {
     // Reads the file again. A damaged one is copied aside whole (never over another file)
     // and what still reads well of it is written back, so nothing of it is lost.
     reading load();
+    // What a load met that the player has not been told yet (a file that stays unreadable
+    // is told once a session).
+    std::optional<reading> take_untold() { return std::exchange(untold_, std::nullopt); }
 
     // The story reached `chapter` with these saved fields.
     void reached(int chapter, const game_state& s);
@@ -65,10 +68,9 @@ class chapter_starts {
     bool start_of(int chapter, game_state& into) const;
     const chapter_starts_record& record() const { return record_; }
     int writes() const { return writes_; }
-    // True the first time it is asked: a file that stays unreadable is told once a session.
-    bool first_telling() { return !std::exchange(told_, true); }
 
   private:
+    reading read_file();
     bool may_write() const { return !file_.empty() && !blocked_ && (!lock_ || lock_->held()); }
     void write();
 
@@ -79,7 +81,8 @@ class chapter_starts {
     bool loaded_ = false;
     bool blocked_ = false; // a file in the way that is not ours, or damaged and not kept aside
     int writes_ = 0;
-    bool told_ = false;
+    std::optional<reading> untold_;
+    bool unreadable_told_ = false;
 };
 
 // The chapter played again from the chapter list (0 while the story itself is played), and
