@@ -125,8 +125,9 @@ void chapter_list::handle(const engine::input_event& event) {
         if (say_)
             say_(spoken(focus_));
     } else if (gives(key, command::press) || gives(key, command::step_on)) {
-        if (!show_focus_) {
-            show_focus_ = true; // the first press shows where the focus is
+        // The first key press shows where the focus is; a pad always shows it, and presses.
+        if (!show_focus_ && !engine::keys::from_pad(key)) {
+            show_focus_ = true;
             return;
         }
         activate(focus_);
