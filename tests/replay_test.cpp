@@ -110,8 +110,9 @@ TEST(Replay, BeforeTheEndTheMenuIsDrawnAsItAlwaysWas) {
         g.s->step(60); // the buttons have faded in
         EXPECT_EQ(sprites_of(g.s->world().frame()), unfinished_menu(c.links));
         EXPECT_EQ(g.s->world().count("button_chapters"), 0);
-        for (const std::string& t : texts(g.s->world().frame()))
-            EXPECT_NE(t, "Chapters");
+        // The one text is the player's name under the head.
+        EXPECT_EQ(texts(g.s->world().frame()),
+                  std::vector<std::string>{c.chapter > 0 ? "Ana" : "Player"});
         // The keys run down the four buttons to the settings, as before.
         std::vector<std::string> focus;
         for (int k = 0; k < 6; ++k) {
