@@ -339,6 +339,19 @@ TEST(Replay, TheStoryStaysFinishedThroughANewGame) {
     EXPECT_EQ(g.s->state().player_name, "Ana");
 }
 
+TEST(Replay, AStoryFinishedBeforeTheStartsWereKeptStaysFinishedThroughANewGame) {
+    game g("legacy");
+    write_save(g, 20); // and no chapter_starts.ini
+    g.to_menu();
+    EXPECT_EQ(g.s->world().count("button_chapters"), 1);
+    press(*g.s, "button_newgame");
+    g.s->tap(300, 300, 2); // "Start anew"
+    g.play_chapter_out("A");
+    g.to_menu();
+    EXPECT_EQ(g.s->world().count("button_chapters"), 1);
+    EXPECT_TRUE(g.s->game().starts().finished());
+}
+
 TEST(Replay, ADamagedStartsFileIsToldByNameAndNothingOfItIsLost) {
     game g("damaged");
     write_save(g, 20);

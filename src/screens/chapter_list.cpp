@@ -187,6 +187,10 @@ void chapters_button::on_create() {
         remove(); // the menu stays exactly as it always was
         return;
     }
+    // A save that finished the story before the starts were kept: the starts remember it
+    // now, so a new game's first save does not take the chapters away.
+    if (ports_.starts && !ports_.starts->finished())
+        ports_.starts->finish();
     opacity = 0;
     make_room();
     if (ports_.replay && ports_.replay->back_to_list_at > 0) {
