@@ -170,6 +170,7 @@ void chapter_starts::reached(int chapter, const game_state& s) {
     if (!loaded_)
         load();
     chapter_start now = start_from(s);
+    now.numbers["current_chapter"] = chapter; // what the chapter sets as it opens
     const auto at = record_.starts.find(chapter);
     if (at != record_.starts.end() && at->second == now)
         return;
