@@ -11,6 +11,7 @@
 #include "story/scene_drawing.hpp"
 #include "story/speakers.hpp"
 #include "views/choice_buttons.hpp"
+#include "views/replay_texts.hpp"
 
 #include <cmath>
 
@@ -40,6 +41,8 @@ std::string spoken_name(const engine::object& o, const story::runner* r) {
         {"button_credits", "Credits"},   {"button_quit", "Quit"},
         {"button_settings", "Settings"}, {"button_confirm_look", "Confirm"},
     };
+    if (o.kind() == "button_chapters")
+        return std::string(views::replay_texts::chapters_button.english);
     for (const auto& n : names)
         if (o.kind() == n.kind)
             return n.name;

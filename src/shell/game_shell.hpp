@@ -56,6 +56,8 @@ class game_shell {
     // A setting changed (from the settings): apply it now and keep it.
     void change(const preferences& p);
     void open_settings();
+    // Reads `text` aloud when reading aloud is on (an overlay's focus, say).
+    void speak(const std::string& text) { say(text); }
     // Writes the settings if they changed since they were last written.
     void save_settings();
     void set_voice(voice_port* voice) {
