@@ -10,6 +10,7 @@
 #include "story/speakers.hpp"
 #include "tools/commands.hpp"
 #include "tools/writer_chapters.hpp"
+#include "views/replay_texts.hpp"
 
 #include <iostream>
 #include <map>
@@ -63,7 +64,7 @@ void write_screen_texts(std::ostringstream& pot) {
         if (!row.shown_name.empty())
             entry(story::speakers_screen, row.shown_name,
                   "a speaker's name, over the dialogue box and in the history");
-    for (const shell::quick_control_place& p : shell::quick_row)
+    for (const shell::quick_control_place& p : shell::quick_row(100))
         entry(shell::quick_controls_screen, p.label,
               "a quick control, low on a chapter's screen: a small button (short!)");
     for (const shell::setting& s : shell::setting_table())
@@ -129,6 +130,11 @@ int write_pot(const platform::asset_paths& assets, const std::string& dir, const
            "#: src/story/runner.cpp\n"
            "msgctxt \"notification\"\nmsgid \"Gained Followers +{gain}\"\n"
            "msgid_plural \"Gained Followers +{gain}\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n";
+    // The game's own words about playing chapters again.
+    for (const views::game_text* t : views::replay_texts::all)
+        pot << "#. " << t->note << "\n#: src/views/replay_texts.hpp\n"
+            << "msgctxt " << po_quoted(t->context) << "\nmsgid " << po_quoted(t->english)
+            << "\nmsgstr \"\"\n\n";
     write_screen_texts(pot);
     if (missing > 0) {
         std::cerr << "jadekey: " << missing

@@ -83,10 +83,10 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
                            engine::shown(words, story::speakers_screen, row.shown_name),
                            story::dialogue_font(size, dyslexic), 284, "the name's place");
 
-    // The quick controls, each on its own small button.
-    for (const shell::quick_control_place& p : shell::quick_row)
+    // The quick controls, each on its own small button (the same width at every text size).
+    for (const shell::quick_control_place& p : shell::quick_row(100))
         c.line(shell::quick_controls_screen, p.label,
-               engine::shown(words, shell::quick_controls_screen, p.label), box_font,
+               engine::shown(words, shell::quick_controls_screen, p.label), "font_controls",
                width_of(p.area) - 6, "its button");
 
     // The settings: each label left of its value, each value (every one a step reaches)
