@@ -286,12 +286,7 @@ void chapters_button::open_list(int focus_chapter, bool show_focus) {
 void chapters_button::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
     const std::string word = views::said(ports_.words, texts::chapters_button);
-    const std::string font = out.font();
-    out.select_font(word_font);
-    const engine::vec2 at{pos.x - text_width(word, 13.5) / 2, pos.y - 21};
-    out.text(word, {at.x + 2, at.y + 2}, ink, ink, opacity);
-    out.text(word, at, cream, cream, opacity);
-    out.select_font(font);
+    draw_menu_word(out, word, pos, opacity); // lettered as the other buttons' words
 }
 
 } // namespace screens

@@ -130,6 +130,17 @@ void menu_button::start_new_game(const menu_ports& ports, engine::world& w) {
     w.open_screen(story::chapter_screen_name(story::first_chapter));
 }
 
+void draw_menu_word(engine::display_list& out, const std::string& word, engine::vec2 origin,
+                    double opacity) {
+    const std::string saved_font = out.font();
+    const engine::vec2 middle{origin.x + menu_word_middle.x, origin.y + menu_word_middle.y};
+    out.select_font(menu_word_outline_font);
+    out.centred_text(word, middle, menu_word_ink, opacity);
+    out.select_font(menu_word_font);
+    out.centred_text(word, middle, menu_word_fill, opacity);
+    out.select_font(saved_font);
+}
+
 void menu_button::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
     namespace t = engine::texts;
@@ -137,15 +148,7 @@ void menu_button::on_draw(engine::display_list& out) {
                                   : role_ == role::continue_game ? t::continue_game
                                   : role_ == role::credits       ? t::credits
                                                                  : t::quit;
-    const std::string shown = engine::shown(out.words(), word);
-    const std::string saved_font = out.font();
-    // In the middle of the button's face, a thick ink outline under a cream fill.
-    const engine::vec2 middle{pos.x + menu_word_middle.x, pos.y + menu_word_middle.y};
-    out.select_font(menu_word_outline_font);
-    out.centred_text(shown, middle, menu_word_ink, opacity);
-    out.select_font(menu_word_font);
-    out.centred_text(shown, middle, menu_word_fill, opacity);
-    out.select_font(saved_font);
+    draw_menu_word(out, engine::shown(out.words(), word), pos, opacity);
 }
 
 void menu_button::on_tick() {

@@ -93,6 +93,11 @@ class menu_title final : public pulsing_image {
 };
 
 // New Game, Continue, Credits and Quit: fade in over 50 ticks, pressable from the start.
+// A main-menu button's word, in the middle of a button whose origin is `origin`: cream over a
+// thick ink outline, as the menu's art lettered its words.
+void draw_menu_word(engine::display_list& out, const std::string& word, engine::vec2 origin,
+                    double opacity);
+
 class menu_button final : public engine::object {
   public:
     enum class role { new_game, continue_game, credits, quit };

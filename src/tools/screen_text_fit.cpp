@@ -11,6 +11,7 @@
 #include "story/scene_drawing.hpp"
 #include "story/speakers.hpp"
 #include "views/history_overlay.hpp"
+#include "views/replay_texts.hpp"
 
 #include <cmath>
 
@@ -178,6 +179,9 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     // The main menu's words, on the face of their buttons (260 wide, inside the stitching).
     for (const engine::ui_text* u : {&t::new_game, &t::continue_game, &t::credits, &t::quit})
         c.line(*u, 260 - 2 * 20, "its button's face", "font_menu_outline");
+    const views::game_text& chapters = views::replay_texts::chapters_button;
+    c.line(chapters.context, chapters.english, views::said(&words, chapters), "font_menu_outline",
+           260 - 2 * 20, "its button's face");
 
     // The closing card's words: the thanks and the promise across the card (760 wide), the
     // hint inside its pill (180 wide, with rounded ends).
