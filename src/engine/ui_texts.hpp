@@ -38,7 +38,8 @@ std::size_t letter_count(std::string_view text);
 
 namespace texts {
 
-// The settings card.
+// The settings card (its setting labels are the setting table's, under this context too).
+inline constexpr std::string_view settings_screen = "settings";
 inline constexpr ui_text settings_title{"settings", "Settings", "the settings card's title"};
 inline constexpr ui_text settings_page{"settings", "{page} of {pages} (Up and Down)",
                                        "which page of the settings shows, top right"};

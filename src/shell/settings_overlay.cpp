@@ -77,7 +77,7 @@ const engine::catalogue& settings_overlay::words() const {
 std::string settings_overlay::label(int row) const {
     if (row == close_row())
         return shown(words(), t::close);
-    return shown(words(), t::close.screen, table_[static_cast<std::size_t>(row)].label);
+    return shown(words(), t::settings_screen, table_[static_cast<std::size_t>(row)].label);
 }
 
 std::string settings_overlay::value(int row) const {
@@ -182,8 +182,8 @@ void settings_overlay::draw(engine::display_list& out) const {
         out.text(page, {card.x2 - 24 - text_width(page), card.y1 + 8}, silver, silver);
     }
     if (!notice_.empty())
-        out.text(shown(words(), t::settings_title.screen, notice_), {card.x1 + 24, card.y1 + 32},
-                 yellow, silver);
+        out.text(shown(words(), t::settings_screen, notice_), {card.x1 + 24, card.y1 + 32}, yellow,
+                 silver);
     for (int row = 0; row < row_count(); ++row) {
         if (!on_page(row))
             continue;

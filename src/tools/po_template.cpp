@@ -68,7 +68,7 @@ void write_screen_texts(std::ostringstream& pot) {
         entry(shell::quick_controls_screen, p.label,
               "a quick control, low on a chapter's screen: a small button (short!)");
     for (const shell::setting& s : shell::setting_table())
-        entry(engine::texts::settings_title.screen, s.label,
+        entry(engine::texts::settings_screen, s.label,
               "a setting's name, left of its value (about 30 letters at most)");
     for (const engine::ui_text* t : engine::texts::every_text())
         entry(t->screen, t->english, t->note, t->plural);

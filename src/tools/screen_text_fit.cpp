@@ -97,9 +97,8 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     const double label_room = 420 - 8 - (row.x1 + 12);
     const double value_room = 622 - 456 - 8;
     for (const shell::setting& s : shell::setting_table()) {
-        c.line(t::settings_title.screen, s.label,
-               engine::shown(words, t::settings_title.screen, s.label), box_font, label_room,
-               "the label's place");
+        c.line(t::settings_screen, s.label, engine::shown(words, t::settings_screen, s.label),
+               box_font, label_room, "the label's place");
         if (!s.shown)
             continue;
         shell::preferences p;
@@ -116,15 +115,15 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
                 values.push_back(p);
             }
         for (const shell::preferences& v : values)
-            c.line(t::settings_title.screen, s.label, s.shown(v, words), box_font, value_room,
+            c.line(t::settings_screen, s.label, s.shown(v, words), box_font, value_room,
                    "the value's place");
     }
     const std::string own_name = words.english() ? "English" : words.name();
-    c.line(t::system_language.screen, t::system_language.english,
+    c.line(t::settings_screen, t::system_language.english,
            engine::filled(engine::shown(words, t::system_language), "language", own_name), box_font,
            value_room, "the value's place");
     c.line(t::settings_title, 250, "the title's place");
-    c.line(t::settings_page.screen, t::settings_page.english,
+    c.line(t::settings_screen, t::settings_page.english,
            engine::filled(engine::filled(engine::shown(words, t::settings_page), "page", "2"),
                           "pages", "2"),
            box_font, 250, "the page's place");
