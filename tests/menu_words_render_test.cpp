@@ -1,9 +1,9 @@
-// The main menu's buttons and the closing card carry no words in their art: the game writes
-// them in the player's language. In English they look as they did when the words were drawn
-// into the art: each fixture is the parts of a screen with words, as the game drew them then,
-// and now and then may differ only as the card's drawing and the software drawing of one frame
-// may (the tolerance of the GPU test: a mean of at most four steps of 255 a channel, at most one
-// pixel in ten off by more than four steps), part by part.
+// The main menu's buttons, the closing card and the credits card's hint carry no words in
+// their art: the game writes them in the player's language. In English they look as they did when
+// the words were drawn into the art: each fixture is the parts of a screen with words, as the game
+// drew them then, and now and then may differ only as the card's drawing and the software drawing
+// of one frame may (the tolerance of the GPU test: a mean of at most four steps of 255 a channel,
+// at most one pixel in ten off by more than four steps), part by part.
 #include "platform/asset_paths.hpp"
 #include "platform/sdl/image_library.hpp"
 #include "platform/sdl/png_renderer.hpp"
@@ -176,6 +176,20 @@ TEST(ScreenWords, TheClosingCardLooksAsItsLetteredArtDidAndSpeaksTheLanguage) {
     expect_texts(spanish, {"Gracias por jugar", "Toca para seguir"},
                  {"Thank you for playing", "Tap to continue"});
     EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
+}
+
+TEST(ScreenWords, TheCreditsCardsHintLooksAsItsArtDidAndSpeaksTheLanguage) {
+    const std::initializer_list<part> hint = {{"Tap anywhere to return", 100, 650, 1400, 56, 0}};
+    const fixture_picture before("credits_hint_before.png");
+    ASSERT_NE(before.surface, nullptr);
+    drawing d;
+    const engine::display_list english = frame_of(story::credits_screen, 60, "");
+    expect_texts(english, {"Tap anywhere to return"}, {});
+    const auto english_pixels = compare_parts(d, english, before, hint);
+
+    const engine::display_list spanish = frame_of(story::credits_screen, 60, "es");
+    expect_texts(spanish, {"Toca en cualquier parte para volver"}, {"Tap anywhere to return"});
+    EXPECT_GT(pixels_changed(d, spanish, english_pixels, hint), 2000);
 }
 
 } // namespace

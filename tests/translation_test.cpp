@@ -231,7 +231,7 @@ TEST(Translation, ChangingTheLanguageMidChapterKeepsThePlace) {
 
 // What the game's own screens draw, with the language set on the settings card as a player
 // sets it: the settings (both pages), a chapter's line with the quick controls, the history,
-// the name box, the main menu and the closing card.
+// the name box, the main menu, the closing card and the credits card.
 std::map<std::string, std::vector<std::string>> screens_drawn(const std::string& language,
                                                               std::vector<std::string>* said) {
     const fs::path dir = temp_dir("screens-in-" + language);
@@ -282,6 +282,9 @@ std::map<std::string, std::vector<std::string>> screens_drawn(const std::string&
     s.world().open_screen(story::closing_screen);
     s.step(60);
     take("the closing card");
+    s.world().open_screen(story::credits_screen);
+    s.step(60);
+    take("the credits card");
     return drawn;
 }
 
@@ -322,10 +325,9 @@ TEST(Translation, NoTextOfTheGamesOwnScreensStaysEnglishInSpanish) {
     ASSERT_TRUE(words.load(real_data().locale_dir / "es.mo", problem)) << problem;
     // The screens' texts, and the chapters' lines (which the history shows as they were
     // told, in the language of the moment).
-    const std::set<std::string_view> screens{"settings",    "history",     "name box",
-                                             "look picker", "message box", "main menu",
-                                             "save",        "speakers",    "quick controls",
-                                             "closing card"};
+    const std::set<std::string_view> screens{
+        "settings", "history",  "name box",       "look picker",  "message box", "main menu",
+        "save",     "speakers", "quick controls", "closing card", "credits card"};
     std::vector<std::string> translations, kept, lines;
     words.each(
         [&](std::string_view context, std::string_view en, const std::vector<std::string>& forms) {

@@ -80,6 +80,7 @@ std::span<const ui_text* const> every_text() {
         &thanks,
         &stay_tuned,
         &tap_to_continue,
+        &credits_hint,
         &not_saved,
         &put_aside,
         &put_aside_restored,

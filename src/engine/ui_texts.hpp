@@ -125,6 +125,11 @@ inline constexpr ui_text tap_to_continue{
     "closing card", "Tap to continue",
     "in the small pill at the foot of the closing card (about 17 letters)"};
 
+// The credits card (the rest of its words are still its art's).
+inline constexpr ui_text credits_hint{"credits card", "Tap anywhere to return",
+                                      "at the foot of the credits card: a tap leads back to the "
+                                      "main menu (one short line)"};
+
 // What the player is told about the save.
 inline constexpr ui_text not_saved{
     "save",

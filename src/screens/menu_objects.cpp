@@ -9,6 +9,8 @@
 #include "state/save_notices.hpp"
 #include "story/screen_names.hpp"
 
+#include <span>
+
 namespace screens {
 
 namespace {
@@ -298,14 +300,22 @@ const card_word closing_words[] = {
     {engine::texts::tap_to_continue, {-0.5, 155.5}, {{"font_card_hint", glow}}},
 };
 
+constexpr engine::colour gold{255, 211, 92};
+
+const card_word credits_words[] = {
+    {engine::texts::credits_hint, {0, 138.5}, {{"font_card_note", gold, 0.9}}},
+};
+
 } // namespace
 
 void tap_through_card::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);
-    if (kind() != "menu_title_staytuned")
-        return;
+    const std::span<const card_word> words =
+        kind() == "menu_title_staytuned" ? std::span<const card_word>(closing_words)
+        : kind() == "menu_title_credits" ? std::span<const card_word>(credits_words)
+                                         : std::span<const card_word>();
     const std::string saved_font = out.font();
-    for (const card_word& w : closing_words) {
+    for (const card_word& w : words) {
         const std::string shown = engine::shown(out.words(), w.text);
         for (const letter_layer& l : w.layers) {
             out.select_font(l.font);

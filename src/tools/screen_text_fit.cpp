@@ -187,6 +187,7 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     c.line(t::thanks, 760 - 2 * 40, "the closing card", "font_card_script_shadow");
     c.line(t::stay_tuned, 760 - 2 * 40, "the closing card", "font_card_line_ink");
     c.line(t::tap_to_continue, 180 - 2 * 12, "the hint's pill", "font_card_hint");
+    c.line(t::credits_hint, 700 - 2 * 40, "the credits card", "font_card_note");
     return c.found;
 }
 
