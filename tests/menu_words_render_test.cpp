@@ -1,9 +1,10 @@
-// The main menu's buttons, the closing card and the credits card's hint carry no words in
-// their art: the game writes them in the player's language. In English they look as they did when
-// the words were drawn into the art: each fixture is the parts of a screen with words, as the game
-// drew them then, and now and then may differ only as the card's drawing and the software drawing
-// of one frame may (the tolerance of the GPU test: a mean of at most four steps of 255 a channel,
-// at most one pixel in ten off by more than four steps), part by part.
+// The main menu's buttons, the closing card and the credits card (all but its heading and its
+// fonts' lines) carry no words in their art: the game writes them in the player's language. In
+// English they look as they did when the words were drawn into the art: each fixture is the parts
+// of a screen with words, as the game drew them then, and now and then may differ only as the
+// card's drawing and the software drawing of one frame may (the tolerance of the GPU test: a mean
+// of at most four steps of 255 a channel, at most one pixel in ten off by more than four steps),
+// part by part.
 #include "platform/asset_paths.hpp"
 #include "platform/sdl/image_library.hpp"
 #include "platform/sdl/png_renderer.hpp"
@@ -178,18 +179,27 @@ TEST(ScreenWords, TheClosingCardLooksAsItsLetteredArtDidAndSpeaksTheLanguage) {
     EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
 }
 
-TEST(ScreenWords, TheCreditsCardsHintLooksAsItsArtDidAndSpeaksTheLanguage) {
-    const std::initializer_list<part> hint = {{"Tap anywhere to return", 100, 650, 1400, 56, 0}};
-    const fixture_picture before("credits_hint_before.png");
+TEST(ScreenWords, TheCreditsCardsWordsLookAsItsArtDidAndSpeakTheLanguage) {
+    // The card's lines with words, across the card (1400 wide from x 100); the heading and the
+    // fonts' lines are still the art's.
+    const std::initializer_list<part> lines = {{"A Morvessa game", 100, 196, 1400, 48, 0},
+                                               {"STORY & WRITING", 100, 256, 1400, 28, 48},
+                                               {"the writers", 100, 288, 1400, 40, 76},
+                                               {"ART", 100, 344, 1400, 28, 116},
+                                               {"the art team", 100, 376, 1400, 76, 144},
+                                               {"FONTS", 100, 504, 1400, 28, 220},
+                                               {"Tap anywhere to return", 100, 650, 1400, 56, 248}};
+    const fixture_picture before("credits_words_before.png");
     ASSERT_NE(before.surface, nullptr);
     drawing d;
     const engine::display_list english = frame_of(story::credits_screen, 60, "");
-    expect_texts(english, {"Tap anywhere to return"}, {});
-    const auto english_pixels = compare_parts(d, english, before, hint);
+    expect_texts(english, {"A Morvessa game", "STORY & WRITING", "Tap anywhere to return"}, {});
+    const auto english_pixels = compare_parts(d, english, before, lines);
 
     const engine::display_list spanish = frame_of(story::credits_screen, 60, "es");
-    expect_texts(spanish, {"Toca en cualquier parte para volver"}, {"Tap anywhere to return"});
-    EXPECT_GT(pixels_changed(d, spanish, english_pixels, hint), 2000);
+    expect_texts(spanish, {"Un juego de Morvessa", "Toca en cualquier parte para volver"},
+                 {"A Morvessa game", "Tap anywhere to return"});
+    EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
 }
 
 } // namespace

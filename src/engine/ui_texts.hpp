@@ -125,7 +125,29 @@ inline constexpr ui_text tap_to_continue{
     "closing card", "Tap to continue",
     "in the small pill at the foot of the closing card (about 17 letters)"};
 
-// The credits card (the rest of its words are still its art's).
+// The credits card (its heading and the fonts' lines are still its art's).
+inline constexpr ui_text credits_byline{"credits card", "A Morvessa game",
+                                        "under the credits' heading, in script"};
+inline constexpr ui_text credits_story{"credits card", "STORY & WRITING",
+                                       "a role on the credits card, in small spaced capitals"};
+inline constexpr ui_text credits_programming{"credits card", "PROGRAMMING",
+                                             "a role on the credits card, in small capitals"};
+inline constexpr ui_text credits_art{"credits card", "ART",
+                                     "a role on the credits card, in small capitals"};
+inline constexpr ui_text credits_music{"credits card", "MUSIC & SOUND",
+                                       "a role on the credits card, in small capitals"};
+inline constexpr ui_text credits_fonts{"credits card", "FONTS",
+                                       "over the fonts' credits, in small capitals"};
+inline constexpr ui_text credits_writers{"credits card", "the Morvessa writers’ room",
+                                         "who wrote the story (half the card wide at most)"};
+inline constexpr ui_text credits_engineering{"credits card", "Morvessa engineering",
+                                             "who programmed the game (half the card wide)"};
+inline constexpr ui_text credits_artists{"credits card", "Morvessa art team",
+                                         "who drew the art (half the card wide)"};
+inline constexpr ui_text credits_audio{"credits card", "Morvessa audio,",
+                                       "who made the music, first of two lines"};
+inline constexpr ui_text credits_rendered{"credits card", "rendered with FluidSynth",
+                                          "the second line: the synthesizer that played it"};
 inline constexpr ui_text credits_hint{"credits card", "Tap anywhere to return",
                                       "at the foot of the credits card: a tap leads back to the "
                                       "main menu (one short line)"};

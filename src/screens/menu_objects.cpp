@@ -297,12 +297,25 @@ const card_word closing_words[] = {
     {engine::texts::stay_tuned,
      {0.5, 82.7},
      {{"font_card_line_ink", ink}, {"font_card_line", cream}}},
-    {engine::texts::tap_to_continue, {-0.5, 155.5}, {{"font_card_hint", glow}}},
+    {engine::texts::tap_to_continue, {0.5, 155.5}, {{"font_card_hint", glow}}},
 };
 
 constexpr engine::colour gold{255, 211, 92};
 
+// Where the credits card's art set them: each line centred, its middle about 0.31 of the
+// font's size above the art's baseline.
 const card_word credits_words[] = {
+    {engine::texts::credits_byline, {0, -92.1}, {{"font_card_byline", gold}}},
+    {engine::texts::credits_story, {-150, -65.9}, {{"font_card_role", glow}}},
+    {engine::texts::credits_writers, {-150, -46.1}, {{"font_card_people", cream}}},
+    {engine::texts::credits_programming, {150, -65.9}, {{"font_card_role", glow}}},
+    {engine::texts::credits_engineering, {150, -46.1}, {{"font_card_people", cream}}},
+    {engine::texts::credits_art, {-150, -21.9}, {{"font_card_role", glow}}},
+    {engine::texts::credits_artists, {-150, -2.1}, {{"font_card_people", cream}}},
+    {engine::texts::credits_music, {150, -21.9}, {{"font_card_role", glow}}},
+    {engine::texts::credits_audio, {150, -2.1}, {{"font_card_people", cream}}},
+    {engine::texts::credits_rendered, {150, 15.9}, {{"font_card_people", cream}}},
+    {engine::texts::credits_fonts, {0, 59.1}, {{"font_card_role", glow}}},
     {engine::texts::credits_hint, {0, 138.5}, {{"font_card_note", gold, 0.9}}},
 };
 

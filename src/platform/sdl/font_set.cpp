@@ -25,7 +25,7 @@ namespace {
 struct font_entry {
     std::string name;
     std::filesystem::path file;
-    int size = 0;       // logical units
+    double size = 0;    // logical units
     double outline = 0; // logical units: the font draws its letters' outline this wide
     int hinting = -1;   // TTF_HINTING_...; -1: the library's own
     double spacing = 0; // logical units added between letters
@@ -49,7 +49,7 @@ bool read_table(const std::filesystem::path& dir, std::vector<font_entry>& out,
     bool ok = true;
     for (const auto& name : ini.sections()) {
         const std::string file = ini.get(name, "file").value_or("");
-        const int size = std::atoi(ini.get(name, "size").value_or("0").c_str());
+        const double size = std::atof(ini.get(name, "size").value_or("0").c_str());
         if (file.empty() || size <= 0) {
             errors.push_back(table.string() + ": [" + name + "] needs a file and a size");
             ok = false;

@@ -352,37 +352,45 @@ void scene_renderer::draw(const engine::draw_round_rect& r) {
 
 namespace {
 
-// A line drawn a letter at a time, `spacing` pixels between each letter and the next.
+// A line drawn a letter at a time, `spacing` pixels between each letter and the next. Each
+// letter ends where the line drawn whole would end it (its kerning kept), moved on by the
+// spacing of the letters before it.
 SDL_Surface* spaced_line(TTF_Font* font, const std::string& line, int spacing) {
     const font_library& ttf = font_library::get();
-    std::vector<SDL_Surface*> letters;
-    int width = 0, height = 1;
+    struct placed {
+        SDL_Surface* surface;
+        int x;
+    };
+    std::vector<placed> letters;
+    int width = 1, height = 1;
     for (std::size_t at = 0; at < line.size();) {
         std::size_t end = at + 1;
         while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
             ++end;
+        // The letter ends where the whole line drawn so far ends.
+        int through = 0, h = 0;
+        ttf.TTF_SizeUTF8(font, line.substr(0, end).c_str(), &through, &h);
         const std::string letter = line.substr(at, end - at);
-        at = end;
         SDL_Surface* s = ttf.TTF_RenderUTF8_Blended(font, letter.c_str(), {255, 255, 255, 255});
+        const int x = (s ? through - s->w : 0) + spacing * static_cast<int>(letters.size());
+        at = end;
         if (!s)
             continue;
-        width += s->w + (letters.empty() ? 0 : spacing);
+        width = std::max(width, x + s->w);
         height = std::max(height, s->h);
-        letters.push_back(s);
+        letters.push_back({s, x});
     }
     SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out)
         SDL_FillRect(out, nullptr, 0);
-    int x = 0;
-    for (SDL_Surface* s : letters) {
+    for (const placed& p : letters) {
         if (out) {
-            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-            SDL_Rect dst{x, 0, s->w, s->h};
-            SDL_BlitSurface(s, nullptr, out, &dst);
+            SDL_SetSurfaceBlendMode(p.surface, SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{p.x, 0, p.surface->w, p.surface->h};
+            SDL_BlitSurface(p.surface, nullptr, out, &dst);
         }
-        x += s->w + spacing;
-        SDL_FreeSurface(s);
+        SDL_FreeSurface(p.surface);
     }
     return out;
 }
