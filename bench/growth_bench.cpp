@@ -9,6 +9,7 @@
 //
 // The chapters are written to a temporary folder, removed when the program ends (also when
 // a benchmark fails, or the run is interrupted).
+#include "bench_folder.hpp"
 #include "game/game_data.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
@@ -21,7 +22,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -29,7 +29,6 @@
 #include <memory>
 #include <regex>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -38,21 +37,8 @@ namespace fs = std::filesystem;
 constexpr int chapter_number = 2;
 constexpr int lengths[] = {1, 10, 100};
 
-// The temporary folder, gone when the program ends in any of the ways it can.
+// The temporary folder of this run (bench_folder.hpp removes it).
 fs::path folder;
-void remove_folder() {
-    std::error_code ec;
-    if (!folder.empty())
-        fs::remove_all(folder, ec);
-}
-extern "C" void on_signal(int sig) {
-    remove_folder();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
-}
-struct folder_removed {
-    ~folder_removed() { remove_folder(); }
-};
 
 std::string read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -165,7 +151,7 @@ std::map<int, length> lengths_made;
 
 void fail(const std::string& why) {
     std::cerr << "growth_bench: " << why << "\n";
-    remove_folder();
+    bench::remove_folder();
     std::exit(1);
 }
 
@@ -366,12 +352,9 @@ class table_reporter final : public benchmark::ConsoleReporter {
 } // namespace
 
 int main(int argc, char** argv) {
-    folder = fs::temp_directory_path() / ("jadekey-growth-bench-" + std::to_string(::getpid()));
-    const folder_removed removed;
-    std::signal(SIGINT, on_signal);
-    std::signal(SIGTERM, on_signal);
     try {
-        fs::create_directories(folder);
+        const bench::folder made("growth-bench");
+        folder = made.path();
         make_lengths();
         struct row {
             const char* name;
