@@ -68,10 +68,8 @@ const block* runner::first_holding(const std::vector<block>& script) const {
         return value && *value > 0;
     };
     const int option = static_cast<int>(std::clamp(state::whole(state_.temp_choice), -1LL, 3LL));
-    for (const block& b : script)
-        if (b.frame == now && gates_hold(b, option, above_zero))
-            return &b;
-    return nullptr;
+    return data_.first_at(script, now,
+                          [&](const block& b) { return gates_hold(b, option, above_zero); });
 }
 
 const block* runner::block_for_tap() const {
