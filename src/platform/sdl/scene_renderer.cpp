@@ -59,6 +59,12 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const asset_paths& assets
                                const font_set& fonts, const engine::sprite_catalogue& sprites)
     : renderer_(renderer), assets_(assets), fonts_(fonts), sprites_(sprites) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#ifdef __GLIBC__
+    // A picture's pixels (megabytes each) go back to the system when it is let go: left to
+    // itself, the C library keeps blocks of that size in its heap after the first is freed,
+    // and what the logo's pictures took would stay taken.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
 }
 
 scene_renderer::~scene_renderer() {
@@ -191,7 +197,6 @@ int frame_of(const engine::draw_sprite& s, const engine::sprite_info& info) {
 
 void scene_renderer::release_pictures_not_in(const engine::display_list& shown, bool new_screen) {
     std::set<std::string> drawn, sprites_drawn;
-    bool released = false;
     for (const engine::draw_command& c : shown.commands())
         if (const auto* s = std::get_if<engine::draw_sprite>(&c))
             if (const engine::sprite_info* info = sprites_.find(s->sprite);
@@ -213,7 +218,6 @@ void scene_renderer::release_pictures_not_in(const engine::display_list& shown, 
             if (it->second)
                 SDL_DestroyTexture(it->second);
             it = backdrops_.erase(it);
-            released = true;
         }
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         const bool release =
@@ -225,18 +229,7 @@ void scene_renderer::release_pictures_not_in(const engine::display_list& shown, 
         if (it->second.texture)
             SDL_DestroyTexture(it->second.texture);
         it = pictures_.erase(it);
-        released = true;
     }
-#ifdef __GLIBC__
-    // A picture's pixels (megabytes each) go back to the system when it is let go: left to
-    // itself, the C library keeps blocks of that size in its heap once the first is freed,
-    // and what the logo's pictures took would stay taken. Given back when a new screen
-    // comes, not at every frame of a sprite that changes. (Sending every large block
-    // straight back instead, by a lower mmap threshold, made each frame's own scratch
-    // blocks fault their pages in anew: a full frame took twice as long.)
-    if (released && new_screen)
-        malloc_trim(0);
-#endif
 }
 
 SDL_Texture* scene_renderer::backdrop_texture(int number) {
