@@ -70,6 +70,24 @@ class resume_keeper {
   private:
     std::optional<journal> read() const;
 
+    // What the file holds of an entry, and where its text ends.
+    struct written_entry {
+        journal_entry::kind what;
+        long long at;
+        int frame;
+        int option;
+        std::vector<double> draws;
+        std::optional<std::string> name;
+        std::size_t end;
+        bool same(const journal_entry& e) const;
+    };
+    // The text of the entries last written, so that a write makes only the new ones.
+    struct text_cache {
+        std::vector<written_entry> entries;
+        std::string entries_text;
+        std::string text_of(const journal& j);
+    };
+
     std::filesystem::path file_;
     engine::file_writer writer_;
     const journal* following_ = nullptr;
@@ -79,6 +97,7 @@ class resume_keeper {
     long long changed_at_ = 0;
     int writes_ = 0;
     std::optional<journal> held_;
+    text_cache kept_;
 };
 
 } // namespace story
