@@ -275,19 +275,22 @@ void resume_keeper::changed(long long now) {
 
 void resume_keeper::tick(long long now) {
     if (dirty_ && now - changed_at_ >= quiet_ticks)
-        flush();
+        write(engine::write_depth::to_cache);
 }
 
-void resume_keeper::flush() {
-    if (!dirty_ || !following_ || file_.empty() || (lock_ && !lock_->held()) || old_place_kept_)
+void resume_keeper::write(engine::write_depth depth) {
+    const bool waits = depth == engine::write_depth::to_disk;
+    if (!(dirty_ || (waits && unsynced_)) || !following_ || file_.empty() ||
+        (lock_ && !lock_->held()) || old_place_kept_)
         return;
     dirty_ = false;
+    unsynced_ = !waits;
     ++writes_;
-    // Written as the save is, whole in place of the old (the rename), but not waited for on
-    // its way to the disk: a power cut soon after may cost the file, which its integrity
-    // line then tells, and Continue opens the chapter at its title card. A failed write
-    // loses only the place in the chapter, never the save.
-    writer_.write(file_, kept_.text_of(*following_), engine::write_depth::to_cache);
+    // Written as the save is, whole in place of the old (the rename). While the story plays
+    // it is not waited for on its way to the disk: a power cut soon after may cost the file,
+    // which its integrity line then tells, and Continue opens the chapter at its title card.
+    // A failed write loses only the place in the chapter, never the save.
+    writer_.write(file_, kept_.text_of(*following_), depth);
 }
 
 bool resume_keeper::written_entry::same(const journal_entry& e) const {
