@@ -187,3 +187,49 @@ TEST(Menus, BackOnTheTitleEndsTheGame) {
 }
 
 } // namespace
+
+// The closing card's and the credits card's hints name what the player presses with: "Tap"
+// to a finger (and before anything is pressed), "Click" to a mouse, Enter to the keyboard
+// and A to a pad.
+TEST(Menus, TheCardsHintsNameWhatThePlayerPressesWith) {
+    struct reached {
+        const char* how;
+        std::function<void(headless::session&)> press;
+        const char* closing;
+        const char* credits;
+    };
+    const reached cases[] = {
+        {"finger",
+         [](headless::session& s) {
+             s.world().queue(engine::finger_tap_at(790, 470));
+             s.step();
+         },
+         "Tap to continue", "Tap anywhere to return"},
+        {"mouse", [](headless::session& s) { s.click(790, 470); }, "Click to continue",
+         "Click anywhere to return"},
+        {"keyboard", [](headless::session& s) { s.key(engine::keys::space); }, "Press Enter",
+         "Press Enter to return"},
+        {"pad", [](headless::session& s) { s.key(engine::keys::pad_a); }, "Press A",
+         "Press A to return"},
+    };
+    auto drawn = [](headless::session& s, const char* text) {
+        for (const auto& c : s.world().frame().commands())
+            if (const auto* t = std::get_if<engine::draw_text>(&c); t && t->text == text)
+                return true;
+        return false;
+    };
+    for (const reached& r : cases) {
+        SCOPED_TRACE(r.how);
+        menus m("card-hints");
+        m.s->game().start_at("myroom_chapter_19");
+        for (int i = 0; i < 3; ++i)
+            r.press(*m.s); // the line, the end frame, the closing card
+        ASSERT_EQ(m.s->world().screen(), screens::closing_screen);
+        m.s->step(120); // the card has faded in
+        EXPECT_TRUE(drawn(*m.s, r.closing));
+        r.press(*m.s);
+        ASSERT_EQ(m.s->world().screen(), screens::credits_screen);
+        m.s->step(120);
+        EXPECT_TRUE(drawn(*m.s, r.credits));
+    }
+}

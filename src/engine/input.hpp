@@ -51,6 +51,10 @@ inline constexpr bool from_pad(int code) {
 }
 } // namespace keys
 
+// What the player last pressed with, so that a hint can say "click" to a mouse and "tap" to
+// a finger (the game is made for phones: a finger until told otherwise).
+enum class input_device { finger, mouse, keyboard, pad };
+
 struct input_event {
     // `advance`: a tap anywhere that presses no object (Space, Enter, a pad's A); the world
     // runs only the tap-anywhere handlers for it. `scroll`: the mouse wheel, `amount` lines
@@ -64,6 +68,7 @@ struct input_event {
     // A mouse's or a finger's press, as the back ends give them (a scripted tap, a key's
     // press on a button and Space leave it false).
     bool pointer = false;
+    bool touch = false; // a finger's, not a mouse's
 };
 
 inline input_event tap_at(double x, double y) {
@@ -72,6 +77,11 @@ inline input_event tap_at(double x, double y) {
 inline input_event pointer_tap_at(double x, double y) {
     input_event e = tap_at(x, y);
     e.pointer = true;
+    return e;
+}
+inline input_event finger_tap_at(double x, double y) {
+    input_event e = pointer_tap_at(x, y);
+    e.touch = true;
     return e;
 }
 inline input_event key_press(int code) {

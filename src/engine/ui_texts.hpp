@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/catalogue.hpp"
+#include "engine/input.hpp"
 
 #include <span>
 #include <string>
@@ -35,6 +36,27 @@ std::string filled(std::string text, std::string_view key, std::string_view valu
 double width_like(double english_width, std::string_view english, std::string_view text);
 // How many letters a text has (UTF-8 is counted by characters).
 std::size_t letter_count(std::string_view text);
+
+// A hint that names what the player presses with: "Tap" to a finger, "Click" to a mouse.
+struct device_hint {
+    const ui_text& finger;
+    const ui_text& mouse;
+    const ui_text& keyboard;
+    const ui_text& pad;
+    const ui_text& to(input_device d) const {
+        switch (d) {
+        case input_device::mouse:
+            return mouse;
+        case input_device::keyboard:
+            return keyboard;
+        case input_device::pad:
+            return pad;
+        case input_device::finger:
+            break;
+        }
+        return finger;
+    }
+};
 
 namespace texts {
 
@@ -123,7 +145,17 @@ inline constexpr ui_text stay_tuned{"closing card", "Stay tuned for more stories
                                     "under the game's name on the closing card (one line)"};
 inline constexpr ui_text tap_to_continue{
     "closing card", "Tap to continue",
-    "in the small pill at the foot of the closing card (about 17 letters)"};
+    "in the small pill at the foot of the closing card (about 17 letters), to a player who "
+    "plays with a finger"};
+inline constexpr ui_text click_to_continue{
+    "closing card", "Click to continue",
+    "the same pill, to a player who plays with a mouse (about 17 letters)"};
+inline constexpr ui_text enter_to_continue{
+    "closing card", "Press Enter",
+    "the same pill, to a player who plays with the keyboard (about 17 letters)"};
+inline constexpr ui_text a_to_continue{
+    "closing card", "Press A",
+    "the same pill, to a player who plays with a game controller; A is its lowest button"};
 
 // The credits card (its heading and the fonts' lines are still its art's).
 inline constexpr ui_text credits_byline{"credits card", "A Morvessa game",
@@ -150,7 +182,21 @@ inline constexpr ui_text credits_rendered{"credits card", "rendered with FluidSy
                                           "the second line: the synthesizer that played it"};
 inline constexpr ui_text credits_hint{"credits card", "Tap anywhere to return",
                                       "at the foot of the credits card: a tap leads back to the "
-                                      "main menu (one short line)"};
+                                      "main menu (one short line), to a player who plays with a "
+                                      "finger"};
+inline constexpr ui_text credits_hint_click{"credits card", "Click anywhere to return",
+                                            "the same line, to a player who plays with a mouse"};
+inline constexpr ui_text credits_hint_enter{
+    "credits card", "Press Enter to return",
+    "the same line, to a player who plays with the keyboard"};
+inline constexpr ui_text credits_hint_a{
+    "credits card", "Press A to return",
+    "the same line, to a player who plays with a game controller; A is its lowest button"};
+
+inline constexpr device_hint closing_hint{tap_to_continue, click_to_continue, enter_to_continue,
+                                          a_to_continue};
+inline constexpr device_hint credits_return_hint{credits_hint, credits_hint_click,
+                                                 credits_hint_enter, credits_hint_a};
 
 // What the player is told about the save.
 inline constexpr ui_text not_saved{

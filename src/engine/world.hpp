@@ -73,6 +73,8 @@ class world {
     void inject(input_event event);
     // A tap with a point (a mouse or a finger, not a key's advance) was taken this tick.
     bool pointer_used_this_tick() const { return pointer_tick_ == ticks_; }
+    // What the player pressed with last: a finger, a mouse, the keyboard or a pad.
+    input_device last_device() const { return last_device_; }
     // The press being handled is a mouse's or a finger's.
     bool press_by_pointer() const { return press_by_pointer_; }
     // Runs one tick (or, while an overlay is open, one tick of the overlay).
@@ -148,6 +150,7 @@ class world {
     bool in_key_phase_ = false;
     bool press_by_pointer_ = false;
     long long pointer_tick_ = -1;
+    input_device last_device_ = input_device::finger;
     std::unique_ptr<modal> modal_;
     std::deque<std::unique_ptr<modal>> waiting_modals_;
     display_list game_frame_;

@@ -282,6 +282,7 @@ struct card_word {
     const engine::ui_text& text;
     engine::vec2 middle;
     std::initializer_list<letter_layer> layers; // from the bottom up
+    const engine::device_hint* hint = nullptr;  // says what to press with, in place of `text`
 };
 
 constexpr engine::colour ink{43, 35, 64}, cream{255, 253, 247}, peach{255, 158, 94},
@@ -297,7 +298,10 @@ const card_word closing_words[] = {
     {engine::texts::stay_tuned,
      {0.5, 82.7},
      {{"font_card_line_ink", ink}, {"font_card_line", cream}}},
-    {engine::texts::tap_to_continue, {0.5, 155.5}, {{"font_card_hint", glow}}},
+    {engine::texts::tap_to_continue,
+     {0.5, 155.5},
+     {{"font_card_hint", glow}},
+     &engine::texts::closing_hint},
 };
 
 constexpr engine::colour gold{255, 211, 92};
@@ -316,7 +320,10 @@ const card_word credits_words[] = {
     {engine::texts::credits_audio, {150, -2.1}, {{"font_card_people", cream}}},
     {engine::texts::credits_rendered, {150, 15.9}, {{"font_card_people", cream}}},
     {engine::texts::credits_fonts, {0, 59.1}, {{"font_card_role", glow}}},
-    {engine::texts::credits_hint, {0, 138.5}, {{"font_card_note", gold, 0.9}}},
+    {engine::texts::credits_hint,
+     {0, 138.5},
+     {{"font_card_note", gold, 0.9}},
+     &engine::texts::credits_return_hint},
 };
 
 } // namespace
@@ -329,7 +336,8 @@ void tap_through_card::on_draw(engine::display_list& out) {
                                          : std::span<const card_word>();
     const std::string saved_font = out.font();
     for (const card_word& w : words) {
-        const std::string shown = engine::shown(out.words(), w.text);
+        const engine::ui_text& text = w.hint ? w.hint->to(game_world().last_device()) : w.text;
+        const std::string shown = engine::shown(out.words(), text);
         for (const letter_layer& l : w.layers) {
             out.select_font(l.font);
             out.centred_text(shown,

@@ -186,7 +186,9 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     // hint inside its pill (180 wide, with rounded ends).
     c.line(t::thanks, 760 - 2 * 40, "the closing card", "font_card_script_shadow");
     c.line(t::stay_tuned, 760 - 2 * 40, "the closing card", "font_card_line_ink");
-    c.line(t::tap_to_continue, 180 - 2 * 12, "the hint's pill", "font_card_hint");
+    for (const engine::ui_text* u :
+         {&t::tap_to_continue, &t::click_to_continue, &t::enter_to_continue, &t::a_to_continue})
+        c.line(*u, 180 - 2 * 12, "the hint's pill", "font_card_hint");
     // The credits card: the byline and the fonts' heading across it, each role and its people
     // in a column half the card wide, the hint at its foot.
     c.line(t::credits_byline, 700 - 2 * 40, "the credits card", "font_card_byline");
@@ -197,7 +199,9 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     for (const engine::ui_text* u : {&t::credits_writers, &t::credits_engineering,
                                      &t::credits_artists, &t::credits_audio, &t::credits_rendered})
         c.line(*u, 290, "a column of the credits card", "font_card_people");
-    c.line(t::credits_hint, 700 - 2 * 40, "the credits card", "font_card_note");
+    for (const engine::ui_text* u :
+         {&t::credits_hint, &t::credits_hint_click, &t::credits_hint_enter, &t::credits_hint_a})
+        c.line(*u, 700 - 2 * 40, "the credits card", "font_card_note");
     return c.found;
 }
 

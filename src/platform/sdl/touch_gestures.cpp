@@ -101,7 +101,7 @@ std::vector<engine::input_event> touch_gestures::take(const SDL_Event& event, bo
     moved(*f, place_of(e), overlay_open, out);
     if (event.type == SDL_FINGERUP) {
         if (f->may_tap)
-            out.push_back(engine::pointer_tap_at(f->down.x, f->down.y));
+            out.push_back(engine::finger_tap_at(f->down.x, f->down.y));
         fingers_.erase(fingers_.begin() + (f - fingers_.data()));
         if (fingers_.empty())
             opened_ = false;
