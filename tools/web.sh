@@ -4,8 +4,9 @@
 # (Emscripten's ports download from the internet, which this build never does). The compiled
 # libraries are kept in build-web/deps, so a second run only rebuilds the game.
 #
-#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data, the
-#                           service worker and the web app manifest)
+#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data with
+#                           the first of the data, data/ with the rest, the service worker
+#                           and the web app manifest)
 #   tools/web.sh --serve    build, then serve the site on http://localhost:8080/ (PORT=...)
 #   tools/web.sh --deps     only the libraries
 set -euo pipefail
@@ -38,7 +39,7 @@ mkdir -p "$deps/src" "$deps/build" "$prefix"
 # its experimental fetch in the configure steps that run test programs.
 export NODE_PATH=/usr/share/nodejs
 node_runner="node;--no-experimental-fetch"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cflags="-O2"
 
 run_as_root() {
@@ -228,14 +229,24 @@ export -f shrink_one; export music_quality
   xargs -0 -P "$jobs" -I{} bash -c 'shrink_one "$0/{}" "$1/{}" "$2/{}"' \
     "$build/host/data" "$shrunk" "$shrunk.next"
 rm -rf "$shrunk" && mv "$shrunk.next" "$shrunk"
-# The game is linked again (with its data file) whenever a file of the data changed.
-(cd "$shrunk" && find . -type f -printf '%P %s %T@\n' | sort) > "$shrunk.list.next"
-cmp -s "$shrunk.list.next" "$shrunk.list" && rm "$shrunk.list.next" || mv "$shrunk.list.next" "$shrunk.list"
 echo "Data: $(du -sb "$build/host/data" | cut -f1) bytes as made, $(du -sb "$shrunk" | cut -f1) for the web"
+# The data in two: what the logo, title and menu need, packed with the game, and the rest as
+# files of their own that the page fetches in the background in story order.
+first="$build/web-first"
+late="$build/web-late"
+python3 web/split_data.py "$shrunk" "$first.next" "$late"
+# The game is linked again (with its data file) whenever a file of the first part changed.
+(cd "$first.next" && find . -type f -printf '%P %s\n' | sort) > "$first.list.next"
+(cd "$first.next" && find . -type f -print0 | sort -z | xargs -0 cat | md5sum) >> "$first.list.next"
+if cmp -s "$first.list.next" "$first.list" && [ -d "$first" ]; then
+  rm -rf "$first.next" "$first.list.next"
+else
+  rm -rf "$first" && mv "$first.next" "$first" && mv "$first.list.next" "$first.list"
+fi
 
 echo "Building the game for WebAssembly"
 emcmake cmake -S web -B "$build/game" -DCMAKE_BUILD_TYPE=Release -DJADEKEY_DEPS="$prefix" \
-  -DJADEKEY_DATA="$shrunk" -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" >/dev/null
+  -DJADEKEY_DATA="$first" -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" >/dev/null
 cmake --build "$build/game" -j "$jobs"
 
 # The site: the page, its script and the game; files.json gives the loader the sizes for its
@@ -244,6 +255,7 @@ site="$build/site"
 rm -rf "$site" && mkdir -p "$site"
 cp web/index.html web/page.js web/manifest.webmanifest "$site/"
 cp "$build/game/jadekey.js" "$build/game/jadekey.wasm" "$build/game/jadekey.data" "$site/"
+cp -a "$late" "$site/data"
 (cd "$site" && printf '{"jadekey.js": %d, "jadekey.wasm": %d, "jadekey.data": %d}\n' \
   "$(stat -c %s jadekey.js)" "$(stat -c %s jadekey.wasm)" "$(stat -c %s jadekey.data)" > files.json)
 

@@ -7,7 +7,8 @@
   var canvas = $('canvas'), field = $('name-field'), fullButton = $('full-screen');
 
   // What the tests and the figures read: when the first picture came, saves stored, problems.
-  var status = window.jadekeyPage = { firstPictureAt: null, stores: 0, problems: [] };
+  var status = window.jadekeyPage = { firstPictureAt: null, stores: 0, problems: [],
+                                      late: { total: 0, arrived: 0, waitingFor: null, waits: 0 } };
 
   function message(text, isNote) {
     var box = $('message');
@@ -178,8 +179,9 @@
 
   // ---- offline play ----------------------------------------------------------------------
   // The service worker (written by tools/web.sh) keeps this version of the game for play
-  // without a connection. It is registered once the game runs, so its copying never slows
-  // the first download; a newer version waits until the game is next opened.
+  // without a connection. It is registered once the game runs and the rest of its data has
+  // arrived, so its copying never slows the first download nor the files the story needs
+  // next; a newer version waits until the game is next opened.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext || params.get('offline') === 'no') return;
     navigator.serviceWorker.register('sw.js').catch(function (error) { console.warn('The game cannot be kept for offline play: ' + error.message); });
@@ -219,6 +221,16 @@
     }));
   }
 
+  // ---- waiting for a file of the data ----------------------------------------------------
+  // The game holds still while a picture or track it needs is still on its way; if that
+  // takes more than a moment, a small mark in the corner says it is loading.
+  var waitMark = $('wait-mark'), waitTimer = null;
+  function waiting(path) {
+    clearTimeout(waitTimer);
+    if (path) waitTimer = setTimeout(function () { waitMark.className = 'shown'; }, 600);
+    else waitMark.className = '';
+  }
+
   window.Module = {
     canvas: canvas,
     page: {
@@ -234,8 +246,10 @@
         if (canFullScreen) { fullButton.className = ''; placeFullScreenButton(); }
         canvas.focus();
         offerTurnHint();
-        keepForOffline();
       },
+      late: status.late,
+      allArrived: keepForOffline,
+      waiting: waiting,
       problem: function (text) { status.problems.push(text); console.error('The Jade Key: ' + text); message(text); },
     },
     locateFile: function (path) { return path; },

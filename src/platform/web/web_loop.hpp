@@ -29,6 +29,8 @@ class web_loop final : private window_actions {
     // The page went out of sight or came back: no frame runs while it is hidden.
     void page_hidden();
     void page_shown();
+    // A file of the data arrived (whole or damaged): a wait for it may be over.
+    void file_arrived() { wake(); }
 
     // Ticks the picture stands still, with no input, before the loop rests: past the quiet
     // spell after which the place in a chapter is written, so that it is written first.
@@ -41,6 +43,8 @@ class web_loop final : private window_actions {
     void report_problems();
     void rest_if_still();
     void look_at_pads_later();
+    std::string file_wanted_now() const;
+    bool still_waiting(double now_seconds);
 
     bool toggle_full_screen() override;
 
@@ -57,6 +61,7 @@ class web_loop final : private window_actions {
     int still_ticks_ = 0;
     bool resting_ = false;
     bool hidden_ = false;
+    std::string waiting_for_; // a file of the data the game holds still for
 };
 
 } // namespace platform::web

@@ -1,6 +1,9 @@
-// The Jade Key in a browser. The page (web/page.js) has fetched the data into /data and the
-// player's saved files from IndexedDB into /save before this runs; the game then lives on
-// after main returns, one browser frame at a time.
+// The Jade Key in a browser. The page (web/page.js) has fetched the first of the data into
+// /data (what the logo, the title and the main menu use, and the chapters) and the player's
+// saved files from IndexedDB into /save before this runs; the rest of the data arrives in the
+// background, each file announced by jadekey_arrived. The game then lives on after main
+// returns, one browser frame at a time.
+#include "engine/late_files.hpp"
 #include "game/app.hpp"
 #include "platform/asset_paths.hpp"
 #include "platform/sdl/font_set.hpp"
@@ -40,6 +43,7 @@ class web_links final : public engine::link_port {
 // it all).
 struct web_game {
     asset_paths assets{data_folder};
+    engine::late_files late; // what is still to arrive
     window_ptr window;
     renderer_ptr renderer;
     std::optional<png_decoding> png;
@@ -79,6 +83,25 @@ renderer_ptr open_web_renderer(SDL_Window* window) {
     return renderer;
 }
 
+// The fonts may come after the first picture (the logo shows no text): they are opened once
+// every one of them has arrived, and until then a screen with text waits for them.
+bool fonts_later(const web_game& g) {
+    for (const engine::late_file* f : g.late.in_folder("fonts"))
+        if (f->now != engine::late_file::state::here)
+            return true;
+    return false;
+}
+
+bool load_fonts(web_game& g) {
+    std::vector<std::string> errors;
+    if (!font_set::verify(g.assets.fonts_dir(), errors) ||
+        !g.fonts.load(g.assets.fonts_dir(), 2.0, errors)) {
+        fail(errors);
+        return false;
+    }
+    return true;
+}
+
 bool start(web_game& g) {
     g.audio.emplace(g.assets);
     game::app_ports ports(*g.audio, g.links);
@@ -97,13 +120,17 @@ bool start(web_game& g) {
     }
     how.can_end_program = false; // a tab stays open: Quit ends the session, as on a phone
     std::vector<engine::diagnostic> problems;
-    g.app = game::app::open(how, ports, problems);
+    g.late = engine::late_files::read(g.assets.root, problems);
+    how.late = &g.late;
+    g.audio->set_late_files(&g.late);
+    if (problems.empty())
+        g.app = game::app::open(how, ports, problems);
     if (!g.app) {
         fail(engine::text_lines(problems));
         return false;
     }
     std::vector<std::string> errors;
-    if (!font_set::verify(g.assets.fonts_dir(), errors)) {
+    if (!fonts_later(g) && !font_set::verify(g.assets.fonts_dir(), errors)) {
         fail(errors);
         return false;
     }
@@ -126,11 +153,10 @@ bool start(web_game& g) {
         return false;
     }
     g.png.emplace();
-    if (!g.fonts.load(g.assets.fonts_dir(), 2.0, errors)) {
-        fail(errors);
+    if (!fonts_later(g) && !load_fonts(g))
         return false;
-    }
     g.scene.emplace(g.renderer.get(), g.assets, g.fonts, g.app->data().sprites);
+    g.scene->set_late_files(&g.late);
     g.loop.emplace(*g.app, *g.scene, *g.audio, g.renderer.get());
     // Every event SDL takes from the page (a touch, a key, a resize) wakes a resting loop;
     // not the marker SDL puts in its own queue at each poll.
@@ -177,6 +203,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_page_shown() {
     running->audio->pause(false);
     running->app->take(game::events::shown{});
     running->loop->page_shown();
+}
+
+// A file of the data the page fetched after the start is in place (path inside the data
+// folder): checked as the start checks the files it has, and a damaged one is named to the
+// player and never used (the game waits on at the screen that needs it).
+extern "C" EMSCRIPTEN_KEEPALIVE void jadekey_arrived(const char* path) {
+    if (!running)
+        return;
+    web_game& g = *running;
+    if (const std::string why = g.late.arrived(path); !why.empty())
+        web::show_problem((g.assets.root / path).string() + ": " + why +
+                          "; please reload the page");
+    else if (g.fonts.empty() && g.app && !fonts_later(g))
+        load_fonts(g);
+    if (g.loop)
+        g.loop->file_arrived();
 }
 
 // What is on screen, for the browser tests (web/tests); the string lives until the next call.
