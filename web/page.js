@@ -191,16 +191,22 @@
   var files = ['jadekey.js', 'jadekey.wasm', 'jadekey.data'];
   var params = new URLSearchParams(location.search);
 
-  function download(sizes) {
+  // The files are asked for at once; their sizes (files.json) only size the progress bar,
+  // so waiting for them would cost a round trip before the first byte of the game.
+  function download(sizesComing) {
     var total = 0, received = {};
-    files.forEach(function (f) { total += sizes[f] || 0; received[f] = 0; });
+    files.forEach(function (f) { received[f] = 0; });
+    sizesComing.then(function (sizes) {
+      files.forEach(function (f) { total += sizes[f] || 0; });
+      progress();
+    });
     function progress() {
       var got = 0;
       files.forEach(function (f) { got += received[f]; });
       var share = total ? Math.min(1, got / total) : 0;
       $('bar-fill').style.width = (share * 100).toFixed(1) + '%';
       $('bar').setAttribute('aria-valuenow', Math.round(share * 100));
-      $('status').textContent = 'Loading… ' + (got / 1048576).toFixed(1) + ' of ' + (total / 1048576).toFixed(1) + ' MB';
+      $('status').textContent = 'Loading… ' + (got / 1048576).toFixed(1) + (total ? ' of ' + (total / 1048576).toFixed(1) : '') + ' MB';
     }
     return Promise.all(files.map(function (name) {
       return fetch(name).then(function (response) {
@@ -257,8 +263,7 @@
     printErr: function (text) { console.warn(text); },
   };
 
-  fetch('files.json').then(function (r) { return r.ok ? r.json() : {}; }).catch(function () { return {}; })
-    .then(download)
+  download(fetch('files.json').then(function (r) { return r.ok ? r.json() : {}; }).catch(function () { return {}; }))
     .then(function (buffers) {
       $('status').textContent = 'Starting…';
       Module.wasmBinary = buffers[1];

@@ -86,7 +86,14 @@ var lateFiles = (function () {
     queue = list();
     progress.total = queue.length;
     if (!queue.length) page.allArrived();
+    if (waited) soonest(waited);
     pump();
+  }
+  // The file the game waits for is fetched now, beside those already on their way.
+  function soonest(path) {
+    if (inFlight[path]) return;
+    for (var i = 0; i < queue.length; i++)
+      if (queue[i].path === path) { fetchOne(queue.splice(i, 1)[0]); return; }
   }
   function pump() {
     while (busy < parallel && queue.length) fetchOne(queue.shift());
@@ -117,15 +124,14 @@ var lateFiles = (function () {
   }
   // The game holds still until `path` is here (null: the wait is over).
   function waitFor(path) {
-    if (path !== waited) page.waiting(path);
+    if (path === waited) return;
+    page.waiting(path);
     waited = path;
     progress.waitingFor = path;
     if (!path) return;
     progress.waits++;
     progress.waited = (progress.waited || []).concat([path]);
-    if (inFlight[path]) return;
-    for (var i = 0; i < queue.length; i++)
-      if (queue[i].path === path) { fetchOne(queue.splice(i, 1)[0]); return; }
+    soonest(path);
   }
   return { start: start, waitFor: waitFor };
 })();

@@ -2,8 +2,7 @@
 """Splits the web's copy of the game's data in two for tools/web.sh.
 
 The first part is packed with the game and must arrive before the logo: the settings, the
-chapters, the pictures' tables, the languages a player can choose, the sound effects and the
-logo's own pictures.
+chapters, the pictures' tables, the sound effects and the logo's own pictures.
 Everything else is sent as files of their own that the page fetches in the background, in the
 order the player meets them: the fonts and what the title and main menu show, then each
 chapter's pictures and music in the order the chapter first uses them, then the rest. The
@@ -25,10 +24,7 @@ def in_first(path):
     folder, name = os.path.split(path)
     if folder in ('chapters', 'sound'):
         return True
-    # The languages a player can choose, read at start (the writers' test language is not
-    # offered in the game).
-    if folder == 'locale':
-        return name.endswith('.mo') and not name.startswith('en@')
+
     if folder == 'art/sprites':
         return name.endswith('.ini') or name.startswith('morvessa_logo_')
     return False
@@ -78,6 +74,9 @@ def story_order(data, files):
                  'button_settings', 'button_quit', 'button_sound', 'button_twitter',
                  'button_facebook', 'head_player_menu'):
         sprite(name)
+    # The languages (a player who chose one, or whose browser asks for it, starts once its
+    # catalogue is here; the page fetches it first then).
+    want(*sorted(p for p in files if p.startswith('locale/') and not p.startswith('locale/en@')))
     # A chapter's screen opens on the closing backdrop; a new game on the look picker and
     # the first chapter's choices.
     backdrop(4)

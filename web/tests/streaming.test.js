@@ -112,3 +112,30 @@ test('a later picture that arrives damaged is named to the player and never draw
     assert.equal(await b.page.evaluate(() => document.getElementById('message').style.display), 'block');
   } finally { await b.close(); }
 });
+
+test('a browser that asks for a language the game has starts once that language has arrived, fetched at once', async () => {
+  const c = await launch({ serviceWorkers: 'block', locale: 'es-ES' });
+  try {
+    const asked = [];
+    let letThrough = false, release;
+    const released = new Promise(resolve => { release = resolve; });
+    await c.page.route('**/data/**', async route => {
+      const file = new URL(route.request().url()).pathname.replace(/^\/data\//, '');
+      asked.push(file);
+      if (!letThrough) await released;
+      return route.continue();
+    });
+    await c.page.goto(server.url);
+    await c.page.waitForFunction(() => window.jadekeyPage.late.waitingFor !== null, null, { timeout: 30000 });
+    assert.equal(await c.page.evaluate(() => window.jadekeyPage.late.waitingFor), 'locale/es.mo');
+    await c.page.waitForTimeout(500);
+    assert.equal(await c.page.evaluate(() => window.jadekeyPage.firstPictureAt), null, 'the logo came before its language');
+    assert.ok(asked.slice(0, 3).includes('locale/es.mo'), 'asked for ' + asked.join(', ')); // beside the two already on their way
+    letThrough = true;
+    release();
+    await c.page.waitForFunction(() => window.jadekeyPage.firstPictureAt !== null, null, { timeout: 30000 });
+    await playUntil(c.page, v => v.screen === 'myroom_mainmenu');
+    assert.deepEqual(await c.page.evaluate(() => window.jadekeyPage.problems), []);
+    assert.deepEqual(c.errors, []);
+  } finally { await c.close(); }
+});

@@ -10,10 +10,10 @@
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_window.hpp"
-#include "platform/system_language.hpp"
 #include "platform/web/web_loop.hpp"
 #include "platform/web/web_page.hpp"
 #include "platform/web/web_test_view.hpp"
+#include "shell/preferences.hpp"
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -44,6 +44,8 @@ class web_links final : public engine::link_port {
 struct web_game {
     asset_paths assets{data_folder};
     engine::late_files late; // what is still to arrive
+    std::string browser_language;
+    bool stopped = false; // the data or the browser failed the game at start
     window_ptr window;
     renderer_ptr renderer;
     std::optional<png_decoding> png;
@@ -67,8 +69,28 @@ void after_write(const std::filesystem::path& file) {
         web::store_save_folder();
 }
 
+bool start(web_game& g);
+std::string catalogue_still_coming(const web_game& g);
+
+// The browser calls this at its own frame rate. The game starts at the first frame that has
+// its language here (at once in English), and plays from then on.
 void one_frame() {
-    running->loop->frame(emscripten_get_now() / 1000.0);
+    web_game& g = *running;
+    if (g.loop) {
+        g.loop->frame(emscripten_get_now() / 1000.0);
+        return;
+    }
+    if (g.stopped)
+        return;
+    if (const std::string file = catalogue_still_coming(g); !file.empty()) {
+        web::waiting_for(file);
+        return;
+    }
+    web::waiting_for({});
+    if (!start(g)) {
+        g.stopped = true;
+        emscripten_cancel_main_loop();
+    }
 }
 
 // The renderer the page asks for (?renderer=software), else WebGL with software behind it.
@@ -102,6 +124,43 @@ bool load_fonts(web_game& g) {
     return true;
 }
 
+// A language's catalogue, there or still to come.
+bool have_catalogue(const web_game& g, const std::string& name) {
+    const std::string file = "locale/" + name + ".mo";
+    std::error_code ec;
+    return std::filesystem::is_regular_file(g.assets.root / file, ec) || g.late.find(file);
+}
+
+// The first language the browser asks for that the game has (English as written first):
+// "es_ES" is looked for as es_ES, then es.
+std::string browser_language(const web_game& g) {
+    for (const std::string& wanted : web::browser_languages()) {
+        if (wanted == "en" || wanted.rfind("en_", 0) == 0)
+            return {};
+        std::string name = wanted.substr(0, wanted.find_first_of(".@"));
+        while (!name.empty()) {
+            if (have_catalogue(g, name))
+                return name;
+            const std::size_t cut = name.find('_');
+            name.resize(cut == std::string::npos ? 0 : cut);
+        }
+    }
+    return {};
+}
+
+// The catalogue the game opens in (the player's choice in the settings, else the browser's
+// language) when it is still on its way: the game starts once it is here. "" for none.
+std::string catalogue_still_coming(const web_game& g) {
+    std::string problem; // a damaged settings file is the game's to report
+    const shell::preferences prefs = shell::load_preferences(
+        std::filesystem::path(save_folder) / shell::preferences_file_name, problem);
+    const std::string language = prefs.language.empty() ? g.browser_language : prefs.language;
+    if (language.empty() || language == "en")
+        return {};
+    const std::string file = "locale/" + language + ".mo";
+    return g.late.coming(file) ? file : std::string();
+}
+
 bool start(web_game& g) {
     g.audio.emplace(g.assets);
     game::app_ports ports(*g.audio, g.links);
@@ -111,20 +170,12 @@ bool start(web_game& g) {
     how.data_dir = g.assets.root;
     how.save_file = std::filesystem::path(save_folder) / "savegame.ini";
     how.seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) | 1;
-    // The first language the browser asks for that the game has (English as written first).
-    for (const std::string& wanted : web::browser_languages()) {
-        const bool english = wanted == "en" || wanted.rfind("en_", 0) == 0;
-        how.language = english ? std::string() : language_for(wanted, g.assets.root / "locale");
-        if (english || !how.language.empty())
-            break;
-    }
+    how.language = g.browser_language;
     how.can_end_program = false; // a tab stays open: Quit ends the session, as on a phone
-    std::vector<engine::diagnostic> problems;
-    g.late = engine::late_files::read(g.assets.root, problems);
     how.late = &g.late;
     g.audio->set_late_files(&g.late);
-    if (problems.empty())
-        g.app = game::app::open(how, ports, problems);
+    std::vector<engine::diagnostic> problems;
+    g.app = game::app::open(how, ports, problems);
     if (!g.app) {
         fail(engine::text_lines(problems));
         return false;
@@ -231,9 +282,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* jadekey_view() {
 int main() {
     jadekey_keep_audio_helpers();
     running = new web_game;
-    if (!start(*running))
+    std::vector<engine::diagnostic> problems;
+    running->late = engine::late_files::read(running->assets.root, problems);
+    if (!problems.empty()) {
+        fail(engine::text_lines(problems));
         return 1;
-    // The browser calls one_frame at its own frame rate; main returns, the game goes on.
+    }
+    running->browser_language = browser_language(*running);
+    // main returns, the game goes on (the page fetches the rest of the data from now on).
     emscripten_set_main_loop(one_frame, 0, false);
     return 0;
 }
