@@ -26,7 +26,7 @@ done
 
 # Emscripten and a browser for the tests; the game's own packages render the art and fonts.
 # A Node.js from elsewhere that brings its own npm conflicts with Debian's npm package.
-extra=(emscripten chromium nodejs dpkg-dev optipng vorbis-tools)
+extra=(emscripten chromium nodejs dpkg-dev optipng pngquant vorbis-tools)
 command -v npm >/dev/null 2>&1 || extra+=(npm)
 tools/install-deps.sh "${extra[@]}"
 
@@ -207,28 +207,40 @@ cmake -S . -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DJADEKEY_TESTS=OFF -DJAD
   >/dev/null
 cmake --build "$build/host" --target game_data -j "$jobs" >/dev/null
 
-# What is sent over the network, made smaller where the browser's libraries decode it the
-# same: every picture compressed again by optipng (the same pixels, fewer bytes), and the
-# music encoded again at a lower Vorbis quality (docs/performance.md has the figures). Files already
-# made for the same source are kept.
+# What is sent over the network, made smaller where the browser's libraries decode it without
+# a difference to see or hear at the game's sizes: every picture brought to a palette of at
+# most 256 colours by pngquant when that keeps its quality at 90 or more (else it is left
+# whole), then compressed again by optipng; the music encoded again at a lower Vorbis quality
+# (docs/performance.md has the figures). JADEKEY_WEB_PICTURES=lossless sends the pictures'
+# own pixels (optipng alone). Files already made from the same source the same way are kept.
 echo "Shrinking the pictures and the music for the web"
 shrunk="$build/web-data"
 music_quality=${JADEKEY_WEB_MUSIC_QUALITY:-2}
+picture_way=${JADEKEY_WEB_PICTURES:-palette}
+how_shrunk="pictures $picture_way, music quality $music_quality"
 rm -rf "$shrunk.next" && mkdir -p "$shrunk"
+[ "$(cat "$shrunk.how" 2>/dev/null)" = "$how_shrunk" ] || rm -rf "$shrunk" # made another way
+mkdir -p "$shrunk"
 cp -a "$build/host/data" "$shrunk.next"
 shrink_one() { # source, kept copy, result
   local src=$1 kept=$2 out=$3
   if [ -f "$kept" ] && [ "$kept" -nt "$src" ]; then cp -p "$kept" "$out"; return; fi
   case "$src" in
-    *.png) optipng -quiet -o2 -out "$out.tmp" "$src" && mv "$out.tmp" "$out" ;;
+    *.png)
+      local from=$src
+      if [ "$picture_way" = palette ] &&
+         pngquant --quality=90-100 --speed 1 --strip --skip-if-larger --force -o "$out.pal" "$src" 2>/dev/null; then
+        from=$out.pal
+      fi
+      optipng -quiet -o2 -out "$out.tmp" "$from" && mv "$out.tmp" "$out" && rm -f "$out.pal" ;;
     *.ogg) oggdec -Q -o - "$src" | oggenc -Q -q "$music_quality" -o "$out" - ;;
   esac
 }
-export -f shrink_one; export music_quality
+export -f shrink_one; export music_quality picture_way
 (cd "$build/host/data" && find art music -type f \( -name '*.png' -o -name '*.ogg' \) -print0) |
   xargs -0 -P "$jobs" -I{} bash -c 'shrink_one "$0/{}" "$1/{}" "$2/{}"' \
     "$build/host/data" "$shrunk" "$shrunk.next"
-rm -rf "$shrunk" && mv "$shrunk.next" "$shrunk"
+rm -rf "$shrunk" && mv "$shrunk.next" "$shrunk" && echo "$how_shrunk" > "$shrunk.how"
 echo "Data: $(du -sb "$build/host/data" | cut -f1) bytes as made, $(du -sb "$shrunk" | cut -f1) for the web"
 # The data in two: what the logo, title and menu need, packed with the game, and the rest as
 # files of their own that the page fetches in the background in story order.

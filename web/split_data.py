@@ -117,6 +117,8 @@ def main():
         shutil.rmtree(out, ignore_errors=True)
         os.makedirs(out)
     rows = []
+    # The writers' test language is never offered in the game: the browser is not sent it.
+    files = {p for p in files if not p.startswith('locale/en@')}
     for path in story_order(data, files):
         src = os.path.join(data, path)
         into = first if in_first(path) else late
