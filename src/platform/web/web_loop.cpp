@@ -142,10 +142,15 @@ void web_loop::follow_text_box() {
     want_text_field(wants_text);
 }
 
+// A picture that moves on every tick (the title's pulse) is presented 30 times a second, as
+// on the desktop; any other change at once.
 void web_loop::present_if_changed(int due) {
     const bool changed = !(app_.picture() == shown_);
     still_ticks_ = changed ? 0 : still_ticks_ + due;
-    if (!changed && !must_present_)
+    pacing_.ticks_ran(due, changed);
+    if (must_present_)
+        pacing_.window_changed();
+    if (!pacing_.should_present(changed))
         return;
     if (std::string file = file_wanted_now(); !file.empty()) {
         must_present_ = true; // drawn once it is here
@@ -153,6 +158,7 @@ void web_loop::present_if_changed(int due) {
         return;
     }
     must_present_ = false;
+    pacing_.presented();
     shown_ = app_.picture();
     scene_.render(shown_);
     SDL_RenderPresent(renderer_);

@@ -7,6 +7,7 @@
 
 #include "engine/display_list.hpp"
 #include "game/app.hpp"
+#include "platform/sdl/presenting_policy.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
@@ -35,6 +36,8 @@ class web_loop final : private window_actions {
     // Ticks the picture stands still, with no input, before the loop rests: past the quiet
     // spell after which the place in a chapter is written, so that it is written first.
     static constexpr int still_ticks_before_rest = story::resume_keeper::quiet_ticks + 1;
+    // Presents a second of a picture that moves on every tick: the desktop's rate.
+    static constexpr double ambient_rate = 30;
 
   private:
     void take_events();
@@ -54,6 +57,7 @@ class web_loop final : private window_actions {
     SDL_Renderer* renderer_;
 
     engine::display_list shown_;
+    presenting_policy pacing_{ambient_rate};
     touch_gestures touches_;
     bool must_present_ = true;
     bool text_field_ = false;
