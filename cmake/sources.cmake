@@ -22,6 +22,7 @@ set(jadekey_engine_sources
 
 # state/: the game state, New Game's values and the save file
 set(jadekey_state_sources
+    ${JADEKEY_SOURCE_ROOT}/src/state/chapter_starts.cpp
     ${JADEKEY_SOURCE_ROOT}/src/state/game_state.cpp
     ${JADEKEY_SOURCE_ROOT}/src/state/save_file.cpp
     ${JADEKEY_SOURCE_ROOT}/src/state/store.cpp
@@ -51,6 +52,7 @@ set(jadekey_views_sources
 
 # screens/: logo, title, main menu, credits and closing screen
 set(jadekey_screens_sources
+    ${JADEKEY_SOURCE_ROOT}/src/screens/chapter_list.cpp
     ${JADEKEY_SOURCE_ROOT}/src/screens/menu_objects.cpp
 )
 

@@ -5,6 +5,7 @@
 #include "engine/text_input_box.hpp"
 #include "game/app.hpp"
 #include "platform/headless/recording_ports.hpp"
+#include "state/chapter_starts.hpp"
 #include "state/save_file.hpp"
 #include "story/resume_file.hpp"
 #include "support.hpp"
@@ -159,7 +160,8 @@ TEST(App, TheWindowMaySleepOnlyWhileNothingIsDue) {
     EXPECT_FALSE(g.app->waiting_for_player()) << "the caret blinks on its own";
 }
 
-// The save at a chapter's end is told to the back end with its backup, as the place is.
+// The save at a chapter's end is told to the back end with its backup, as the place and the
+// chapter's start are.
 TEST(App, EveryFileWrittenIsToldToTheBackEnd) {
     save_folder folder("app-written");
     app_game g(folder.path);
@@ -168,6 +170,7 @@ TEST(App, EveryFileWrittenIsToldToTheBackEnd) {
         g.tap_beside_everything();
     EXPECT_TRUE(g.heard("savegame.ini"));
     EXPECT_TRUE(g.heard(story::resume_file_name));
+    EXPECT_TRUE(g.heard(state::chapter_starts_file_name)) << "kept as the chapter opened";
     EXPECT_TRUE(fs::exists(folder.path / "savegame.ini"));
 }
 

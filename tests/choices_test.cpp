@@ -208,7 +208,11 @@ TEST(ChapterOne, TheLookPickerStartsAtLookZeroAndWrapsAround) {
     EXPECT_EQ(one.s.state().player_look, 0);
     EXPECT_EQ(
         one.s.world().count("player_look_choose") + one.s.world().count("button_confirm_look"), 0);
-    EXPECT_EQ(one.s.state().current_frame, 2);
+    // The request to choose goes with the picker: the press also shows the next line.
+    EXPECT_EQ(one.s.state().current_frame, 3);
+    ASSERT_NE(story_on_screen(one.s), nullptr);
+    EXPECT_EQ(story_on_screen(one.s)->character(), "player");
+    EXPECT_EQ(story_on_screen(one.s)->dialogue().find("Tap the character"), std::string::npos);
 }
 
 // The middle of where a picture stands when placed at `at`.

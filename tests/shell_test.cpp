@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -47,7 +48,8 @@ struct game {
         shell().change(p);
     }
     void tap_control(quick_control c) {
-        const engine::rect a = shell::quick_row[static_cast<std::size_t>(c)].area;
+        const engine::rect a =
+            shell::quick_row(shell().text_size())[static_cast<std::size_t>(c)].area;
         s.tap((a.x1 + a.x2) / 2, (a.y1 + a.y2) / 2);
     }
     // A line on display that a tap would move on from.
@@ -852,12 +854,52 @@ TEST(QuickControls, StandClearOfTheNotificationsPath) {
                 else
                     continue;
                 ++seen;
-                for (const auto& place : shell::quick_row)
+                for (const auto& place : shell::quick_row(g.shell().text_size()))
                     EXPECT_FALSE(overlap(area, place.area)) << place.label << " at tick " << tick;
             }
             g.s.step();
         }
         EXPECT_GT(seen, 0);
+    }
+}
+
+// Through chapter 1 (the look picker and Confirm, the player and the friends speaking, the
+// choice buttons) at every text size, no picture the story draws lies under the row, and the
+// row never covers the dialogue box.
+TEST(QuickControls, CoverNoPictureOfTheStoryAtAnyTextSize) {
+    for (const int size : story::text_sizes) {
+        SCOPED_TRACE("text size " + std::to_string(size));
+        game g("row-clear");
+        g.set([size](shell::preferences& p) { p.text_size = size; });
+        g.at_chapter(1);
+        std::set<std::string> seen;
+        auto check = [&] {
+            if (!g.shell().controls_visible())
+                return;
+            const auto row = shell::quick_row(size);
+            EXPECT_GE(row[0].area.y1, story::dialogue_layout_at(size).box.y2);
+            for (const auto& c : g.s.world().frame().commands()) {
+                const auto* d = std::get_if<engine::draw_sprite>(&c);
+                const engine::sprite_info* info =
+                    d ? g.s.world().sprites().find(d->sprite) : nullptr;
+                if (!info || d->sprite.starts_with("bg"))
+                    continue;
+                const engine::rect box{d->at.x - info->origin.x * d->scale.x,
+                                       d->at.y - info->origin.y * d->scale.y,
+                                       d->at.x + (info->width - info->origin.x) * d->scale.x,
+                                       d->at.y + (info->height - info->origin.y) * d->scale.y};
+                seen.insert(d->sprite);
+                for (const auto& place : row)
+                    EXPECT_FALSE(overlap(box, place.area)) << place.label << " over " << d->sprite;
+            }
+        };
+        g.play_until([&] {
+            check();
+            return g.story().frame() >= 40;
+        });
+        for (const char* drawn : {"spr_npc_player", "spr_npc_sophia", "player_look_choose",
+                                  "button_confirm_look", "button_choice_a"})
+            EXPECT_TRUE(seen.count(drawn)) << drawn << " was never drawn beside the row";
     }
 }
 

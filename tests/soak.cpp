@@ -58,7 +58,10 @@ int main(int argc, char** argv) {
     const char* names[] = {"Ana", "", "  ", "Zoë 星", "a=b;#[x]", "{followers}", "x\\ny"};
     std::string screen = s.world().screen();
     long long entered = 0, longest_stay = 0;
-    long first_chapter_kb = 0;
+    // Memory is compared between the run's halfway tick and its end: by then every screen has
+    // been met many times, so what the first visits fill (caches, the history, the record of
+    // lines read) is in both figures, and only a leak makes the second half grow.
+    long halfway_kb = 0;
     std::map<std::string, int> visits;
     for (long long t = 0; t < ticks; ++t) {
         if (chance(30)) {
@@ -110,9 +113,9 @@ int main(int argc, char** argv) {
             screen = s.world().screen();
             ++visits[screen];
             entered = t;
-            if (first_chapter_kb == 0 && screen == "myroom_chapter_02")
-                first_chapter_kb = resident_kb();
         }
+        if (t == ticks / 2)
+            halfway_kb = resident_kb();
         longest_stay = std::max(longest_stay, t - entered);
         // A player who taps keeps going: no screen holds them for long.
         if (t - entered > 400'000) {
@@ -125,11 +128,11 @@ int main(int argc, char** argv) {
                 longest_stay);
     for (const auto& [name, n] : visits)
         std::printf("  %s: %d\n", name.c_str(), n);
-    if (first_chapter_kb > 0) {
+    if (halfway_kb > 0) {
         const double growth =
-            static_cast<double>(end_kb - first_chapter_kb) / static_cast<double>(first_chapter_kb);
-        std::printf("memory after the first chapter %ld kB, at the end %ld kB (%+.1f %%)\n",
-                    first_chapter_kb, end_kb, growth * 100);
+            static_cast<double>(end_kb - halfway_kb) / static_cast<double>(halfway_kb);
+        std::printf("memory at the halfway tick %ld kB, at the end %ld kB (%+.1f %%)\n", halfway_kb,
+                    end_kb, growth * 100);
 #if defined(__SANITIZE_ADDRESS__)
         // AddressSanitizer holds freed memory back on purpose: the figure says nothing here.
         (void)growth;

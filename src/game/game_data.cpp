@@ -24,7 +24,7 @@ constexpr const char* required_sprites[] = {
     "button_continue",     "button_credits",       "button_quit",
     "button_twitter",      "button_facebook",      "button_sound",
     "menu_title_credits",  "menu_title_staytuned", "ad_house_card",
-    "button_settings"};
+    "button_settings",     "button_chapters"};
 
 void check_pictures(const std::filesystem::path& sprites_dir,
                     const engine::sprite_catalogue& sprites,

@@ -2,6 +2,7 @@
 
 #include "engine/key_controls.hpp"
 #include "engine/left_writes.hpp"
+#include "screens/chapter_list.hpp"
 #include "screens/menu_objects.hpp"
 #include "state/save_file.hpp"
 #include "state/store.hpp"
@@ -20,6 +21,9 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
       writer_(std::move(writer)),
       resume_(save_file_.empty() ? save_file_ : save_file_.parent_path() / story::resume_file_name,
               writer_),
+      starts_(save_file_.empty() ? save_file_
+                                 : save_file_.parent_path() / state::chapter_starts_file_name,
+              writer_),
       shell_(world_, playing_, audio, presentation_,
              save_file_.empty() ? save_file_ : save_file_.parent_path(), writer_),
       world_(audio, random, data.sprites) {
@@ -31,6 +35,7 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
         // What a write cut short by a kill left behind.
         engine::remove_left_temporary_files(save_file_.parent_path());
         resume_.hold(&save_lock_);
+        starts_.hold(&save_lock_);
     }
     add_screens();
     world_.set_input_filter(
@@ -52,6 +57,7 @@ jade_game::jade_game(game_data& data, engine::audio_port& audio, engine::ads_por
         audio_.stop_all();
         audio_.set_master_gain(1);
         session_ended_ = false;
+        replay_ = {};
         w.create(std::make_unique<state::store>(state_, ads_, data_.config.ad_unit));
         w.create(std::make_unique<engine::key_controls>());
         shell_.start();
@@ -153,7 +159,12 @@ void jade_game::add_screens() {
                           save_file_,
                           &resume_,
                           &save_lock_,
-                          [this] { shell_.open_settings(); }};
+                          [this] { shell_.open_settings(); },
+                          &starts_,
+                          &replay_,
+                          &data_.chapters,
+                          &words_,
+                          [this](const std::string& text) { shell_.speak(text); }};
     state::game_state& st = state_;
     engine::audio_port& audio = audio_;
     engine::link_port& links = links_;
@@ -192,6 +203,9 @@ void jade_game::add_screens() {
              {make([&st, &audio] { return std::make_unique<sound_toggle>(st, audio); }),
               {756, 438}},
              {make([menu] { return std::make_unique<settings_button>(menu); }), {684, 438}},
+             // Goes at once while the story is unfinished; else the column makes room for it
+             // (after every button it moves).
+             {make([menu] { return std::make_unique<chapters_button>(menu); }), {400, 308}},
              {make([&st] { return std::make_unique<views::player_head>(st, true); }), {90, 372}},
          }});
     world_.add_screen(
@@ -211,8 +225,9 @@ void jade_game::add_screens() {
                          }),
                          {400, 240}}}});
 
-    const views::chapter_ports ports{state_,  audio_,      ads_,           save_file_, playing_,
-                                     resume_, &save_lock_, &presentation_, writer_,    &words_};
+    const views::chapter_ports ports{state_,   audio_,  ads_,        save_file_,
+                                     playing_, resume_, &save_lock_, &presentation_,
+                                     writer_,  &words_, &starts_,    &replay_};
     for (const story::chapter& ch : data_.chapters)
         world_.add_screen({story::chapter_screen_name(ch.number),
                            story::end_backdrop,

@@ -6,6 +6,7 @@
 #include "engine/world.hpp"
 #include "game/game_data.hpp"
 #include "shell/game_shell.hpp"
+#include "state/chapter_starts.hpp"
 #include "state/game_state.hpp"
 #include "story/now_playing.hpp"
 #include "story/presentation.hpp"
@@ -33,6 +34,10 @@ class jade_game {
     const std::filesystem::path& save_file() const { return save_file_; }
     // Where the chapter being played is kept for Continue (resume.ini beside the save).
     story::resume_keeper& resume() { return resume_; }
+    // Each chapter's start as the story reached it (chapter_starts.ini beside the save), and
+    // the chapter being played again from the chapter list, if any.
+    state::chapter_starts& starts() { return starts_; }
+    const state::replay_state& replay() const { return replay_; }
     // The shell above the world: quick controls, settings, auto and skip, reading aloud.
     shell::game_shell& shell() { return shell_; }
     // The window lost focus or the app went to the background: keep the place now.
@@ -83,6 +88,8 @@ class jade_game {
     engine::file_lock save_lock_;
     // Before the world: the chapter on screen writes to it when the world lets it go.
     story::resume_keeper resume_;
+    state::chapter_starts starts_;
+    state::replay_state replay_;
     story::now_playing playing_;
     story::presentation presentation_;
     engine::catalogue words_;

@@ -3,16 +3,20 @@
 // closing screen.
 #pragma once
 
+#include "engine/catalogue.hpp"
 #include "engine/file_lock.hpp"
 #include "engine/object.hpp"
 #include "engine/ports.hpp"
+#include "state/chapter_starts.hpp"
 #include "state/game_state.hpp"
+#include "story/chapter_model.hpp"
 #include "story/resume_file.hpp"
 #include "story/screen_names.hpp"
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace screens {
 
@@ -31,6 +35,13 @@ struct menu_ports {
     story::resume_keeper* resume = nullptr; // the place in a chapter, for Continue
     const engine::file_lock* save_lock = nullptr; // this copy's hold on the save folder
     std::function<void()> open_settings;    // the settings over the menu
+
+    // Playing chapters again once the story is finished (none: the menu never offers it).
+    state::chapter_starts* starts = nullptr;
+    state::replay_state* replay = nullptr;
+    const std::vector<story::chapter>* chapters = nullptr;
+    const engine::catalogue* words = nullptr; // the language the game is told in
+    std::function<void(const std::string&)> say; // read aloud, when the player has it on
 };
 
 // Loads the save into the game state; a damaged save put aside on the way is told to the

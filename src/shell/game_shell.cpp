@@ -11,6 +11,7 @@
 #include "story/scene_drawing.hpp"
 #include "story/speakers.hpp"
 #include "views/choice_buttons.hpp"
+#include "views/replay_texts.hpp"
 
 #include <cmath>
 
@@ -40,6 +41,8 @@ std::string spoken_name(const engine::object& o, const story::runner* r) {
         {"button_credits", "Credits"},   {"button_quit", "Quit"},
         {"button_settings", "Settings"}, {"button_confirm_look", "Confirm"},
     };
+    if (o.kind() == "button_chapters")
+        return std::string(views::replay_texts::chapters_button.english);
     for (const auto& n : names)
         if (o.kind() == n.kind)
             return n.name;
@@ -172,6 +175,10 @@ bool game_shell::controls_visible() const {
            !world_.active_modal();
 }
 
+int game_shell::text_size() const {
+    return look_.text_size;
+}
+
 bool game_shell::end_frame_waits() const {
     const story::runner* r = playing_.on_screen();
     return r && r->frame() != 0 && r->dialogue().empty() && r->block_for_tap() &&
@@ -279,7 +286,8 @@ void game_shell::filter(std::vector<engine::input_event>& events) {
             }
         } else if (e.what == kind::tap || e.what == kind::advance) {
             if (e.what == kind::tap && controls_visible()) {
-                if (const std::optional<quick_control> c = quick_control_at(e.at)) {
+                if (const std::optional<quick_control> c =
+                        quick_control_at(e.at, look_.text_size)) {
                     pressed_control = true;
                     press(static_cast<int>(*c), kept);
                     continue;

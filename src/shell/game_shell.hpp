@@ -56,6 +56,8 @@ class game_shell {
     // A setting changed (from the settings): apply it now and keep it.
     void change(const preferences& p);
     void open_settings();
+    // Reads `text` aloud when reading aloud is on (an overlay's focus, say).
+    void speak(const std::string& text) { say(text); }
     // Writes the settings if they changed since they were last written.
     void save_settings();
     void set_voice(voice_port* voice) {
@@ -96,6 +98,7 @@ class game_shell {
     bool skip_on() const { return skip_on_; }
     bool skipping() const { return skip_on_ || ctrl_held_; }
     bool controls_visible() const;
+    int text_size() const; // the dialogue's, in per cent: the quick controls stand under it
     // The chapter's empty end frame waits for a tap: the shell marks it, in every mode.
     bool end_frame_waits() const;
     // Something counts down (an auto wait, a line appearing): the game must keep ticking.

@@ -8,11 +8,22 @@ namespace shell {
 namespace {
 using namespace engine::colours;
 constexpr engine::colour switched_on{46, 120, 190}; // the buttons of the game's own boxes
-constexpr double letter_width = 9.0;                // about, in the dialogue font
+constexpr double letter_width = 6.7;                // about, in the controls' font
 } // namespace
 
-std::optional<quick_control> quick_control_at(engine::vec2 at) {
-    for (const quick_control_place& p : quick_row)
+quick_row_places quick_row(int text_size) {
+    const double top = story::dialogue_layout_at(text_size).box.y2 + 4;
+    const double bottom = top + 24;
+    return {{
+        {quick_control::history, "History", {300, top, 366, bottom}},
+        {quick_control::auto_play, "Auto", {371, top, 415, bottom}},
+        {quick_control::skip, "Skip", {420, top, 460, bottom}},
+        {quick_control::settings, "Settings", {465, top, 531, bottom}},
+    }};
+}
+
+std::optional<quick_control> quick_control_at(engine::vec2 at, int text_size) {
+    for (const quick_control_place& p : quick_row(text_size))
         if (p.area.contains(at))
             return p.what;
     return std::nullopt;
@@ -39,8 +50,8 @@ void quick_controls::on_draw(engine::display_list& out) {
     if (!shell_.controls_visible())
         return;
     const std::string saved_font = out.font();
-    out.select_font("font_dialogue");
-    for (const quick_control_place& p : quick_row) {
+    out.select_font("font_controls");
+    for (const quick_control_place& p : quick_row(shell_.text_size())) {
         const bool on = (p.what == quick_control::auto_play && shell_.auto_on()) ||
                         (p.what == quick_control::skip && shell_.skipping());
         out.round_rect(p.area, 9, on ? switched_on : black, on ? 0.95 : 0.5, true);

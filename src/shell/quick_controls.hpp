@@ -1,7 +1,7 @@
-// The row of quick controls on a chapter screen: History, Auto, Skip and Settings, small, low
-// on the left, where nothing of the story takes a press (the choice buttons, the look picker
-// and Confirm stand above it, the name box halts the game). The shell takes the presses on
-// them before the game sees them; this object only draws them.
+// The row of quick controls on a chapter screen: History, Auto, Skip and Settings, small, just
+// under the dialogue box, where nothing of the story takes a press (the choice buttons, the
+// look picker and Confirm stand below or beside it, the name box halts the game). The shell
+// takes the presses on them before the game sees them; this object only draws them.
 #pragma once
 
 #include "engine/object.hpp"
@@ -22,16 +22,16 @@ struct quick_control_place {
     engine::rect area;
 };
 
-inline constexpr std::array<quick_control_place, 4> quick_row{{
-    // All left of x 290, where the notifications (and readable mode's plates behind them)
-    // rise from the bottom edge: nothing of the row stands in their way.
-    {quick_control::history, "History", {10, 446, 82, 474}},
-    {quick_control::auto_play, "Auto", {86, 446, 138, 474}},
-    {quick_control::skip, "Skip", {142, 446, 192, 474}},
-    {quick_control::settings, "Settings", {196, 446, 276, 474}},
-}};
+using quick_row_places = std::array<quick_control_place, 4>;
 
-std::optional<quick_control> quick_control_at(engine::vec2 at);
+// Where the row stands at a text size: 4 units under the dialogue box (which grows downwards
+// at the larger sizes), between x 300 and 532. That is the gap between the player's portrait
+// on the left (it reaches x 266; the look picker x 300) and the friends' on the right (from x 534),
+// above the choice buttons and Confirm, right of the look picker, and higher than a notification
+// rises before it has faded out (y 200): the row covers nothing the story draws.
+quick_row_places quick_row(int text_size);
+
+std::optional<quick_control> quick_control_at(engine::vec2 at, int text_size);
 
 class quick_controls final : public engine::object {
   public:

@@ -61,7 +61,7 @@ engine::rect settings_overlay::row_area(int row) const {
 
 engine::rect settings_overlay::step_down_area(int row) const {
     const engine::rect r = row_area(row);
-    return r.x2 > r.x1 ? engine::rect{420, r.y1, 456, r.y2} : engine::rect{};
+    return r.x2 > r.x1 ? engine::rect{380, r.y1, 416, r.y2} : engine::rect{};
 }
 
 engine::rect settings_overlay::step_up_area(int row) const {

@@ -5,6 +5,7 @@
 #include "story/line_ids.hpp"
 #include "tools/commands.hpp"
 #include "tools/writer_chapters.hpp"
+#include "views/replay_texts.hpp"
 
 #include <iostream>
 #include <map>
@@ -97,6 +98,11 @@ int write_pot(const platform::asset_paths& assets, const std::string& dir, const
            "#: src/story/runner.cpp\n"
            "msgctxt \"notification\"\nmsgid \"Gained Followers +{gain}\"\n"
            "msgid_plural \"Gained Followers +{gain}\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n";
+    // The game's own words about playing chapters again.
+    for (const views::game_text* t : views::replay_texts::all)
+        pot << "#. " << t->note << "\n#: src/views/replay_texts.hpp\n"
+            << "msgctxt " << po_quoted(t->context) << "\nmsgid " << po_quoted(t->english)
+            << "\nmsgstr \"\"\n\n";
     if (missing > 0) {
         std::cerr << "jadekey: " << missing
                   << " lines have no id and are left out; run `jadekey "

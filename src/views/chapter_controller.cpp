@@ -8,6 +8,7 @@
 #include "state/save_notices.hpp"
 #include "story/name_rules.hpp"
 #include "story/scene_drawing.hpp"
+#include "story/screen_names.hpp"
 #include "story/speakers.hpp"
 #include "views/choice_buttons.hpp"
 #include "views/history_overlay.hpp"
@@ -19,21 +20,31 @@ using namespace story; // the model these views show
 
 chapter_controller::chapter_controller(const chapter_ports& ports, const chapter& data)
     : engine::object(controller_kind(data.number), controller_family), ports_(ports),
-      runner_(data, ports.state, *this) {}
+      runner_(data, ports.state, *this),
+      replaying_(ports.replay && ports.replay->chapter == data.number) {}
 
 chapter_controller::~chapter_controller() {
     *alive_ = false;
     // Leaving the chapter in any way (the next chapter, a restart, the game's end) keeps
     // its place for Continue.
-    note_journal_changes();
-    ports_.resume.flush();
-    ports_.resume.follow(nullptr);
+    if (!replaying_) {
+        note_journal_changes();
+        ports_.resume.flush();
+        ports_.resume.follow(nullptr);
+    }
     ports_.playing.check_out(runner_);
 }
 
 void chapter_controller::on_create() {
     ports_.playing.check_in(runner_);
     runner_.set_words(ports_.words);
+    if (replaying_) {
+        runner_.start();
+        return;
+    }
+    // The story reached this chapter with what the state holds now.
+    if (ports_.starts)
+        ports_.starts->reached(runner_.number(), ports_.state);
     runner_.start();
     // Continue brings the player back to the line they left, when the chapter's journal
     // was kept and still belongs to the save.
@@ -49,6 +60,8 @@ void chapter_controller::on_tap_anywhere() {
 
 void chapter_controller::on_tick() {
     runner_.tick();
+    if (replaying_)
+        return;
     note_journal_changes();
     ports_.resume.tick(runner_.ticks());
 }
@@ -224,10 +237,15 @@ void chapter_controller::show_advert() {
 }
 
 bool chapter_controller::save_game() {
+    if (replaying_)
+        return true; // a chapter played again leaves the save as it was
     const state::save_result saved =
         state::save_game(ports_.state, ports_.save_file, ports_.save_lock, ports_.writer);
     if (saved)
         ports_.resume.saved();
+    // The last chapter has ended: the story is finished, and its chapters can be played again.
+    if (ports_.starts && state::whole(ports_.state.current_chapter) > last_chapter)
+        ports_.starts->finish();
     if (!saved.put_aside.empty())
         game_world().open_modal(
             engine::message_box::notice(state::put_aside_notice(saved.put_aside)));
@@ -240,6 +258,13 @@ bool chapter_controller::save_game() {
 }
 
 void chapter_controller::open_screen(const std::string& name) {
+    if (replaying_) {
+        // Never on into the story: back to the chapter list, at the chapter after this one.
+        ports_.replay->chapter = 0;
+        ports_.replay->back_to_list_at = runner_.number();
+        game_world().open_screen(main_menu);
+        return;
+    }
     game_world().open_screen(name);
 }
 

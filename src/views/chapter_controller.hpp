@@ -6,6 +6,7 @@
 #include "engine/file_lock.hpp"
 #include "engine/object.hpp"
 #include "engine/ports.hpp"
+#include "state/chapter_starts.hpp"
 #include "story/now_playing.hpp"
 #include "story/presentation.hpp"
 #include "story/resume_file.hpp"
@@ -37,6 +38,10 @@ struct chapter_ports {
     engine::file_writer writer = {};
     // The language the story is told in (nullptr: as the chapter files write it).
     const engine::catalogue* words = nullptr;
+    // Where the story keeps each chapter's start, and the chapter played again from the
+    // chapter list (none: the story is only ever played through).
+    state::chapter_starts* starts = nullptr;
+    state::replay_state* replay = nullptr;
 };
 
 class chapter_controller final : public engine::object, private stage {
@@ -53,6 +58,9 @@ class chapter_controller final : public engine::object, private stage {
     bool waiting() const override { return runner_.reply_pending(); }
 
     const story::runner& runner() const { return runner_; }
+    // Played again from the chapter list: the save, the starts and the place kept for
+    // Continue are left alone, and the end leads back to the list.
+    bool replaying() const { return replaying_; }
 
     // One line back (right-click, a pad's B); nothing at the title card or after the end.
     void go_back_one_line();
@@ -82,6 +90,7 @@ class chapter_controller final : public engine::object, private stage {
 
     chapter_ports ports_;
     story::runner runner_;
+    bool replaying_ = false;
     std::size_t changes_seen_ = 0;
     long long choices_shown_at_ = 0; // the tick the choice on display first showed its buttons
     // False once the controller has gone, for an overlay that answers after it.

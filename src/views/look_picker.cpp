@@ -44,6 +44,10 @@ void confirm_look_button::on_create() {
 
 void confirm_look_button::on_press() {
     story_.confirm_look();
+    // The line that asked for a look goes with the picker: the next frame's block runs with
+    // the press (as when Confirm takes a press before the screen's tap), so the player is
+    // never left reading "Tap the character" over a picker that has gone.
+    story_.tap();
 }
 
 void confirm_look_button::on_draw(engine::display_list& out) {

@@ -61,12 +61,6 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const asset_paths& assets
                                const font_set& fonts, const engine::sprite_catalogue& sprites)
     : renderer_(renderer), assets_(assets), fonts_(fonts), sprites_(sprites) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-#ifdef __GLIBC__
-    // A picture's pixels (megabytes each) go back to the system when it is let go: left to
-    // itself, the C library keeps blocks of that size in its heap after the first is freed,
-    // and what the logo's pictures took would stay taken.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
 }
 
 scene_renderer::~scene_renderer() {
@@ -259,6 +253,16 @@ void scene_renderer::release_pictures_not_in(const engine::display_list& shown, 
             SDL_DestroyTexture(it->second.texture);
         it = pictures_.erase(it);
     }
+#ifdef __GLIBC__
+    // What a screen let go (megabytes of pixels) goes back to the system before the next
+    // screen's pictures are read, so the logo leaves nothing taken behind it. The C library
+    // is otherwise left to keep blocks of a picture's size in its heap: the software
+    // renderer makes and frees one for each scaled picture it draws, sixty times a second
+    // while the title pulses, and handing those to the system each time cost a third of the
+    // title's time in page faults.
+    if (new_screen)
+        malloc_trim(0);
+#endif
 }
 
 SDL_Texture* scene_renderer::backdrop_texture(int number) {
