@@ -74,6 +74,8 @@ def story_order(data, files):
                  'button_settings', 'button_quit', 'button_sound', 'button_twitter',
                  'button_facebook', 'head_player_menu'):
         sprite(name)
+    # Every other button (a few kilobytes each): the menu's and the boxes over it.
+    want(*sorted(p for p in files if re.match(r'art/sprites/button_\w+_\d+\.png$', p)))
     # The languages (a player who chose one, or whose browser asks for it, starts once its
     # catalogue is here; the page fetches it first then).
     want(*sorted(p for p in files if p.startswith('locale/') and not p.startswith('locale/en@')))

@@ -1,8 +1,8 @@
 // The Jade Key in a browser. The page (web/page.js) has fetched the first of the data into
-// /data (what the logo, the title and the main menu use, and the chapters) and the player's
-// saved files from IndexedDB into /save before this runs; the rest of the data arrives in the
-// background, each file announced by jadekey_arrived. The game then lives on after main
-// returns, one browser frame at a time.
+// /data (the settings, the chapters and what the logo shows) and the player's saved files
+// from IndexedDB into /save before this runs; the rest of the data arrives in the background,
+// each file announced by jadekey_arrived. The game then lives on after main returns, one
+// browser frame at a time.
 #include "engine/late_files.hpp"
 #include "game/app.hpp"
 #include "platform/asset_paths.hpp"
