@@ -32,6 +32,25 @@
   if (!storage)
     message('This browser does not let the game keep saved games (IndexedDB is not available, as in some private windows). You can play, but your progress will be lost when the page closes.', true);
 
+  // ---- the canvas's density -------------------------------------------------------------
+  // The picture is drawn from art made at 1600 x 960: a canvas denser than that around the
+  // letterboxed picture shows nothing more of it, and a phone pays for every pixel of every
+  // frame. SDL sizes the canvas from devicePixelRatio, so the game is told the screen's own
+  // density, lowered to the one at which the picture is 1600 pixels wide (never below 1).
+  var screenDensity = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+                      Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+  if (screenDensity && screenDensity.get) {
+    var artWidth = 1600, pictureShape = 800 / 480;
+    Object.defineProperty(window, 'devicePixelRatio', {
+      configurable: true,
+      get: function () {
+        var own = screenDensity.get.call(window);
+        var pictureWidth = Math.min(window.innerWidth, window.innerHeight * pictureShape);
+        return pictureWidth > 0 ? Math.min(own, Math.max(1, artWidth / pictureWidth)) : own;
+      },
+    });
+  }
+
   // ---- sound that starts with the first touch ----------------------------------------
   // The title music makes its AudioContext before the player has touched anything, and a
   // browser keeps such a context suspended until the page resumes it during a gesture. A
