@@ -1,5 +1,6 @@
 // The cost of one tick (updates and the display list) on the busiest screens, and of one
 // frame drawn by the software renderer at 800 x 480.
+#include "bench_folder.hpp"
 #include "platform/headless/session.hpp"
 #include "platform/sdl/png_renderer.hpp"
 #include "story/chapter_checker.hpp"
@@ -23,8 +24,9 @@ game::game_data& data() {
     return d;
 }
 
-const std::filesystem::path save =
-    std::filesystem::temp_directory_path() / "jadekey-bench-savegame.ini";
+// The save, its lock and its resume file, in a folder removed when the benchmark ends.
+const bench::folder folder("tick-bench");
+const std::filesystem::path save = folder.path() / "savegame.ini";
 
 // The main menu with its pulsing title and fading buttons.
 void main_menu(headless::session& s) {

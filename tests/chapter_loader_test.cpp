@@ -374,3 +374,63 @@ TEST(Checker, EveryKindOfLineIsMeasuredAgainstTheDialogueBox) {
 }
 
 } // namespace
+
+namespace {
+
+// A chapter's blocks are found by frame from an index made when it is read: in the order
+// the script writes them, the choice of a frame with its options, the next frame that has
+// a block; and a script changed after it was read is searched rather than looked up in an
+// index that no longer fits it.
+TEST(Loader, FindsEachFramesBlocksInTheScriptsOrderAlsoAfterAChange) {
+    story::chapter c = parse(R"(chapter 2
+title " Index"
+music bgm_possible_tropical
+0  story  Start.
+1  story  [choice] Pick one.
+      A  First
+      B  Second
+2  reply story
+      A  One.
+      B  Two.
+2  story  Tapped during the wait.
+3  if A  story  First path.
+3  else  story  Other path.
+9  story  After a gap.
+10 end
+)");
+    auto lines_at = [&](int frame) {
+        std::vector<int> lines;
+        c.first_at(c.tap, frame, [&](const story::block& b) {
+            lines.push_back(b.line);
+            return false;
+        });
+        return lines;
+    };
+    ASSERT_TRUE(c.tap_index.holds(c.tap));
+    EXPECT_EQ(lines_at(3), (std::vector<int>{12, 13}));
+    EXPECT_EQ(lines_at(4), std::vector<int>{});
+    ASSERT_NE(c.choice_at(1), nullptr);
+    EXPECT_EQ(c.choice_at(1)->size(), 2u);
+    EXPECT_EQ(c.choice_at(2), nullptr);
+    EXPECT_EQ(c.next_tap_frame(3), 9);
+    EXPECT_EQ(c.next_tap_frame(11), -1);
+    const story::block* reply = c.first_at(c.reply, 2, [](const story::block&) { return true; });
+    ASSERT_NE(reply, nullptr);
+    EXPECT_TRUE(reply->reply);
+
+    story::block extra;
+    extra.frame = 3;
+    extra.line = 99;
+    extra.steps.emplace_back(story::steps::advance{});
+    c.tap.insert(c.tap.begin(), extra);
+    EXPECT_FALSE(c.tap_index.holds(c.tap));
+    EXPECT_EQ(lines_at(3), (std::vector<int>{99, 12, 13}));
+    extra.frame = 5;
+    c.tap.push_back(extra);
+    EXPECT_EQ(c.next_tap_frame(3), 5);
+    c.index_frames();
+    EXPECT_EQ(lines_at(3), (std::vector<int>{99, 12, 13}));
+    EXPECT_EQ(c.next_tap_frame(3), 5);
+}
+
+} // namespace

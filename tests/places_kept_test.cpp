@@ -215,6 +215,27 @@ TEST(PlacesKept, FiveSessionsEachEndedAnotherWayEachContinueLandsOnTheLineLeft) 
 // A live reload after a Continue whose journal was lived long ago (its ticks in the
 // hundreds of thousands) plays the journal entry by entry: it costs a few ticks, not the
 // hours between the entries, and lands on the same line.
+// While the story plays the place is written without waiting for the disk; when the window
+// loses focus it is written again, waited for, even with nothing new to tell, and only once.
+TEST(PlacesKept, APlaceWrittenWhilePlayingReachesTheDiskWhenTheWindowLosesFocus) {
+    const auto dir = temp_dir("place-synced");
+    const auto save = dir / "savegame.ini";
+    state::game_state saved;
+    saved.current_chapter = 3;
+    ASSERT_TRUE(state::save_game(saved, save));
+    headless::session s(real_data(), save, 1);
+    continue_game(s);
+    tools::player_bot bot(s, picks());
+    play_lines(s, bot, 3);
+    s.step(story::resume_keeper::quiet_ticks + 5);
+    const int written = s.game().resume().writes();
+    ASSERT_GT(written, 0);
+    s.app().take(game::events::focus_lost{});
+    EXPECT_EQ(s.game().resume().writes(), written + 1) << "written again, to the disk";
+    s.app().take(game::events::focus_lost{});
+    EXPECT_EQ(s.game().resume().writes(), written + 1) << "nothing more to wait for";
+}
+
 TEST(PlacesKept, ALiveReloadAfterALongSessionPlaysByEntryNotByTick) {
     const auto dir = temp_dir("long-reload");
     const auto save = dir / "savegame.ini";

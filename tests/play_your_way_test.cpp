@@ -666,3 +666,64 @@ TEST(Resume, ThePlaceIsKeptWhileABoxIsOpen) {
 }
 
 } // namespace
+
+namespace {
+
+// A resume file written by an earlier version of the game (chapter 1 played to frame 56 as
+// Ines, option B, a follower gain) still brings the player back to that line.
+TEST(Resume, AFileFromAnEarlierVersionStillBringsThePlayerBack) {
+    game g("resume-from-before");
+    state::game_state saved;
+    saved.current_chapter = 1;
+    ASSERT_TRUE(state::save_game(saved, g.dir / "savegame.ini", &g.s.game().save_lock()));
+    const std::string before =
+        read_text(std::filesystem::path(JADEKEY_FIXTURES_DIR) / "saves" / "resume_chapter_one.ini");
+    std::ofstream(g.dir / story::resume_file_name, std::ios::binary) << before;
+    g.s.game().start_at(story::main_menu);
+    press(g.s, "button_continue");
+    g.s.step(2);
+    ASSERT_NE(story_on_screen(g.s), nullptr);
+    EXPECT_EQ(g.story().number(), 1);
+    EXPECT_EQ(g.story().frame(), 56);
+    EXPECT_EQ(g.story().journal().entries.size(), 60u);
+    EXPECT_EQ(g.s.state().player_name, "Ines");
+    EXPECT_EQ(g.s.state().followers, 458);
+    // Written again as it was read.
+    EXPECT_EQ(story::resume_text(g.story().journal()), before);
+}
+
+// The place is written from the text of the entries already written and the new ones: after
+// going back and playing another way, the file holds the journal as it stands, every time.
+TEST(Resume, TheFileIsTheJournalAsItStandsAfterGoingBackAndPlayingOn) {
+    game g("resume-written-on");
+    g.at_chapter(3);
+    auto file_holds_the_journal = [&](const std::string& when) {
+        g.s.step(story::resume_keeper::quiet_ticks + 1);
+        EXPECT_EQ(read_text(g.dir / story::resume_file_name),
+                  story::resume_text(g.story().journal()))
+            << when;
+    };
+    tools::bot_options a;
+    a.picks = "AAA";
+    g.play_until([&] { return g.story().frame() >= 20; }, a);
+    file_holds_the_journal("played to frame 20");
+    // Back three lines and on again before the place is written: as many entries as
+    // before, written at other ticks.
+    const std::size_t entries = g.story().journal().entries.size();
+    for (int i = 0; i < 3; ++i)
+        g.s.key(keys::pointer_back, 2);
+    for (int i = 0; i < 3; ++i)
+        g.s.tap(790, 470, 2);
+    EXPECT_EQ(g.story().journal().entries.size(), entries);
+    file_holds_the_journal("three lines back and on again");
+    const auto lines = g.story().history();
+    ASSERT_GT(lines.size(), 4u);
+    g.story().go_back(lines[2].keep);
+    file_holds_the_journal("back to the third line");
+    tools::bot_options c;
+    c.picks = "CBA";
+    g.play_until([&] { return g.story().frame() >= 30; }, c);
+    file_holds_the_journal("played on another way");
+}
+
+} // namespace

@@ -20,8 +20,9 @@ class file_writer {
     explicit file_writer(listener after_write) : after_write_(std::move(after_write)) {}
 
     // False when the new text is not in place; the old file is then untouched.
-    bool write(const std::filesystem::path& file, const std::string& text) const {
-        const bool ok = write_file_atomically(file, text);
+    bool write(const std::filesystem::path& file, const std::string& text,
+               write_depth depth = write_depth::to_disk) const {
+        const bool ok = write_file_atomically(file, text, depth);
         if (ok && after_write_)
             after_write_(file);
         return ok;

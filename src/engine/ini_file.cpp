@@ -100,7 +100,9 @@ bool write_all(int fd, const std::string& text) {
 
 } // namespace
 
-bool write_file_atomically(const std::filesystem::path& file, const std::string& text) {
+bool write_file_atomically(const std::filesystem::path& file, const std::string& text,
+                           write_depth depth) {
+    const bool flushed = depth == write_depth::to_disk;
     keep_large_writes_from_ending_the_program(); // too large a file fails here, as a write
     const std::string name = file.filename().string();
     if (name.empty() || name == "." || name == "..")
@@ -125,7 +127,7 @@ bool write_file_atomically(const std::filesystem::path& file, const std::string&
         ::close(dir);
         return false;
     }
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    bool ok = write_all(fd, text) && (!flushed || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     // The rename replaces whatever stands at the name (a link included) without following it.
     ok = ok && ::renameat(dir, temp.c_str(), dir, name.c_str()) == 0;
@@ -133,7 +135,7 @@ bool write_file_atomically(const std::filesystem::path& file, const std::string&
         ::unlinkat(dir, temp.c_str(), 0);
     // Makes the rename itself durable. Some file systems cannot sync a folder; the new file
     // is in place all the same, so that is not a failure.
-    if (ok)
+    if (ok && flushed)
         ::fsync(dir);
     ::close(dir);
     return ok;

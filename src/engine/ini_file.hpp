@@ -32,11 +32,17 @@ class ini_file {
     std::unique_ptr<impl> impl_;
 };
 
+// How far a write goes before it returns: to the disk, or only to the system's cache (the
+// file is still replaced whole by the rename, but a power cut soon after may leave it empty
+// or old: for a file that proves itself when read, and costs little to lose).
+enum class write_depth { to_disk, to_cache };
+
 // Writes `text` to a temporary file beside `file`, flushes it to disk and renames it over
 // `file`, so a crash at any moment leaves either the old file or the new one. The temporary
 // file has a name of its own (two writers never share one), is created new and never
 // through a link, and the folder is flushed after the rename. False when the new text is
-// not in place; the old file is then untouched.
-bool write_file_atomically(const std::filesystem::path& file, const std::string& text);
+// not in place; the old file is then untouched. With `to_cache` nothing is flushed.
+bool write_file_atomically(const std::filesystem::path& file, const std::string& text,
+                           write_depth depth = write_depth::to_disk);
 
 } // namespace engine

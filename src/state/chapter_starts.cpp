@@ -1,5 +1,6 @@
 #include "state/chapter_starts.hpp"
 
+#include "engine/checksum.hpp"
 #include "engine/file_read.hpp"
 #include "engine/ini_file.hpp"
 #include "state/save_file.hpp"
@@ -21,14 +22,7 @@ constexpr std::size_t largest_file_bytes = 1 << 20;
 constexpr std::string_view seal_head = "\n[chapter_starts_check]\nsum = ";
 
 std::string checksum(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    char text[24];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return engine::fnv1a_hex(bytes);
 }
 
 std::string section_of(int chapter) {

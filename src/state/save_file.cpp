@@ -1,5 +1,6 @@
 #include "state/save_file.hpp"
 
+#include "engine/checksum.hpp"
 #include "engine/file_read.hpp"
 #include "state/saved_numbers.hpp"
 
@@ -118,26 +119,18 @@ std::filesystem::path damaged_file_for(const std::filesystem::path& save, int n)
 }
 
 std::string save_checksum(const engine::ini_file& ini) {
-    // FNV-1a over "key=value" lines of the 17 keys in their written order.
-    std::uint64_t hash = 14695981039346656037ull;
-    auto add = [&hash](std::string_view bytes) {
-        for (const char c : bytes) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 1099511628211ull;
-        }
-    };
+    // Over "key=value" lines of the 17 keys in their written order.
+    engine::fnv1a sum;
     auto add_key = [&](std::string_view key) {
-        add(key);
-        add("=");
-        add(ini.get(save_section, std::string(key)).value_or(""));
-        add("\n");
+        sum.add(key);
+        sum.add("=");
+        sum.add(ini.get(save_section, std::string(key)).value_or(""));
+        sum.add("\n");
     };
     add_key(name_key);
     for (const saved_number& row : saved_numbers)
         add_key(row.key);
-    char text[24];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return sum.hex();
 }
 
 std::string save_damage(const std::string& text, const engine::ini_file& ini) {

@@ -9,9 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
-#include <tuple>
+#include <unordered_set>
 
 namespace story {
 
@@ -60,7 +61,13 @@ struct position {
     int choice_frame = -1;
     int choice_line = 0;
     bool reply_due = false; // a button was just pressed: the reply timer runs
-    auto key() const { return std::tuple(frame, temp_choice, loves, offered, reply_due); }
+    // Two positions of a frame with one key go on alike (the option, the loves, the options
+    // offered and the reply's wait, each in a field of its own).
+    std::uint32_t key() const {
+        return static_cast<std::uint32_t>(temp_choice & 0xff) << 24 |
+               static_cast<std::uint32_t>(loves & 0xff) << 16 |
+               static_cast<std::uint32_t>(offered & 0xff) << 8 | (reply_due ? 1u : 0u);
+    }
     walk_point point() const { return {frame, temp_choice, loves, offered, reply_due}; }
     // How the walk came here, for a path_visitor: the block run at `from`, the option.
     const block* came_by = nullptr;
@@ -184,6 +191,19 @@ class walker {
   private:
     void problem(int line, const std::string& message) { problems_.emplace(line, message); }
 
+    // False when the walk has stood at `p` before. Kept by frame: a frame has a few
+    // positions, and the walk meets the frames in order.
+    bool first_visit(const position& p) {
+        const auto f = static_cast<std::size_t>(std::max(p.frame, 0));
+        if (f >= seen_.size())
+            seen_.resize(f + 1);
+        std::vector<std::uint32_t>& keys = seen_[f];
+        if (std::find(keys.begin(), keys.end(), p.key()) != keys.end())
+            return false;
+        keys.push_back(p.key());
+        return true;
+    }
+
     bool holds(const block& b, const position& p) const {
         auto love = [&](const std::string& score) {
             const int i = love_index(score);
@@ -194,17 +214,20 @@ class walker {
 
     std::vector<const block*> candidates(const std::vector<block>& list, const position& p) const {
         std::vector<const block*> out;
-        for (const block& b : list)
-            if (b.frame == p.frame && holds(b, p))
+        c_.first_at(list, p.frame, [&](const block& b) {
+            if (holds(b, p))
                 out.push_back(&b);
+            return false;
+        });
         return out;
     }
 
-    static std::vector<const block*> at_frame(const std::vector<block>& list, int frame) {
+    std::vector<const block*> at_frame(const std::vector<block>& list, int frame) const {
         std::vector<const block*> out;
-        for (const block& b : list)
-            if (b.frame == frame)
-                out.push_back(&b);
+        c_.first_at(list, frame, [&](const block& b) {
+            out.push_back(&b);
+            return false;
+        });
         return out;
     }
 
@@ -219,10 +242,7 @@ class walker {
     // would once the fault is mended; so one fault is told once, not again as every block
     // after it. False when no later frame has one.
     bool go_on_after(position& p) const {
-        int next = -1;
-        for (const block& b : c_.tap)
-            if (b.frame > p.frame && (next < 0 || b.frame < next))
-                next = b.frame;
+        const int next = c_.next_tap_frame(p.frame);
         if (next < 0)
             return false;
         p.frame = next;
@@ -251,10 +271,10 @@ class walker {
     void walk(position p) {
         for (;;) {
             tell_visitor(p);
-            if (!seen_.insert(p.key()).second)
-                return;
             if (p.frame > c_.end_frame + 1 + 1000)
                 return; // a runaway path; reported below as a missing frame long before
+            if (!first_visit(p))
+                return;
             const auto taps = candidates(c_.tap, p);
             const auto replies =
                 p.reply_due ? candidates(c_.reply, p) : std::vector<const block*>{};
@@ -484,8 +504,8 @@ class walker {
     const chapter& c_;
     path_visitor* visitor_;
     std::vector<position> to_walk_;
-    std::set<std::tuple<int, int, unsigned, int, bool>> seen_;
-    std::set<const block*> ran_;
+    std::vector<std::vector<std::uint32_t>> seen_; // by frame
+    std::unordered_set<const block*> ran_;
     std::set<const block*> explained_;               // told of already as part of another fault
     std::map<int, std::set<gate_case>> stuck_;       // by frame
     std::map<int, missing_reply> no_reply_;          // by the frame of the choice

@@ -221,6 +221,7 @@ std::optional<chapter> parser::run(const std::string& text) {
     final_frame.line = end_line_;
     final_frame.steps.push_back(steps::open_screen{chapter_.next_screen()});
     chapter_.tap.push_back(std::move(final_frame));
+    chapter_.index_frames();
     return std::move(chapter_);
 }
 

@@ -4,8 +4,10 @@
 
 #include "story/screen_names.hpp"
 
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -104,6 +106,31 @@ struct block {
     int line = 0;
 };
 
+// Where each frame's blocks stand in a script, so that finding them is not a search of the
+// whole script: made once, when the chapter is read.
+class frame_index {
+  public:
+    void build(const std::vector<block>& script);
+    // It was built for this script as it stands (a script changed since, or one that was
+    // never indexed, is searched instead).
+    bool holds(const std::vector<block>& script) const { return built_for_ == script.size(); }
+    // The places in the script of the blocks at `frame`, in the script's order.
+    std::span<const std::uint32_t> at(long long frame) const {
+        if (frame < 0 || frame + 1 >= static_cast<long long>(starts_.size()))
+            return {};
+        const auto f = static_cast<std::size_t>(frame);
+        return std::span<const std::uint32_t>(order_).subspan(starts_[f],
+                                                              starts_[f + 1] - starts_[f]);
+    }
+    // The first frame after `frame` that has a block, or -1.
+    int next_after(long long frame) const;
+
+  private:
+    std::vector<std::uint32_t> starts_; // frame f's blocks: order_[starts_[f]] to starts_[f + 1]
+    std::vector<std::uint32_t> order_;
+    std::size_t built_for_ = static_cast<std::size_t>(-1);
+};
+
 struct chapter {
     int number = 0;
     std::string file;
@@ -114,6 +141,29 @@ struct chapter {
     std::vector<block> tap;
     std::vector<block> reply;
     int end_frame = -1;
+    frame_index tap_index, reply_index;
+
+    // Indexes the blocks by frame; again after any change to `tap` or `reply`.
+    void index_frames();
+    // The first block of `script` (`tap` or `reply`) at `frame`, in the script's order, for
+    // which `wanted(block)` holds; nullptr when none does.
+    template <class Wanted>
+    const block* first_at(const std::vector<block>& script, long long frame,
+                          Wanted&& wanted) const {
+        const frame_index& index = &script == &reply ? reply_index : tap_index;
+        if (index.holds(script)) {
+            for (const std::uint32_t i : index.at(frame))
+                if (wanted(script[i]))
+                    return &script[i];
+            return nullptr;
+        }
+        for (const block& b : script)
+            if (b.frame == frame && wanted(b))
+                return &b;
+        return nullptr;
+    }
+    // The first frame after `frame` with a tap block, or -1.
+    int next_tap_frame(long long frame) const;
 
     // The options of each choice frame, by frame: the chapter's consequence rows.
     const std::vector<option>* choice_at(int frame) const;

@@ -1,5 +1,6 @@
 #include "story/resume_file.hpp"
 
+#include "engine/checksum.hpp"
 #include "engine/file_read.hpp"
 #include "engine/ini_file.hpp"
 #include "state/save_file.hpp"
@@ -97,14 +98,7 @@ std::optional<std::vector<double>> parse_draws(const std::string& text) {
 constexpr std::string_view seal_head = "\n[resume_check]\nsum = ";
 
 std::string checksum(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    char text[24];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return engine::fnv1a_hex(bytes);
 }
 
 std::string sealed(const std::string& body) {
@@ -124,31 +118,69 @@ std::optional<std::string> unsealed(const std::string& text) {
 
 } // namespace
 
-std::string resume_text(const journal& j) {
-    engine::ini_file ini;
-    ini.set(head, "chapter", std::to_string(j.chapter));
-    ini.set(head, "entries", std::to_string(j.entries.size()));
+namespace {
+
+// The file's text is written as the INI reader reads it: sections in order, two blank
+// lines between them, `key = value` lines.
+constexpr std::string_view between_sections = "\n\n";
+
+void open_section(std::string& out, std::string_view name) {
+    out += '[';
+    out += name;
+    out += "]\n";
+}
+
+void put(std::string& out, std::string_view key, std::string_view value) {
+    out += key;
+    out += " = ";
+    out += value;
+    out += '\n';
+}
+
+std::string head_text(int chapter, std::size_t entries) {
+    std::string out;
+    open_section(out, head);
+    put(out, "chapter", std::to_string(chapter));
+    put(out, "entries", std::to_string(entries));
+    return out;
+}
+
+// The start section, with the blank lines before it.
+std::string start_text(const state::game_state& start) {
+    std::string out(between_sections);
+    open_section(out, start_section);
     for (const text_field& f : text_fields)
-        ini.set(start_section, f.key, state::escape_value(j.start.*f.field));
+        put(out, f.key, state::escape_value(start.*f.field));
     for (const number_field& f : unsaved_numbers)
-        ini.set(start_section, f.key, state::format_number(j.start.*f.field));
+        put(out, f.key, state::format_number(start.*f.field));
     for (const state::saved_number& row : state::saved_numbers)
-        ini.set(start_section, std::string(row.key), state::format_number(j.start.*row.field));
-    for (std::size_t i = 0; i < j.entries.size(); ++i) {
-        const journal_entry& e = j.entries[i];
-        const std::string section = entry_section(i);
-        for (const auto& [what, word] : kinds)
-            if (what == e.what)
-                ini.set(section, "what", word);
-        ini.set(section, "at", std::to_string(e.at));
-        ini.set(section, "frame", std::to_string(e.frame));
-        ini.set(section, "option", std::to_string(e.option));
-        if (!e.draws.empty())
-            ini.set(section, "draws", draws_text(e.draws));
-        if (e.name)
-            ini.set(section, "name", state::escape_value(*e.name));
-    }
-    return sealed(ini.text());
+        put(out, row.key, state::format_number(start.*row.field));
+    return out;
+}
+
+// Entry `i`'s section, with the blank lines before it, added to `out`.
+void add_entry_text(std::string& out, std::size_t i, const journal_entry& e) {
+    out += between_sections;
+    open_section(out, entry_section(i));
+    for (const auto& [what, word] : kinds)
+        if (what == e.what)
+            put(out, "what", word);
+    put(out, "at", std::to_string(e.at));
+    put(out, "frame", std::to_string(e.frame));
+    put(out, "option", std::to_string(e.option));
+    if (!e.draws.empty())
+        put(out, "draws", draws_text(e.draws));
+    if (e.name)
+        put(out, "name", state::escape_value(*e.name));
+}
+
+} // namespace
+
+std::string resume_text(const journal& j) {
+    std::string body = head_text(j.chapter, j.entries.size()) + start_text(j.start);
+    for (std::size_t i = 0; i < j.entries.size(); ++i)
+        add_entry_text(body, i, j.entries[i]);
+    return sealed(body);
 }
 
 std::optional<journal> parse_resume(const std::string& text) {
@@ -237,17 +269,47 @@ void resume_keeper::changed(long long now) {
 
 void resume_keeper::tick(long long now) {
     if (dirty_ && now - changed_at_ >= quiet_ticks)
-        flush();
+        write(engine::write_depth::to_cache);
 }
 
-void resume_keeper::flush() {
-    if (!dirty_ || !following_ || file_.empty() || (lock_ && !lock_->held()) || old_place_kept_)
+void resume_keeper::write(engine::write_depth depth) {
+    const bool waits = depth == engine::write_depth::to_disk;
+    if (!(dirty_ || (waits && unsynced_)) || !following_ || file_.empty() ||
+        (lock_ && !lock_->held()) || old_place_kept_)
         return;
     dirty_ = false;
+    unsynced_ = !waits;
     ++writes_;
-    // Written as the save is: a crash leaves the old file or the new one. A failed write
-    // loses only the place in the chapter, never the save.
-    writer_.write(file_, resume_text(*following_));
+    // Written as the save is, whole in place of the old (the rename). While the story plays
+    // it is not waited for on its way to the disk: a power cut soon after may cost the file,
+    // which its integrity line then tells, and Continue opens the chapter at its title card.
+    // A failed write loses only the place in the chapter, never the save.
+    writer_.write(file_, kept_.text_of(*following_), depth);
+}
+
+bool resume_keeper::written_entry::same(const journal_entry& e) const {
+    return what == e.what && at == e.at && frame == e.frame && option == e.option &&
+           draws == e.draws && name == e.name;
+}
+
+std::string resume_keeper::text_cache::text_of(const journal& j) {
+    // The text of the entries already written is kept; only those new since (or changed,
+    // after going back) are written out again.
+    std::size_t same = 0;
+    while (same < entries.size() && same < j.entries.size() && entries[same].same(j.entries[same]))
+        ++same;
+    entries.resize(same);
+    entries_text.resize(same == 0 ? 0 : entries.back().end);
+    for (std::size_t i = same; i < j.entries.size(); ++i) {
+        const journal_entry& e = j.entries[i];
+        add_entry_text(entries_text, i, e);
+        entries.push_back({e.what, e.at, e.frame, e.option, e.draws, e.name, entries_text.size()});
+    }
+    std::string body = head_text(j.chapter, j.entries.size());
+    body.reserve(body.size() + 1024 + entries_text.size() + 64);
+    body += start_text(j.start);
+    body += entries_text;
+    return sealed(body);
 }
 
 std::optional<journal> resume_keeper::read() const {

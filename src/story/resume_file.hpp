@@ -47,8 +47,10 @@ class resume_keeper {
     void changed(long long now);
     // Chapter tick `now`: writes a change that has stood still long enough.
     void tick(long long now);
-    // Writes a change now.
-    void flush();
+    // Writes a change now, and waits for it to reach the disk (the window loses focus, the
+    // chapter is left, the game ends): a place written earlier without waiting is written
+    // again so that it is on the disk too.
+    void flush() { write(engine::write_depth::to_disk); }
     // Writes only while this copy of the game holds the save folder's lock: a second copy
     // leaves the place of the first alone, as it leaves its save.
     void hold(const engine::file_lock* lock) { lock_ = lock; }
@@ -69,16 +71,37 @@ class resume_keeper {
 
   private:
     std::optional<journal> read() const;
+    void write(engine::write_depth depth);
+
+    // What the file holds of an entry, and where its text ends.
+    struct written_entry {
+        journal_entry::kind what;
+        long long at;
+        int frame;
+        int option;
+        std::vector<double> draws;
+        std::optional<std::string> name;
+        std::size_t end;
+        bool same(const journal_entry& e) const;
+    };
+    // The text of the entries last written, so that a write makes only the new ones.
+    struct text_cache {
+        std::vector<written_entry> entries;
+        std::string entries_text;
+        std::string text_of(const journal& j);
+    };
 
     std::filesystem::path file_;
     engine::file_writer writer_;
     const journal* following_ = nullptr;
     const engine::file_lock* lock_ = nullptr;
     bool dirty_ = false;
+    bool unsynced_ = false; // written, but not waited for on its way to the disk
     bool old_place_kept_ = false;
     long long changed_at_ = 0;
     int writes_ = 0;
     std::optional<journal> held_;
+    text_cache kept_;
 };
 
 } // namespace story

@@ -41,6 +41,9 @@ void runner::start() {
     journal_.chapter = data_.number;
     journal_.start = state_;
     start_backdrop_ = stage_.backdrop();
+    snapshots_.clear();
+    left_ = state_;
+    changed_outside_ = false;
 }
 
 int runner::frame() const {
@@ -48,6 +51,9 @@ int runner::frame() const {
 }
 
 void runner::set_words(const engine::catalogue* words) {
+    // The lines and labels kept in the snapshots are in the words they were shown in.
+    snapshots_.clear();
+    note_outside_changes();
     words_ = words;
     chapter_title_ = said("title " + std::to_string(data_.number), data_.title);
     if (!written_line_.empty())
@@ -55,6 +61,17 @@ void runner::set_words(const engine::catalogue* words) {
     std::string* labels[] = {&state_.choice_a, &state_.choice_b, &state_.choice_c};
     for (const option& o : offered_)
         *labels[o.index] = said(o.id, o.label);
+    if (!changed_outside_)
+        left_ = state_;
+}
+
+void runner::note_outside_changes() {
+    if (changed_outside_)
+        return;
+    const double volume = state_.master_volume; // a setting, not the story's
+    state_.master_volume = left_.master_volume;
+    changed_outside_ = !(state_ == left_);
+    state_.master_volume = volume;
 }
 
 const std::string& runner::label(int k) const {
@@ -68,10 +85,8 @@ const block* runner::first_holding(const std::vector<block>& script) const {
         return value && *value > 0;
     };
     const int option = static_cast<int>(std::clamp(state::whole(state_.temp_choice), -1LL, 3LL));
-    for (const block& b : script)
-        if (b.frame == now && gates_hold(b, option, above_zero))
-            return &b;
-    return nullptr;
+    return data_.first_at(script, now,
+                          [&](const block& b) { return gates_hold(b, option, above_zero); });
 }
 
 const block* runner::block_for_tap() const {
@@ -130,9 +145,9 @@ void runner::previous_look() {
 }
 
 void runner::show_look(int look) {
+    open_ = begin_entry(journal_entry::kind::look, frame());
     look_shown_ = look;
     state_.player_look = look_shown_;
-    open_ = begin_entry(journal_entry::kind::look, frame());
     open_->option = look_shown_;
     open_->text = "look " + std::to_string(look_shown_);
     write_entry();
@@ -173,6 +188,8 @@ void runner::replay(const journal_entry& entry) {
 }
 
 journal_entry runner::begin_entry(journal_entry::kind what, int at_frame) {
+    note_outside_changes();
+    left_the_stage_ = false;
     journal_entry e;
     e.what = what;
     e.at = ticks_;
@@ -188,6 +205,8 @@ void runner::write_entry() {
         e.text = dialogue_;
     e.backdrop = stage_.backdrop();
     journal_.entries.push_back(std::move(e));
+    take_snapshot();
+    left_ = state_;
     ++changes_;
     if (listener_ && !quiet_)
         listener_->entry_written(*this, journal_.entries.back());
@@ -277,11 +296,15 @@ void runner::run_step(const step& current) {
                        }
                    },
                    [&](const steps::end_chapter&) {
+                       left_the_stage_ = true;
                        s.current_chapter += 1;
                        stage_.save_game(); // a failed save is told by the stage; the story goes on
                        stage_.show_advert();
                    },
-                   [&](const steps::open_screen& st) { stage_.open_screen(st.name); },
+                   [&](const steps::open_screen& st) {
+                       left_the_stage_ = true;
+                       stage_.open_screen(st.name);
+                   },
                    [&](const steps::ask_name&) {}, // run_steps waits for the box
                },
                current);

@@ -89,6 +89,11 @@ class runner {
     bool resume(const story::journal& kept);
     // Whether `j` can be played on this chapter from its start state, entry by entry.
     static bool fits(const chapter& data, const story::journal& j, int looks);
+    // Going back and picking up again play only the entries after the nearest snapshot: the
+    // runner as it stood after a number of entries, kept every `entries` entries or a few
+    // more (0 keeps none, and the whole journal is played again every time).
+    void keep_snapshots_every(std::size_t entries);
+    static constexpr std::size_t snapshot_spacing = 16;
 
     // The line on display: who speaks it, what it says (filled in), over which backdrop.
     struct line_view {
@@ -148,6 +153,24 @@ class runner {
     std::vector<std::string> music_after(std::size_t entries) const;
     std::size_t first_showing(std::size_t line) const;
 
+    // The runner between two entries, as playing the journal's first `entries` entries on
+    // its start state leaves it, where no buttons, look picker or reply's wait stand.
+    struct snapshot {
+        std::size_t entries = 0;
+        state::game_state state;
+        std::string character, dialogue, written_line, line_id;
+        int backdrop = -1;
+        std::vector<std::string> music; // the tracks looping
+    };
+    void take_snapshot();
+    void note_outside_changes();
+    const snapshot* snapshot_at_or_before(std::size_t entries) const;
+    // Plays `j` quietly on a runner of its own; with `made`, in the words and over the
+    // backdrop given, keeping its snapshots there.
+    static bool played_through(const chapter& data, const story::journal& j, int looks,
+                               const engine::catalogue* words, int backdrop, std::size_t spacing,
+                               std::vector<snapshot>* made);
+
     const chapter& data_;
     state::game_state& state_;
     stage& stage_;
@@ -173,6 +196,15 @@ class runner {
     bool quiet_ = false;      // rebuilding: no sound, no notification, no listener
     bool missed_ = false;     // rebuilding: something was asked that the journal lacked
     std::size_t changes_ = 0;
+
+    std::vector<snapshot> snapshots_; // by their entries, oldest first
+    std::size_t snapshot_spacing_ = snapshot_spacing;
+    // The state as the last entry left it: a change made to it from outside the story (the
+    // studio's test key) is not in the journal, so no snapshot is taken after one until the
+    // state is rebuilt from the journal alone.
+    state::game_state left_;
+    bool changed_outside_ = false;
+    bool left_the_stage_ = false; // the block running opened a screen or ended the chapter
 };
 
 } // namespace story

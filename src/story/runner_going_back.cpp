@@ -9,6 +9,16 @@ namespace story {
 
 namespace {
 
+// The tracks looping after `sounds` were done to those in `playing`.
+void follow(std::vector<std::string>& playing, const std::vector<std::string>& sounds) {
+    for (const std::string& s : sounds) {
+        if (s == "stop")
+            playing.clear();
+        else if (s.rfind("loop:", 0) == 0)
+            playing.push_back(s.substr(5));
+    }
+}
+
 bool shows_line(const journal_entry& e) {
     return e.what == journal_entry::kind::tap || e.what == journal_entry::kind::reply;
 }
@@ -107,19 +117,51 @@ std::vector<history_line> runner::history() const {
 }
 
 std::vector<std::string> runner::music_after(std::size_t count) const {
+    count = std::min(count, journal_.entries.size());
+    const snapshot* from = snapshot_at_or_before(count);
     std::vector<std::string> playing;
-    auto follow = [&playing](const std::vector<std::string>& sounds) {
-        for (const std::string& s : sounds) {
-            if (s == "stop")
-                playing.clear();
-            else if (s.rfind("loop:", 0) == 0)
-                playing.push_back(s.substr(5));
-        }
-    };
-    follow(journal_.sounds);
-    for (std::size_t i = 0; i < count && i < journal_.entries.size(); ++i)
-        follow(journal_.entries[i].sounds);
+    if (from)
+        playing = from->music;
+    else
+        follow(playing, journal_.sounds);
+    for (std::size_t i = from ? from->entries : 0; i < count; ++i)
+        follow(playing, journal_.entries[i].sounds);
     return playing;
+}
+
+const runner::snapshot* runner::snapshot_at_or_before(std::size_t entries) const {
+    const auto after =
+        std::upper_bound(snapshots_.begin(), snapshots_.end(), entries,
+                         [](std::size_t n, const snapshot& s) { return n < s.entries; });
+    return after == snapshots_.begin() ? nullptr : &*(after - 1);
+}
+
+void runner::keep_snapshots_every(std::size_t entries) {
+    snapshot_spacing_ = entries;
+    if (entries == 0)
+        snapshots_.clear();
+}
+
+void runner::take_snapshot() {
+    const auto& entries = journal_.entries;
+    // Only where the screen is the backdrop and the line: there is nothing else to put back.
+    if (snapshot_spacing_ == 0 || changed_outside_ || left_the_stage_ || open_ || ended() ||
+        !offered_.empty() || look_picker_shown() || reply_wait_ > 0 || entries.empty() ||
+        !shows_line(entries.back()))
+        return;
+    const std::size_t last = snapshots_.empty() ? 0 : snapshots_.back().entries;
+    if (entries.size() < last + snapshot_spacing_)
+        return;
+    snapshot s;
+    s.entries = entries.size();
+    s.state = state_;
+    s.character = character_;
+    s.dialogue = dialogue_;
+    s.written_line = written_line_;
+    s.line_id = line_id_;
+    s.backdrop = stage_.backdrop();
+    s.music = music_after(entries.size());
+    snapshots_.push_back(std::move(s));
 }
 
 void runner::replay_at_once(const journal_entry& e) {
@@ -141,18 +183,34 @@ void runner::replay_at_once(const journal_entry& e) {
 }
 
 void runner::go_back(std::size_t keep) {
-    std::vector<journal_entry> kept = journal_.entries;
-    keep = std::min(keep, kept.size());
-    kept.resize(keep);
-    const std::vector<std::string> music_now = music_after(journal_.entries.size());
+    auto& entries = journal_.entries;
+    keep = std::min(keep, entries.size());
+    const std::vector<std::string> music_now = music_after(entries.size());
+
+    // The nearest snapshot at or before `keep`; those after it show what is forgotten now.
+    while (!snapshots_.empty() && snapshots_.back().entries > keep)
+        snapshots_.pop_back();
+    const snapshot* from = snapshots_.empty() ? nullptr : &snapshots_.back();
+    const std::size_t first = from ? from->entries : 0;
+    std::vector<journal_entry> again(std::make_move_iterator(entries.begin() + first),
+                                     std::make_move_iterator(entries.begin() + keep));
+    entries.resize(first);
 
     const double volume = state_.master_volume; // a setting, not the story's
-    state_ = journal_.start;
+    if (from) {
+        state_ = from->state;
+        character_ = from->character;
+        dialogue_ = from->dialogue;
+        written_line_ = from->written_line;
+        line_id_ = from->line_id;
+    } else {
+        state_ = journal_.start;
+        character_.clear();
+        dialogue_.clear();
+        written_line_.clear();
+        line_id_.clear();
+    }
     state_.master_volume = volume;
-    character_.clear();
-    dialogue_.clear();
-    written_line_.clear();
-    line_id_.clear();
     offered_.clear();
     look_shown_ = -1;
     reply_wait_ = 0;
@@ -160,18 +218,22 @@ void runner::go_back(std::size_t keep) {
     stage_.clear_look_picker();
     stage_.clear_choices();
     stage_.clear_notifications();
-    stage_.set_backdrop(start_backdrop_);
+    stage_.set_backdrop(from ? from->backdrop : start_backdrop_);
+    // From here the state is the journal's alone, whatever was done to it from outside.
+    left_ = state_;
+    changed_outside_ = false;
 
-    journal_.entries.clear();
     quiet_ = true;
-    for (const journal_entry& e : kept)
+    for (const journal_entry& e : again)
         replay_at_once(e);
     quiet_ = false;
     // The entries stay as they were first written, with their ticks, so that the journal
     // still plays again on a fresh game as it was lived.
-    journal_.entries = std::move(kept);
+    entries.resize(first);
+    entries.insert(entries.end(), std::make_move_iterator(again.begin()),
+                   std::make_move_iterator(again.end()));
 
-    const std::vector<std::string> music = music_after(journal_.entries.size());
+    const std::vector<std::string> music = music_after(entries.size());
     if (music != music_now) {
         stage_.stop_sound();
         for (const std::string& track : music)
@@ -179,15 +241,24 @@ void runner::go_back(std::size_t keep) {
     }
     ++changes_;
     if (listener_)
-        listener_->journal_rewound(*this, journal_.entries.size());
+        listener_->journal_rewound(*this, entries.size());
 }
 
 bool runner::fits(const chapter& data, const story::journal& j, int looks) {
+    return played_through(data, j, looks, nullptr, -1, 0, nullptr);
+}
+
+bool runner::played_through(const chapter& data, const story::journal& j, int looks,
+                            const engine::catalogue* words, int backdrop, std::size_t spacing,
+                            std::vector<snapshot>* made) {
     if (j.chapter != data.number)
         return false;
     state::game_state scratch = j.start;
     empty_stage nowhere(looks);
+    nowhere.set_backdrop(backdrop);
     runner r(data, scratch, nowhere);
+    r.keep_snapshots_every(spacing);
+    r.set_words(words);
     r.start();
     if (!(scratch == j.start))
         return false; // a start state the chapter's opening would not have made
@@ -224,6 +295,8 @@ bool runner::fits(const chapter& data, const story::journal& j, int looks) {
         if (r.missed_ || r.journal_.entries.size() != before + 1)
             return false;
     }
+    if (made)
+        *made = std::move(r.snapshots_);
     return true;
 }
 
@@ -236,10 +309,24 @@ void runner::continue_clock(long long at) {
 }
 
 bool runner::resume(const story::journal& kept) {
-    if (!fits(data_, kept, std::max(1, stage_.looks())))
+    // One quiet play of the journal proves it fits and leaves its snapshots, so the place
+    // is rebuilt from the last of them.
+    std::vector<snapshot> made;
+    if (!played_through(data_, kept, std::max(1, stage_.looks()), words_, start_backdrop_,
+                        snapshot_spacing_, &made))
         return false;
     journal_.start = kept.start;
     journal_.entries = kept.entries;
+    snapshots_ = std::move(made);
+    // Their music as this journal's own start and entries tell it.
+    std::vector<std::string> playing;
+    follow(playing, journal_.sounds);
+    std::size_t told = 0;
+    for (snapshot& s : snapshots_) {
+        for (; told < s.entries; ++told)
+            follow(playing, journal_.entries[told].sounds);
+        s.music = playing;
+    }
     go_back(kept.entries.size());
     if (!journal_.entries.empty())
         continue_clock(journal_.entries.back().at);

@@ -13,6 +13,34 @@ namespace tools {
 
 namespace {
 
+// Something for each point of the walk, kept by frame: a frame has a few points, and the
+// walk meets the frames in order, so finding one is neither a search of them all nor a
+// jump about the memory.
+template <class T> class by_point {
+  public:
+    T& operator[](const story::walk_point& p) {
+        const auto f = static_cast<std::size_t>(std::max(p.frame, 0));
+        if (f >= rows_.size())
+            rows_.resize(f + 1);
+        for (auto& [at, value] : rows_[f])
+            if (at == p)
+                return value;
+        return rows_[f].emplace_back(p, T{}).second;
+    }
+    const T* find(const story::walk_point& p) const {
+        const auto f = static_cast<std::size_t>(std::max(p.frame, 0));
+        if (f < rows_.size())
+            for (const auto& [at, value] : rows_[f])
+                if (at == p)
+                    return &value;
+        return nullptr;
+    }
+    bool contains(const story::walk_point& p) const { return find(p) != nullptr; }
+
+  private:
+    std::vector<std::vector<std::pair<story::walk_point, T>>> rows_;
+};
+
 // The steps of the walk, by where they begin, with what each costs the player.
 class path_costs final : public story::path_visitor {
   public:
@@ -63,8 +91,8 @@ class path_costs final : public story::path_visitor {
             for (const cost& c : ways) {
                 path_range rest{};
                 if (c.to)
-                    if (const auto found = memo.find(*c.to); found != memo.end())
-                        rest = found->second;
+                    if (const path_range* found = memo.find(*c.to))
+                        rest = *found;
                 const long long low = c.*what + rest.shortest, high = c.*what + rest.longest;
                 best.shortest = best.shortest < 0 ? low : std::min(best.shortest, low);
                 best.longest = std::max(best.longest, high);
@@ -87,10 +115,10 @@ class path_costs final : public story::path_visitor {
     }
 
     std::vector<story::walk_point> starts;
-    std::map<story::walk_point, std::vector<cost>> leaving;
+    by_point<std::vector<cost>> leaving;
 
   private:
-    std::map<story::walk_point, path_range> taps_memo_, words_memo_;
+    by_point<path_range> taps_memo_, words_memo_;
 };
 
 void sort_speakers(std::map<std::string, int> counts, chapter_stats& out) {
