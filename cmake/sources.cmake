@@ -10,6 +10,7 @@ set(jadekey_engine_sources
     ${JADEKEY_SOURCE_ROOT}/src/engine/file_read.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/ini_file.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/key_controls.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/engine/late_files.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/left_writes.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/object.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/png_check.cpp

@@ -4,8 +4,9 @@
 # (Emscripten's ports download from the internet, which this build never does). The compiled
 # libraries are kept in build-web/deps, so a second run only rebuilds the game.
 #
-#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data, the
-#                           service worker and the web app manifest)
+#   tools/web.sh            build build-web/site (index.html, jadekey.js, .wasm, .data with
+#                           the first of the data, data/ with the rest, the service worker
+#                           and the web app manifest)
 #   tools/web.sh --serve    build, then serve the site on http://localhost:8080/ (PORT=...)
 #   tools/web.sh --deps     only the libraries
 set -euo pipefail
@@ -25,7 +26,7 @@ done
 
 # Emscripten and a browser for the tests; the game's own packages render the art and fonts.
 # A Node.js from elsewhere that brings its own npm conflicts with Debian's npm package.
-extra=(emscripten chromium nodejs dpkg-dev optipng vorbis-tools)
+extra=(emscripten chromium nodejs dpkg-dev optipng pngquant vorbis-tools)
 command -v npm >/dev/null 2>&1 || extra+=(npm)
 tools/install-deps.sh "${extra[@]}"
 
@@ -38,7 +39,7 @@ mkdir -p "$deps/src" "$deps/build" "$prefix"
 # its experimental fetch in the configure steps that run test programs.
 export NODE_PATH=/usr/share/nodejs
 node_runner="node;--no-experimental-fetch"
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cflags="-O2"
 
 run_as_root() {
@@ -206,36 +207,58 @@ cmake -S . -B "$build/host" -DCMAKE_BUILD_TYPE=Release -DJADEKEY_TESTS=OFF -DJAD
   >/dev/null
 cmake --build "$build/host" --target game_data -j "$jobs" >/dev/null
 
-# What is sent over the network, made smaller where the browser's libraries decode it the
-# same: every picture compressed again by optipng (the same pixels, fewer bytes), and the
-# music encoded again at a lower Vorbis quality (docs/performance.md has the figures). Files already
-# made for the same source are kept.
+# What is sent over the network, made smaller where the browser's libraries decode it without
+# a difference to see or hear at the game's sizes: every picture brought to a palette of at
+# most 256 colours by pngquant when that keeps its quality at 90 or more (else it is left
+# whole), then compressed again by optipng; the music encoded again at a lower Vorbis quality
+# (docs/performance.md has the figures). JADEKEY_WEB_PICTURES=lossless sends the pictures'
+# own pixels (optipng alone). Files already made from the same source the same way are kept.
 echo "Shrinking the pictures and the music for the web"
 shrunk="$build/web-data"
 music_quality=${JADEKEY_WEB_MUSIC_QUALITY:-2}
+picture_way=${JADEKEY_WEB_PICTURES:-palette}
+how_shrunk="pictures $picture_way, music quality $music_quality"
 rm -rf "$shrunk.next" && mkdir -p "$shrunk"
+[ "$(cat "$shrunk.how" 2>/dev/null)" = "$how_shrunk" ] || rm -rf "$shrunk" # made another way
+mkdir -p "$shrunk"
 cp -a "$build/host/data" "$shrunk.next"
 shrink_one() { # source, kept copy, result
   local src=$1 kept=$2 out=$3
   if [ -f "$kept" ] && [ "$kept" -nt "$src" ]; then cp -p "$kept" "$out"; return; fi
   case "$src" in
-    *.png) optipng -quiet -o2 -out "$out.tmp" "$src" && mv "$out.tmp" "$out" ;;
+    *.png)
+      local from=$src
+      if [ "$picture_way" = palette ] &&
+         pngquant --quality=90-100 --speed 1 --strip --skip-if-larger --force -o "$out.pal" "$src" 2>/dev/null; then
+        from=$out.pal
+      fi
+      optipng -quiet -o2 -out "$out.tmp" "$from" && mv "$out.tmp" "$out" && rm -f "$out.pal" ;;
     *.ogg) oggdec -Q -o - "$src" | oggenc -Q -q "$music_quality" -o "$out" - ;;
   esac
 }
-export -f shrink_one; export music_quality
+export -f shrink_one; export music_quality picture_way
 (cd "$build/host/data" && find art music -type f \( -name '*.png' -o -name '*.ogg' \) -print0) |
   xargs -0 -P "$jobs" -I{} bash -c 'shrink_one "$0/{}" "$1/{}" "$2/{}"' \
     "$build/host/data" "$shrunk" "$shrunk.next"
-rm -rf "$shrunk" && mv "$shrunk.next" "$shrunk"
-# The game is linked again (with its data file) whenever a file of the data changed.
-(cd "$shrunk" && find . -type f -printf '%P %s %T@\n' | sort) > "$shrunk.list.next"
-cmp -s "$shrunk.list.next" "$shrunk.list" && rm "$shrunk.list.next" || mv "$shrunk.list.next" "$shrunk.list"
+rm -rf "$shrunk" && mv "$shrunk.next" "$shrunk" && echo "$how_shrunk" > "$shrunk.how"
 echo "Data: $(du -sb "$build/host/data" | cut -f1) bytes as made, $(du -sb "$shrunk" | cut -f1) for the web"
+# The data in two: what the logo, title and menu need, packed with the game, and the rest as
+# files of their own that the page fetches in the background in story order.
+first="$build/web-first"
+late="$build/web-late"
+python3 web/split_data.py "$shrunk" "$first.next" "$late"
+# The game is linked again (with its data file) whenever a file of the first part changed.
+(cd "$first.next" && find . -type f -printf '%P %s\n' | sort) > "$first.list.next"
+(cd "$first.next" && find . -type f -print0 | sort -z | xargs -0 cat | md5sum) >> "$first.list.next"
+if cmp -s "$first.list.next" "$first.list" && [ -d "$first" ]; then
+  rm -rf "$first.next" "$first.list.next"
+else
+  rm -rf "$first" && mv "$first.next" "$first" && mv "$first.list.next" "$first.list"
+fi
 
 echo "Building the game for WebAssembly"
 emcmake cmake -S web -B "$build/game" -DCMAKE_BUILD_TYPE=Release -DJADEKEY_DEPS="$prefix" \
-  -DJADEKEY_DATA="$shrunk" -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" >/dev/null
+  -DJADEKEY_DATA="$first" -DCMAKE_CROSSCOMPILING_EMULATOR="$node_runner" >/dev/null
 cmake --build "$build/game" -j "$jobs"
 
 # The site: the page, its script and the game; files.json gives the loader the sizes for its
@@ -244,6 +267,7 @@ site="$build/site"
 rm -rf "$site" && mkdir -p "$site"
 cp web/index.html web/page.js web/manifest.webmanifest "$site/"
 cp "$build/game/jadekey.js" "$build/game/jadekey.wasm" "$build/game/jadekey.data" "$site/"
+cp -a "$late" "$site/data"
 (cd "$site" && printf '{"jadekey.js": %d, "jadekey.wasm": %d, "jadekey.data": %d}\n' \
   "$(stat -c %s jadekey.js)" "$(stat -c %s jadekey.wasm)" "$(stat -c %s jadekey.data)" > files.json)
 

@@ -7,7 +7,8 @@
   var canvas = $('canvas'), field = $('name-field'), fullButton = $('full-screen');
 
   // What the tests and the figures read: when the first picture came, saves stored, problems.
-  var status = window.jadekeyPage = { firstPictureAt: null, stores: 0, problems: [] };
+  var status = window.jadekeyPage = { firstPictureAt: null, stores: 0, problems: [],
+                                      late: { total: 0, arrived: 0, waitingFor: null, waits: 0 } };
 
   function message(text, isNote) {
     var box = $('message');
@@ -30,6 +31,25 @@
   try { storage = typeof indexedDB === 'object' && indexedDB !== null; } catch (e) { storage = false; }
   if (!storage)
     message('This browser does not let the game keep saved games (IndexedDB is not available, as in some private windows). You can play, but your progress will be lost when the page closes.', true);
+
+  // ---- the canvas's density -------------------------------------------------------------
+  // The picture is drawn from art made at 1600 x 960: a canvas denser than that around the
+  // letterboxed picture shows nothing more of it, and a phone pays for every pixel of every
+  // frame. SDL sizes the canvas from devicePixelRatio, so the game is told the screen's own
+  // density, lowered to the one at which the picture is 1600 pixels wide (never below 1).
+  var screenDensity = Object.getOwnPropertyDescriptor(window, 'devicePixelRatio') ||
+                      Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio');
+  if (screenDensity && screenDensity.get) {
+    var artWidth = 1600, pictureShape = 800 / 480;
+    Object.defineProperty(window, 'devicePixelRatio', {
+      configurable: true,
+      get: function () {
+        var own = screenDensity.get.call(window);
+        var pictureWidth = Math.min(window.innerWidth, window.innerHeight * pictureShape);
+        return pictureWidth > 0 ? Math.min(own, Math.max(1, artWidth / pictureWidth)) : own;
+      },
+    });
+  }
 
   // ---- sound that starts with the first touch ----------------------------------------
   // The title music makes its AudioContext before the player has touched anything, and a
@@ -178,8 +198,9 @@
 
   // ---- offline play ----------------------------------------------------------------------
   // The service worker (written by tools/web.sh) keeps this version of the game for play
-  // without a connection. It is registered once the game runs, so its copying never slows
-  // the first download; a newer version waits until the game is next opened.
+  // without a connection. It is registered once the game runs and the rest of its data has
+  // arrived, so its copying never slows the first download nor the files the story needs
+  // next; a newer version waits until the game is next opened.
   function keepForOffline() {
     if (!('serviceWorker' in navigator) || !window.isSecureContext || params.get('offline') === 'no') return;
     navigator.serviceWorker.register('sw.js').catch(function (error) { console.warn('The game cannot be kept for offline play: ' + error.message); });
@@ -189,16 +210,22 @@
   var files = ['jadekey.js', 'jadekey.wasm', 'jadekey.data'];
   var params = new URLSearchParams(location.search);
 
-  function download(sizes) {
+  // The files are asked for at once; their sizes (files.json) only size the progress bar,
+  // so waiting for them would cost a round trip before the first byte of the game.
+  function download(sizesComing) {
     var total = 0, received = {};
-    files.forEach(function (f) { total += sizes[f] || 0; received[f] = 0; });
+    files.forEach(function (f) { received[f] = 0; });
+    sizesComing.then(function (sizes) {
+      files.forEach(function (f) { total += sizes[f] || 0; });
+      progress();
+    });
     function progress() {
       var got = 0;
       files.forEach(function (f) { got += received[f]; });
       var share = total ? Math.min(1, got / total) : 0;
       $('bar-fill').style.width = (share * 100).toFixed(1) + '%';
       $('bar').setAttribute('aria-valuenow', Math.round(share * 100));
-      $('status').textContent = 'Loading… ' + (got / 1048576).toFixed(1) + ' of ' + (total / 1048576).toFixed(1) + ' MB';
+      $('status').textContent = 'Loading… ' + (got / 1048576).toFixed(1) + (total ? ' of ' + (total / 1048576).toFixed(1) : '') + ' MB';
     }
     return Promise.all(files.map(function (name) {
       return fetch(name).then(function (response) {
@@ -219,6 +246,16 @@
     }));
   }
 
+  // ---- waiting for a file of the data ----------------------------------------------------
+  // The game holds still while a picture or track it needs is still on its way; if that
+  // takes more than a moment, a small mark in the corner says it is loading.
+  var waitMark = $('wait-mark'), waitTimer = null;
+  function waiting(path) {
+    clearTimeout(waitTimer);
+    if (path) waitTimer = setTimeout(function () { waitMark.className = 'shown'; }, 600);
+    else waitMark.className = '';
+  }
+
   window.Module = {
     canvas: canvas,
     page: {
@@ -234,8 +271,10 @@
         if (canFullScreen) { fullButton.className = ''; placeFullScreenButton(); }
         canvas.focus();
         offerTurnHint();
-        keepForOffline();
       },
+      late: status.late,
+      allArrived: keepForOffline,
+      waiting: waiting,
       problem: function (text) { status.problems.push(text); console.error('The Jade Key: ' + text); message(text); },
     },
     locateFile: function (path) { return path; },
@@ -243,8 +282,7 @@
     printErr: function (text) { console.warn(text); },
   };
 
-  fetch('files.json').then(function (r) { return r.ok ? r.json() : {}; }).catch(function () { return {}; })
-    .then(download)
+  download(fetch('files.json').then(function (r) { return r.ok ? r.json() : {}; }).catch(function () { return {}; }))
     .then(function (buffers) {
       $('status').textContent = 'Starting…';
       Module.wasmBinary = buffers[1];

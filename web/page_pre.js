@@ -1,6 +1,7 @@
 // Runs inside the game's module, before the game starts: the player's saved files come back
-// from IndexedDB into /save before main reads them, and the calls the game makes into the
-// page (src/platform/web/web_page.cpp) are answered here.
+// from IndexedDB into /save before main reads them, the rest of the game's data is fetched
+// into /data once the game runs, and the calls the game makes into the page
+// (src/platform/web/web_page.cpp) are answered here.
 var page = Module['page'];
 
 Module['preRun'] = Module['preRun'] || [];
@@ -68,6 +69,75 @@ var keptCopies = (function () {
   return { keepNow: keepNow, restore: restore, forget: forget };
 })();
 
+// The data that did not come with the game (data/ on the site, listed in /data/late_files.txt
+// in the order the story needs it) is fetched in the background once the game runs, a couple
+// of files at a time, each put in place whole and announced to the game, which checks it.
+// A file the game waits for is fetched next, beside the ones on their way.
+var lateFiles = (function () {
+  var queue = [], busy = 0, inFlight = {}, parallel = 2, waited = null;
+  var progress = page.late; // what the tests and the figures read
+  function list() {
+    try {
+      return FS.readFile('/data/late_files.txt', { encoding: 'utf8' }).split('\n').filter(Boolean)
+        .map(function (line) { var f = line.split(' '); return { path: f[0], bytes: Number(f[1]), tries: 0 }; });
+    } catch (e) { return []; }
+  }
+  function start() {
+    queue = list();
+    progress.total = queue.length;
+    if (!queue.length) page.allArrived();
+    if (waited) soonest(waited);
+    pump();
+  }
+  // The file the game waits for is fetched now, beside those already on their way.
+  function soonest(path) {
+    if (inFlight[path]) return;
+    for (var i = 0; i < queue.length; i++)
+      if (queue[i].path === path) { fetchOne(queue.splice(i, 1)[0]); return; }
+  }
+  function pump() {
+    while (busy < parallel && queue.length) fetchOne(queue.shift());
+  }
+  function place(file, bytes) {
+    var target = '/data/' + file.path;
+    FS.mkdirTree(target.slice(0, target.lastIndexOf('/')));
+    FS.writeFile(target, bytes);
+    progress.arrived++;
+    Module.ccall('jadekey_arrived', null, ['string'], [file.path]);
+    if (progress.arrived === progress.total) page.allArrived();
+  }
+  function fetchOne(file) {
+    busy++;
+    inFlight[file.path] = true;
+    fetch('data/' + file.path).then(function (response) {
+      if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      delete inFlight[file.path];
+      place(file, new Uint8Array(buffer));
+    }).catch(function (error) {
+      delete inFlight[file.path];
+      // The connection may come back: a few more tries, further apart, then the player is told.
+      if (++file.tries < 5) setTimeout(function () { queue.unshift(file); pump(); }, 1500 * file.tries);
+      else page.problem('data/' + file.path + ' could not be downloaded (' + error.message + '). Please check the connection and reload the page.');
+    }).then(function () { busy--; pump(); });
+  }
+  // The game holds still until `path` is here (null: the wait is over).
+  function waitFor(path) {
+    if (path === waited) return;
+    page.waiting(path);
+    waited = path;
+    progress.waitingFor = path;
+    if (!path) return;
+    progress.waits++;
+    progress.waited = (progress.waited || []).concat([path]);
+    soonest(path);
+  }
+  return { start: start, waitFor: waitFor };
+})();
+Module['postRun'] = Module['postRun'] || [];
+Module['postRun'].push(function () { lateFiles.start(); });
+
 Module['jadekey'] = (function () {
   var storing = false, again = false;
   // One copy into IndexedDB at a time; writes made while one runs make one more after it.
@@ -91,6 +161,7 @@ Module['jadekey'] = (function () {
     keepNow: keptCopies.keepNow,
     firstPicture: page.firstPicture,
     problem: page.problem,
+    waitingFor: lateFiles.waitFor,
     softwareRenderer: function () { return page.softwareRenderer; },
   };
 })();

@@ -39,7 +39,7 @@ bool read_png_size(const std::filesystem::path& file, int& width, int& height) {
 static constexpr double pixels_per_unit = 2.0;
 
 void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
-                            std::vector<diagnostic>& problems) {
+                            std::vector<diagnostic>& problems, const late_files* late) {
     namespace fs = std::filesystem;
     auto problem = [&](const fs::path& file, const std::string& message) {
         problems.push_back(error_at(file.string(), 0, message));
@@ -68,10 +68,14 @@ void sprite_catalogue::load(const std::filesystem::path& sprites_dir,
                 problem(path, "[" + section + "] origin must be two numbers");
             for (int k = 0;; ++k) {
                 const fs::path png = sprites_dir / (info.source + "_" + std::to_string(k) + ".png");
-                if (!fs::exists(png, ec))
-                    break;
                 int w = 0, h = 0;
-                if (!read_png_size(png, w, h)) {
+                if (const late_file* coming = late ? late->find(png) : nullptr;
+                    coming && coming->width > 0 && coming->height > 0) {
+                    w = coming->width;
+                    h = coming->height;
+                } else if (!fs::exists(png, ec)) {
+                    break;
+                } else if (!read_png_size(png, w, h)) {
                     problem(png, "not a whole PNG picture (damaged or cut short)");
                     break;
                 }

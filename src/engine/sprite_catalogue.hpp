@@ -4,6 +4,7 @@
 
 #include "engine/diagnostics.hpp"
 #include "engine/geometry.hpp"
+#include "engine/late_files.hpp"
 
 #include <filesystem>
 #include <map>
@@ -23,8 +24,10 @@ struct sprite_info {
 class sprite_catalogue {
   public:
     // Reads every *.ini in `sprites_dir` and the PNG headers of NAME_K.png beside them.
-    // Problems are added to `problems`, each about a file as a whole.
-    void load(const std::filesystem::path& sprites_dir, std::vector<diagnostic>& problems);
+    // Problems are added to `problems`, each about a file as a whole. A picture still to
+    // come (in `late`) counts with the size the list gives for it.
+    void load(const std::filesystem::path& sprites_dir, std::vector<diagnostic>& problems,
+              const late_files* late = nullptr);
     void add(const std::string& name, sprite_info info) { sprites_[name] = std::move(info); }
     const sprite_info* find(const std::string& name) const;
     const std::map<std::string, sprite_info>& all() const { return sprites_; }

@@ -13,6 +13,7 @@ data_checks checks_for(const app_options& options) {
     data_checks how;
     how.pictures = options.pictures;
     how.chapters_dir = options.chapters_dir;
+    how.late = options.late;
     if (!options.chapters_dir.empty())
         how.shown_chapters = options.chapters_dir.string();
     return how;

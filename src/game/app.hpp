@@ -44,6 +44,9 @@ struct app_options {
     // ending the game ends the session as a phone app does (the closing screen, and a tap
     // back to the title).
     bool can_end_program = true;
+    // Files of the data that arrive while the game plays (the browser's later downloads):
+    // checked as they come rather than at start. Null: all are there at start.
+    const engine::late_files* late = nullptr;
 };
 
 // What only a back end has. Every function may be empty.

@@ -116,12 +116,12 @@ game_data load_game_data(const std::filesystem::path& data_dir,
     game_data data;
     data.locale_dir = data_dir / "locale";
     data.config = load_settings(data_dir / "settings.ini", problems);
-    data.sprites.load(data_dir / "art" / "sprites", problems);
+    data.sprites.load(data_dir / "art" / "sprites", problems, how.late);
     check_pictures(data_dir / "art" / "sprites", data.sprites, problems);
     check_media(data_dir, how.pictures, problems);
     auto loaded =
         story::load_chapters(how.chapters_dir.empty() ? data_dir / "chapters" : how.chapters_dir,
-                             names_in(data_dir), how.shown_chapters);
+                             names_in(data_dir, how.late), how.shown_chapters);
     problems.insert(problems.end(), loaded.problems.begin(), loaded.problems.end());
     data.chapters = std::move(loaded.chapters);
     check_every_chapter(loaded.files, how.shown_chapters, problems);
@@ -139,7 +139,7 @@ game_data load_game_data(const std::filesystem::path& data_dir,
     return data;
 }
 
-story::known_names names_in(const std::filesystem::path& data_dir) {
+story::known_names names_in(const std::filesystem::path& data_dir, const engine::late_files* late) {
     namespace fs = std::filesystem;
     story::known_names names;
     for (const auto& row : story::speaker_table)
@@ -154,6 +154,16 @@ story::known_names names_in(const std::filesystem::path& data_dir) {
         const std::string stem = entry.path().stem().string();
         if (entry.path().extension() == ".png" && stem.rfind("backdrop_", 0) == 0)
             names.backdrops.insert(std::atoi(stem.c_str() + 9));
+    }
+    if (late) {
+        for (const engine::late_file* f : late->in_folder("music"))
+            names.tracks.insert(fs::path(f->path).stem().string());
+        for (const engine::late_file* f : late->in_folder("sound"))
+            names.sounds.insert(fs::path(f->path).stem().string());
+        for (const engine::late_file* f : late->in_folder("art/backdrops"))
+            if (const std::string stem = fs::path(f->path).stem().string();
+                stem.rfind("backdrop_", 0) == 0)
+                names.backdrops.insert(std::atoi(stem.c_str() + 9));
     }
     return names;
 }

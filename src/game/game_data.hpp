@@ -2,6 +2,7 @@
 // and every chapter, with the problems found in them.
 #pragma once
 
+#include "engine/late_files.hpp"
 #include "engine/png_check.hpp"
 #include "engine/sprite_catalogue.hpp"
 #include "game/settings.hpp"
@@ -28,6 +29,9 @@ struct data_checks {
     engine::png_depth pictures = engine::png_depth::chunks;
     std::filesystem::path chapters_dir; // empty: the data folder's chapters/
     std::string shown_chapters = "chapters";
+    // Files still to come (the browser's later downloads): counted as there by name and
+    // size, checked when they arrive. Null: every file is in the folder.
+    const engine::late_files* late = nullptr;
 };
 
 // Reads the settings, the sprite table and every chapter from the data folder, and checks
@@ -45,6 +49,7 @@ void check_picture_files(const std::filesystem::path& data_dir, engine::png_dept
 
 // The names a chapter may use: the speakers, and the data folder's tracks, effects and
 // backdrops (the portraits are checked with the other pictures the game needs).
-story::known_names names_in(const std::filesystem::path& data_dir);
+story::known_names names_in(const std::filesystem::path& data_dir,
+                            const engine::late_files* late = nullptr);
 
 } // namespace game

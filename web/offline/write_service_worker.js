@@ -16,11 +16,12 @@ if (!process.argv[2]) {
 
 generateSW({
   globDirectory: site,
-  globPatterns: ['**/*.{html,js,wasm,data,json,png,webmanifest}'],
+  // The page and the game with the first of its data, and data/: the rest, fetched after.
+  globPatterns: ['*.{html,js,wasm,data,json,png,webmanifest}', 'data/**/*'],
   globIgnores: ['sw.js', 'workbox-*.js'],
   swDest: path.join(site, 'sw.js'),
   cacheId: 'jadekey',
-  // The game's data is one file of about 20 MB.
+  // The game's first data file is a few megabytes, its largest later file under one.
   maximumFileSizeToCacheInBytes: 256 * 1024 * 1024,
   // The page's own choices (?renderer=software) are read by the page, not the server.
   ignoreURLParametersMatching: [/.*/],

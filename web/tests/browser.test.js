@@ -84,8 +84,10 @@ test('on a phone (touch, small screen, high density) the first choice is taken w
   const b = await launch({ viewport: { width: 740, height: 360 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
   try {
     await open(b.page, server.url);
+    // The screen's density, lowered to where the 600 x 360 CSS px picture is the 1600 pixels
+    // wide its art is drawn at (8/3 rather than 3): no detail is lost, a fifth of the pixels is.
     const size = await b.page.evaluate(() => [canvas.width, canvas.height, innerWidth, innerHeight]);
-    assert.deepEqual(size, [740 * 3, 360 * 3, 740, 360], 'the canvas fills the screen at its pixel density');
+    assert.deepEqual(size, [Math.round(740 * 8 / 3), 360 * 8 / 3, 740, 360], 'the canvas fills the screen at the art\'s density');
     const picks = await playUntil(b.page, inChapter2, { pick: 'A', name: 'Tess', how: 'touch' });
     assert.deepEqual(picks, ['A']);
     assert.equal((await view(b.page)).name, 'Tess');

@@ -239,6 +239,10 @@ test('after one visit the game is installable and plays offline', async () => {
     await b.page.reload();
     await open(b.page, own.url);
     await playUntil(b.page, v => v.screen === 'myroom_mainmenu', { how: 'touch' });
+    // The files fetched after the start come from the kept copy too: chapter 1 plays.
+    await playUntil(b.page, atChoice, { how: 'touch', name: 'Wren' });
+    await b.page.waitForFunction(() => window.jadekeyPage.late.arrived === window.jadekeyPage.late.total, null, { timeout: 30000 });
+    assert.deepEqual(await b.page.evaluate(() => window.jadekeyPage.problems), []);
     assert.deepEqual(b.errors, []);
   } finally { await b.close(); own.close(); }
 });

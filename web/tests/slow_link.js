@@ -2,7 +2,8 @@
 // emulated network (CDP Network.emulateNetworkConditions, 1.6 Mbit/s down, 750 kbit/s up,
 // 150 ms latency), an empty cache, and again on a second visit once the service worker
 // keeps the game (its copying is let run at full speed: the second visit's time does not
-// depend on how the copy was made). Not a test:
+// depend on how the copy was made), and a third with no network at all. The server sends
+// gzip as a web host would (support.js). Not a test:
 //   node slow_link.js [another build's site folder, measured beside this one as "before"]
 'use strict';
 const path = require('node:path');
@@ -10,6 +11,7 @@ const { serve, launch } = require('./support');
 
 const link = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 const fast = { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+const none = { offline: true, latency: 0, downloadThroughput: 0, uploadThroughput: 0 };
 
 async function firstPicture(page) {
   const t0 = Date.now();
@@ -36,8 +38,13 @@ async function measure(label, server) {
     bytes = 0;
     await b.page.goto(server.url, { waitUntil: 'commit' });
     const second = await firstPicture(b.page);
+    const secondBytes = bytes;
+    await cdp.send('Network.emulateNetworkConditions', none);
+    await b.page.goto(server.url, { waitUntil: 'commit' });
+    const offline = await firstPicture(b.page);
     console.log(`${label}: empty cache ${(first.page / 1000).toFixed(1)} s to the logo (${(firstBytes / 1e6).toFixed(1)} MB over the link); ` +
-                `second visit ${(second.page / 1000).toFixed(2)} s (${(bytes / 1e6).toFixed(2)} MB over the link)`);
+                `second visit ${(second.page / 1000).toFixed(2)} s (${(secondBytes / 1e6).toFixed(2)} MB read, from the kept copy); ` +
+                `offline ${(offline.page / 1000).toFixed(2)} s`);
   } finally { await b.close(); }
 }
 

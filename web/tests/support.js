@@ -5,6 +5,7 @@ const http = require('node:http');
 const fs = require('node:fs');
 const path = require('node:path');
 const os = require('node:os');
+const zlib = require('node:zlib');
 const { chromium } = require('playwright-core');
 
 const site = process.env.JADEKEY_SITE || path.resolve(__dirname, '../../build-web/site');
@@ -12,7 +13,14 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
                 '.json': 'application/json', '.data': 'application/octet-stream', '.png': 'image/png',
                 '.webmanifest': 'application/manifest+json' };
 
-// Serves `root`: the site, unless told another folder.
+// Serves `root`: the site, unless told another folder. As a web host would, it sends gzip
+// to a browser that takes it, for all but the pictures and the music (compressed already).
+const packed = new Map();
+function gzipped(file) {
+  const stat = fs.statSync(file), key = `${file} ${stat.mtimeMs} ${stat.size}`;
+  if (!packed.has(key)) packed.set(key, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+  return packed.get(key);
+}
 function serve(root = site) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -21,8 +29,13 @@ function serve(root = site) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                         'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-store' });
+    const head = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-store' };
+    if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && !/\.(png|ogg)$/.test(file)) {
+      const body = gzipped(file);
+      res.writeHead(200, { ...head, 'Content-Encoding': 'gzip', 'Content-Length': body.length }).end(body);
+      return;
+    }
+    res.writeHead(200, { ...head, 'Content-Length': fs.statSync(file).size });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise(resolve => server.listen(0, '127.0.0.1', () =>

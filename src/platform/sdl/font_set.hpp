@@ -28,6 +28,7 @@ class font_set {
     static bool verify(const std::filesystem::path& dir, std::vector<std::string>& errors);
 
     TTF_Font* find(const std::string& name) const;
+    bool empty() const { return fonts_.empty(); }
     double pixel_scale() const { return scale_; }
     // Width of a single unwrapped line, in logical units (0 for an unknown font).
     double width(const std::string& font, std::string_view text) const;

@@ -38,6 +38,8 @@ float inside_rounded(float x, float y, float w, float h, float r) {
 
 // A picture file made into a texture, or null with SDL_GetError() saying why (the picture
 // library itself missing among the reasons).
+int frame_of(const engine::draw_sprite& s, const engine::sprite_info& info);
+
 SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& file) {
     const image_library& img = image_library::get();
     if (!img.loaded()) {
@@ -74,6 +76,33 @@ scene_renderer::~scene_renderer() {
     for (auto& [key, tex] : boxes_)
         if (tex)
             SDL_DestroyTexture(tex);
+}
+
+std::string scene_renderer::waiting_for(const engine::display_list& list) const {
+    if (!late_ || late_->empty())
+        return {};
+    auto missing = [&](const std::filesystem::path& file) {
+        const engine::late_file* f = late_->find(file);
+        return f && f->now != engine::late_file::state::here ? f->path : std::string();
+    };
+    for (const engine::draw_command& c : list.commands()) {
+        std::string file;
+        if (const auto* b = std::get_if<engine::draw_backdrop>(&c))
+            file = missing(assets_.backdrop(b->number));
+        else if (const auto* s = std::get_if<engine::draw_sprite>(&c)) {
+            if (const engine::sprite_info* info = sprites_.find(s->sprite);
+                info && info->frames > 0)
+                file = missing(assets_.sprite(info->source, frame_of(*s, *info)));
+        } else if (std::holds_alternative<engine::draw_text>(c) && fonts_.empty())
+            for (const engine::late_file* f : late_->in_folder("fonts"))
+                if (f->now != engine::late_file::state::here) {
+                    file = f->path;
+                    break;
+                }
+        if (!file.empty())
+            return file;
+    }
+    return {};
 }
 
 void scene_renderer::render(const engine::display_list& list) {

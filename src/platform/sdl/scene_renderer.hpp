@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/display_list.hpp"
+#include "engine/late_files.hpp"
 #include "engine/sprite_catalogue.hpp"
 #include "platform/asset_paths.hpp"
 #include "platform/sdl/font_set.hpp"
@@ -47,6 +48,12 @@ class scene_renderer {
     // draw (the logo's sixteen pictures, some 30 MB, when the title comes); on the same
     // screen, the pictures of an animation that has moved on to another of its frames.
     void release_pictures_not_in(const engine::display_list& shown, bool new_screen);
+    // Files of the data that arrive while the game plays (the browser's): `list` may only be
+    // drawn once every picture it shows, and the fonts for its texts, have arrived whole.
+    void set_late_files(const engine::late_files* late) { late_ = late; }
+    // The first file `list` needs that has not arrived whole (still coming or damaged), as a
+    // path inside the data folder; "" when it can be drawn.
+    std::string waiting_for(const engine::display_list& list) const;
 
   private:
     struct text_entry {
@@ -84,6 +91,7 @@ class scene_renderer {
     SDL_Renderer* renderer_;
     const asset_paths& assets_;
     const font_set& fonts_;
+    const engine::late_files* late_ = nullptr;
     const engine::sprite_catalogue& sprites_;
     struct picture_entry {
         SDL_Texture* texture = nullptr;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -156,7 +157,19 @@ void sdl_audio::play(std::string_view name_view, bool looped) {
         }
         return;
     }
+    if (const engine::late_file* late =
+            late_ ? late_->find(is_track ? assets_.music(name) : assets_.sound(name)) : nullptr;
+        late && late->now != engine::late_file::state::here) {
+        if (is_track) { // what played before gives way, as it would to this track
+            mix_->Mix_HaltMusic();
+            current_track_ = name;
+            waited_track_ = name;
+            waited_looped_ = looped;
+        }
+        return;
+    }
     if (is_track) {
+        waited_track_.clear();
         if (Mix_Music* m = music(name)) {
             mix_->Mix_PlayMusic(m, looped ? -1 : 1);
             current_track_ = name;
@@ -166,7 +179,22 @@ void sdl_audio::play(std::string_view name_view, bool looped) {
     }
 }
 
+std::string sdl_audio::waiting_for() const {
+    if (waited_track_.empty() || !late_)
+        return {};
+    const engine::late_file* f = late_->find(assets_.music(waited_track_));
+    return f && f->now != engine::late_file::state::here ? f->path : std::string();
+}
+
+void sdl_audio::play_arrived() {
+    if (waited_track_.empty() || !waiting_for().empty())
+        return;
+    const std::string name = std::exchange(waited_track_, {});
+    play(name, waited_looped_);
+}
+
 void sdl_audio::stop_all() {
+    waited_track_.clear();
     current_track_.clear();
     silent_track_playing_ = false;
     if (!device_)
@@ -178,6 +206,8 @@ void sdl_audio::stop_all() {
 bool sdl_audio::is_playing(std::string_view name) const {
     if (name != current_track_)
         return false;
+    if (name == waited_track_)
+        return true; // the game holds still until it has arrived and plays
     return device_ ? mix_->Mix_PlayingMusic() != 0 : silent_track_playing_;
 }
 

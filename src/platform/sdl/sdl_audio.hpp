@@ -3,6 +3,7 @@
 // track of what would be playing.
 #pragma once
 
+#include "engine/late_files.hpp"
 #include "engine/ports.hpp"
 #include "platform/asset_paths.hpp"
 
@@ -40,6 +41,12 @@ class sdl_audio final : public engine::audio_port {
     void forget_sounds();
     // Everything holds still while the game is away (a hidden page), and goes on after.
     void pause(bool paused);
+    // Files of the data that arrive while the game plays (the browser's): a track asked for
+    // before its file has arrived whole is waited for, never skipped. waiting_for() names
+    // its file ("" when none is waited for); play_arrived() starts it once it is there.
+    void set_late_files(const engine::late_files* late) { late_ = late; }
+    std::string waiting_for() const;
+    void play_arrived();
 
   private:
     struct mixer_library;
@@ -84,6 +91,9 @@ class sdl_audio final : public engine::audio_port {
     std::string current_track_;
     bool silent_track_playing_ = false;
     std::vector<std::string> problems_;
+    const engine::late_files* late_ = nullptr;
+    std::string waited_track_; // asked for, its file not yet here
+    bool waited_looped_ = false;
 };
 
 } // namespace platform

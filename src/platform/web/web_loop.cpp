@@ -21,6 +21,8 @@ double seconds_now() {
 
 void web_loop::frame(double now_seconds) {
     take_events();
+    if (still_waiting(now_seconds))
+        return;
     const int due = app_.frame(now_seconds);
     if (app_.take_redraw()) {
         must_present_ = true;
@@ -29,8 +31,38 @@ void web_loop::frame(double now_seconds) {
     follow_text_box();
     if (due > 0)
         present_if_changed(due);
+    if (waiting_for_.empty())
+        if (std::string track = audio_.waiting_for(); !track.empty())
+            waiting_for(waiting_for_ = std::move(track));
     report_problems();
-    rest_if_still();
+    if (waiting_for_.empty())
+        rest_if_still();
+}
+
+// A picture the screen shows, or the track it plays, has not arrived yet: the game holds
+// still (no tick runs, the picture before stays up) until it is here, so no picture is ever
+// drawn missing and no track is skipped. The player's input waits in the game's queue.
+std::string web_loop::file_wanted_now() const {
+    std::string file = scene_.waiting_for(app_.picture());
+    return file.empty() ? audio_.waiting_for() : file;
+}
+
+bool web_loop::still_waiting(double now_seconds) {
+    if (waiting_for_.empty())
+        return false;
+    const std::string file = file_wanted_now();
+    if (!file.empty()) {
+        if (file != waiting_for_)
+            waiting_for(waiting_for_ = file);
+        return true;
+    }
+    waiting_for_.clear();
+    waiting_for({});
+    audio_.play_arrived();
+    app_.resync_clock(now_seconds); // the time waited is not made up in a burst of ticks
+    must_present_ = true;
+    present_if_changed(0);
+    return false;
 }
 
 // Nothing has moved for a while, no input came, nothing counts down and no box is open: the
@@ -110,12 +142,23 @@ void web_loop::follow_text_box() {
     want_text_field(wants_text);
 }
 
+// A picture that moves on every tick (the title's pulse) is presented 30 times a second, as
+// on the desktop; any other change at once.
 void web_loop::present_if_changed(int due) {
     const bool changed = !(app_.picture() == shown_);
     still_ticks_ = changed ? 0 : still_ticks_ + due;
-    if (!changed && !must_present_)
+    pacing_.ticks_ran(due, changed);
+    if (must_present_)
+        pacing_.window_changed();
+    if (!pacing_.should_present(changed))
         return;
+    if (std::string file = file_wanted_now(); !file.empty()) {
+        must_present_ = true; // drawn once it is here
+        waiting_for(waiting_for_ = std::move(file));
+        return;
+    }
     must_present_ = false;
+    pacing_.presented();
     shown_ = app_.picture();
     scene_.render(shown_);
     SDL_RenderPresent(renderer_);

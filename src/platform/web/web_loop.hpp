@@ -7,6 +7,7 @@
 
 #include "engine/display_list.hpp"
 #include "game/app.hpp"
+#include "platform/sdl/presenting_policy.hpp"
 #include "platform/sdl/scene_renderer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
@@ -29,10 +30,14 @@ class web_loop final : private window_actions {
     // The page went out of sight or came back: no frame runs while it is hidden.
     void page_hidden();
     void page_shown();
+    // A file of the data arrived (whole or damaged): a wait for it may be over.
+    void file_arrived() { wake(); }
 
     // Ticks the picture stands still, with no input, before the loop rests: past the quiet
     // spell after which the place in a chapter is written, so that it is written first.
     static constexpr int still_ticks_before_rest = story::resume_keeper::quiet_ticks + 1;
+    // Presents a second of a picture that moves on every tick: the desktop's rate.
+    static constexpr double ambient_rate = 30;
 
   private:
     void take_events();
@@ -41,6 +46,8 @@ class web_loop final : private window_actions {
     void report_problems();
     void rest_if_still();
     void look_at_pads_later();
+    std::string file_wanted_now() const;
+    bool still_waiting(double now_seconds);
 
     bool toggle_full_screen() override;
 
@@ -50,6 +57,7 @@ class web_loop final : private window_actions {
     SDL_Renderer* renderer_;
 
     engine::display_list shown_;
+    presenting_policy pacing_{ambient_rate};
     touch_gestures touches_;
     bool must_present_ = true;
     bool text_field_ = false;
@@ -57,6 +65,7 @@ class web_loop final : private window_actions {
     int still_ticks_ = 0;
     bool resting_ = false;
     bool hidden_ = false;
+    std::string waiting_for_; // a file of the data the game holds still for
 };
 
 } // namespace platform::web

@@ -21,6 +21,7 @@ EM_JS(char*, page_languages, (), {
     return stringToNewUTF8(wanted.join(","));
 });
 EM_JS(void, page_problem, (const char* message), { Module.jadekey.problem(UTF8ToString(message)); });
+EM_JS(void, page_waiting_for, (const char* file), { Module.jadekey.waitingFor(file ? UTF8ToString(file) : null); });
 // clang-format on
 
 namespace platform::web {
@@ -50,6 +51,10 @@ void store_save_folder() {
 
 void first_picture_shown() {
     page_first_picture();
+}
+
+void waiting_for(const std::string& file) {
+    page_waiting_for(file.empty() ? nullptr : file.c_str());
 }
 
 void show_problem(const std::string& message) {

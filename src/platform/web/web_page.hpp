@@ -29,6 +29,11 @@ void first_picture_shown();
 // The languages the browser asks for, most wanted first ("es_ES", "en_GB").
 std::vector<std::string> browser_languages();
 
+// The game holds still until `file` (inside the data folder) has arrived: the page fetches
+// it next and, if that takes more than a moment, shows a small loading mark. "": the wait is
+// over.
+void waiting_for(const std::string& file);
+
 // A problem the player should see (missing data, a file that could not be read).
 void show_problem(const std::string& message);
 
