@@ -26,7 +26,7 @@ done
 
 # Emscripten and a browser for the tests; the game's own packages render the art and fonts.
 # A Node.js from elsewhere that brings its own npm conflicts with Debian's npm package.
-extra=(emscripten chromium nodejs dpkg-dev optipng pngquant vorbis-tools)
+extra=(emscripten chromium nodejs dpkg-dev optipng pngquant vorbis-tools fonttools)
 command -v npm >/dev/null 2>&1 || extra+=(npm)
 tools/install-deps.sh "${extra[@]}"
 
@@ -211,13 +211,21 @@ cmake --build "$build/host" --target game_data -j "$jobs" >/dev/null
 # a difference to see or hear at the game's sizes: every picture brought to a palette of at
 # most 256 colours by pngquant when that keeps its quality at 90 or more (else it is left
 # whole), then compressed again by optipng; the music encoded again at a lower Vorbis quality
-# (docs/performance.md has the figures). JADEKEY_WEB_PICTURES=lossless sends the pictures'
-# own pixels (optipng alone). Files already made from the same source the same way are kept.
+# (docs/performance.md has the figures); the fonts that letter only the screens' own words
+# (the cards, the menu) keep only the letters of the Latin script, its accents and its
+# punctuation, which every shipped language writes in (a language in another script adds its
+# range to `latin` below), while the dialogue's fonts, which also draw the name a player
+# types, are sent whole. JADEKEY_WEB_PICTURES=lossless sends the pictures' own pixels
+# (optipng alone). Files already made from the same source the same way are kept.
 echo "Shrinking the pictures and the music for the web"
 shrunk="$build/web-data"
 music_quality=${JADEKEY_WEB_MUSIC_QUALITY:-2}
 picture_way=${JADEKEY_WEB_PICTURES:-palette}
-how_shrunk="pictures $picture_way, music quality $music_quality"
+latin="U+0020-007E,U+00A0-024F,U+0300-036F,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2212,U+FB00-FB06"
+# The fonts a name may be typed in: those of the dialogue and of the easier-to-read font.
+whole_fonts=$(awk '/^\[/ { s = $0 } /^file/ && s ~ /^\[font_(dialogue|dyslexic)/ { print $3 }' \
+  assets/fonts/fonts.ini | sort -u | tr '\n' ' ')
+how_shrunk="pictures $picture_way, music quality $music_quality, fonts $latin but $whole_fonts"
 rm -rf "$shrunk.next" && mkdir -p "$shrunk"
 [ "$(cat "$shrunk.how" 2>/dev/null)" = "$how_shrunk" ] || rm -rf "$shrunk" # made another way
 mkdir -p "$shrunk"
@@ -234,10 +242,16 @@ shrink_one() { # source, kept copy, result
       fi
       optipng -quiet -o2 -out "$out.tmp" "$from" && mv "$out.tmp" "$out" && rm -f "$out.pal" ;;
     *.ogg) oggdec -Q -o - "$src" | oggenc -Q -q "$music_quality" -o "$out" - ;;
+    *.ttf | *.otf)
+      case " $whole_fonts " in
+        *" $(basename "$src") "*) cp -p "$src" "$out" ;;
+        *) pyftsubset "$src" --unicodes="$latin" --layout-features='*' --output-file="$out" ;;
+      esac ;;
   esac
 }
-export -f shrink_one; export music_quality picture_way
-(cd "$build/host/data" && find art music -type f \( -name '*.png' -o -name '*.ogg' \) -print0) |
+export -f shrink_one; export music_quality picture_way latin whole_fonts
+(cd "$build/host/data" && find art music fonts -type f \
+   \( -name '*.png' -o -name '*.ogg' -o -name '*.ttf' -o -name '*.otf' \) -print0) |
   xargs -0 -P "$jobs" -I{} bash -c 'shrink_one "$0/{}" "$1/{}" "$2/{}"' \
     "$build/host/data" "$shrunk" "$shrunk.next"
 rm -rf "$shrunk" && mv "$shrunk.next" "$shrunk" && echo "$how_shrunk" > "$shrunk.how"

@@ -54,12 +54,16 @@ test('the game starts from its first data file alone; chapter 1 waits for its pi
     assert.equal((await view(b.page)).screen, 'myroom_logo');
 
     // The title and menu's own files, and nothing else: the menu plays; New game waits for
-    // chapter 1's music, the menu's picture standing still.
+    // chapter 1's music or its first picture (whichever the chapter asks for first, which
+    // depends on when the tap falls), the picture before standing still.
     b.allow(file => menuFiles.test(file));
     await playUntil(b.page, v => v.screen === 'myroom_mainmenu');
     const menu = await view(b.page);
     await tap(b.page, menu.at.button_newgame[0], menu.at.button_newgame[1]);
-    await b.page.waitForFunction(() => window.jadekeyPage.late.waitingFor === 'music/bgm_possible.ogg', null, { timeout: 30000 });
+    await b.page.waitForFunction(() => {
+      const w = window.jadekeyPage.late.waitingFor || '';
+      return w === 'music/bgm_possible.ogg' || /^art\//.test(w);
+    }, null, { polling: 100, timeout: 30000 });
     const before = await canvasShot(b.page);
     await b.page.waitForTimeout(1000);
     assert.ok((await canvasShot(b.page)).equals(before), 'the picture moved while the game waited');
@@ -68,21 +72,21 @@ test('the game starts from its first data file alone; chapter 1 waits for its pi
     // The music, and still none of the chapter's pictures: the chapter's opening (its title
     // on the dark) plays, then the game waits for a picture, the picture before standing.
     b.allow(file => menuFiles.test(file) || file === 'music/bgm_possible.ogg');
-    await b.page.waitForFunction(() => /^art\//.test(window.jadekeyPage.late.waitingFor || ''), null, { timeout: 30000 });
+    await b.page.waitForFunction(() => /^art\//.test(window.jadekeyPage.late.waitingFor || ''), null, { polling: 100, timeout: 30000 });
     const held = await canvasShot(b.page);
     await b.page.waitForTimeout(500);
     assert.ok((await canvasShot(b.page)).equals(held), 'the picture moved while the game waited for ' + await waitingFor(b.page));
 
     // Everything: chapter 1 shows and plays to its end.
     b.allow(() => true);
-    await b.page.waitForFunction(() => window.jadekeyPage.late.waitingFor === null);
+    await b.page.waitForFunction(() => window.jadekeyPage.late.waitingFor === null, null, { polling: 100 });
     assert.equal(await b.page.evaluate(() => document.getElementById('wait-mark').className), '');
     await playUntil(b.page, v => v.screen === 'myroom_chapter_01' && v.overlay === '' && !v.look_picker && v.options === 0);
     assert.ok(!(await canvasShot(b.page)).equals(before), 'chapter 1 never came');
     state = await lateState(b.page);
     assert.ok(state.waited.some(f => f.startsWith('art/')), 'waited for ' + state.waited.join(', '));
     await playUntil(b.page, v => v.chapter >= 2, { name: 'Ada' });
-    await b.page.waitForFunction(() => window.jadekeyPage.late.arrived === window.jadekeyPage.late.total, null, { timeout: 60000 });
+    await b.page.waitForFunction(() => window.jadekeyPage.late.arrived === window.jadekeyPage.late.total, null, { polling: 100, timeout: 60000 });
     assert.deepEqual(await b.page.evaluate(() => window.jadekeyPage.problems), []);
     assert.deepEqual(b.errors, []);
   } finally { await b.close(); }
@@ -126,14 +130,14 @@ test('a browser that asks for a language the game has starts once that language 
       return route.continue();
     });
     await c.page.goto(server.url);
-    await c.page.waitForFunction(() => window.jadekeyPage.late.waitingFor !== null, null, { timeout: 30000 });
+    await c.page.waitForFunction(() => window.jadekeyPage.late.waitingFor !== null, null, { polling: 100, timeout: 30000 });
     assert.equal(await c.page.evaluate(() => window.jadekeyPage.late.waitingFor), 'locale/es.mo');
     await c.page.waitForTimeout(500);
     assert.equal(await c.page.evaluate(() => window.jadekeyPage.firstPictureAt), null, 'the logo came before its language');
     assert.ok(asked.slice(0, 3).includes('locale/es.mo'), 'asked for ' + asked.join(', ')); // beside the two already on their way
     letThrough = true;
     release();
-    await c.page.waitForFunction(() => window.jadekeyPage.firstPictureAt !== null, null, { timeout: 30000 });
+    await c.page.waitForFunction(() => window.jadekeyPage.firstPictureAt !== null, null, { polling: 100, timeout: 30000 });
     await playUntil(c.page, v => v.screen === 'myroom_mainmenu');
     assert.deepEqual(await c.page.evaluate(() => window.jadekeyPage.problems), []);
     assert.deepEqual(c.errors, []);
