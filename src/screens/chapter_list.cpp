@@ -81,6 +81,15 @@ engine::rect chapter_list::row_area(int row) const {
     return {x1, y, x2, y + row_height - 4};
 }
 
+engine::rect chapter_list::tap_area(int row, bool finger) const {
+    const engine::rect r = row_area(row);
+    if (!finger || row != back_row())
+        return r;
+    // Back, for a finger: from under the last row of the first column to the card's edge.
+    const double under_rows = first_row_y + per_column * row_height - 2;
+    return {r.x1, under_rows, r.x2, under_rows + engine::finger_size};
+}
+
 void chapter_list::move_focus(int by) {
     show_focus_ = true;
     focus_ = ((focus_ + by) % row_count() + row_count()) % row_count();
@@ -99,7 +108,7 @@ void chapter_list::handle(const engine::input_event& event) {
         return;
     if (event.what == engine::input_event::kind::tap) {
         for (int row = 0; row < row_count(); ++row)
-            if (row_area(row).contains(event.at)) {
+            if (tap_area(row, event.touch).contains(event.at)) {
                 focus_ = row;
                 activate(row);
                 return;

@@ -49,6 +49,9 @@ class chapter_list final : public engine::modal {
     int focus() const { return focus_; }
     const entry& entry_at(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
     engine::rect row_area(int row) const;
+    // Where a press picks the row: where it is drawn, but a finger's (`finger`) presses Back
+    // in a taller area.
+    engine::rect tap_area(int row, bool finger) const;
     // The entry as it is read aloud: "07: Daydream", "Credits", "Back".
     std::string spoken(int row) const;
 
