@@ -126,6 +126,25 @@ void open_chapter_list(game& g) {
     g.s.step();
 }
 
+// The list as the main menu's Chapters button opens it after a finger's tap.
+void open_chapter_list_for_finger(game& g) {
+    g.to_menu();
+    std::vector<screens::chapter_list::entry> entries;
+    for (int n = 1; n <= 20; ++n)
+        entries.push_back({n, "Daydream"});
+    entries.push_back({0, "Credits"});
+    auto list = std::make_unique<screens::chapter_list>(
+        std::move(entries), std::vector<std::string>{"Chapters", "", "Back"}, 0, false,
+        [&g](int n) { g.s.world().report("picked " + std::to_string(n)); });
+    list->lay_out_for_finger(true);
+    g.s.world().open_modal(std::move(list));
+    g.s.step();
+}
+
+screens::chapter_list& chapters(game& g) {
+    return *g.s.world().active_modal_as<screens::chapter_list>();
+}
+
 std::vector<control> every_control() {
     const auto line = [](game& g) { g.to_a_line(); };
     const auto quick = [](quick_control c) { return [c](game& g) { return g.quick(c); }; };
@@ -182,6 +201,21 @@ std::vector<control> every_control() {
              return list->tap_area(list->back_row(), true);
          },
          [](game& g) { return no_overlay(g) && g.s.world().problems().empty(); }},
+        {"chapter list for a finger", "Back", open_chapter_list_for_finger,
+         [](game& g) { return chapters(g).row_area(chapters(g).back_row()); },
+         [](game& g) { return no_overlay(g) && g.s.world().problems().empty(); }},
+        {"chapter list for a finger", "chapter 5", open_chapter_list_for_finger,
+         [](game& g) { return chapters(g).row_area(4); },
+         [](game& g) { return answered(g, "picked 5"); }},
+        {"chapter list for a finger", "chapter 6", open_chapter_list_for_finger,
+         [](game& g) { return chapters(g).row_area(5); },
+         [](game& g) { return answered(g, "picked 6"); }},
+        {"chapter list for a finger", "next page", open_chapter_list_for_finger,
+         [](game& g) { return chapters(g).page_turn_area(1); },
+         [](game& g) { return chapters(g).page() == 1; }},
+        {"chapter list for a finger", "previous page", open_chapter_list_for_finger,
+         [](game& g) { return chapters(g).page_turn_area(-1); },
+         [](game& g) { return chapters(g).page() == chapters(g).pages() - 1; }},
         {"main menu", "sound", [](game& g) { g.to_menu(); },
          [](game& g) { return object_box(g, "button_sound"); },
          [](game& g) { return g.s.state().master_volume == 0; }},
@@ -287,6 +321,39 @@ TEST(FingerAreas, NoTwoControlsOnAScreenOverlap) {
         }
         EXPECT_EQ(card->page(), 0); // round to the first again
     }
+    {
+        game g("finger_chapters");
+        open_chapter_list_for_finger(g);
+        auto& list = chapters(g);
+        ASSERT_EQ(list.pages(), 3);
+        std::vector<int> seen(static_cast<std::size_t>(list.row_count()), 0);
+        for (int page = 0; page < list.pages(); ++page) {
+            std::vector<engine::rect> areas{list.page_turn_area(-1), list.page_turn_area(1)};
+            for (int row = 0; row < list.row_count(); ++row) {
+                const engine::rect r = list.row_area(row);
+                if (r.x2 <= r.x1)
+                    continue;
+                ++seen[static_cast<std::size_t>(row)];
+                areas.push_back(r);
+                EXPECT_LE(r.y2, screens::chapter_list::card.y2);
+            }
+            // The focus ring stands on the card: the focus is on the page shown.
+            EXPECT_GT(list.row_area(list.focus()).x2, 0) << "page " << page + 1;
+            check("the chapter list's page " + std::to_string(page + 1), areas);
+            g.finger_in(list.page_turn_area(1));
+        }
+        // Every entry is on exactly one page; Back on each.
+        for (int row = 0; row < list.back_row(); ++row)
+            EXPECT_EQ(seen[static_cast<std::size_t>(row)], 1) << "entry " << row;
+        EXPECT_EQ(seen.back(), list.pages());
+        // The keys still reach every entry, the pages following the focus.
+        for (int i = 0; i < 15; ++i)
+            g.s.key(engine::keys::down);
+        EXPECT_EQ(list.focus(), 15);
+        EXPECT_EQ(list.page(), 1);
+        g.s.key(engine::keys::left);
+        EXPECT_EQ(list.focus(), 10);
+    }
     check("the name box", {engine::finger_area(engine::text_input_box::ok_button),
                            engine::finger_area(engine::text_input_box::cancel_button)});
     check("the question", {engine::finger_area(engine::question_box::yes_button),
@@ -327,6 +394,16 @@ TEST(FingerAreas, AMousePlayerGetsTheControlsAsDrawn) {
     EXPECT_EQ(card->step_up_area(0), (engine::rect{622, 70, 658, 100}));
     EXPECT_EQ(card->page_turn_area(1), engine::rect{});
     EXPECT_EQ(card->pages(), 2);
+    // The chapter list opened by a mouse: one page, its rows and Back where they always were.
+    game c("mouse_chapters");
+    open_chapter_list(c);
+    auto& list = chapters(c);
+    EXPECT_FALSE(list.for_finger());
+    EXPECT_EQ(list.pages(), 1);
+    EXPECT_EQ(list.row_area(0), (engine::rect{60, 80, 392, 110}));
+    EXPECT_EQ(list.row_area(10), (engine::rect{408, 80, 740, 110}));
+    EXPECT_EQ(list.row_area(list.back_row()), (engine::rect{330, 424, 470, 458}));
+    EXPECT_EQ(list.tap_area(list.back_row(), false), list.row_area(list.back_row()));
     // The boxes' buttons take a mouse's press only where they are drawn.
     engine::question_box q("?", "Yes", "No", {});
     q.handle(engine::pointer_tap_at(300, engine::question_box::yes_button.y1 - 0.5));
