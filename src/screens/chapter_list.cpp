@@ -227,7 +227,7 @@ void chapter_list::draw(engine::display_list& out) const {
     engine::draw_dialog_button(out, style_, back, words_[2], text_width(words_[2], 9.0));
     for (const int by : {-1, 1})
         if (const engine::rect turn = page_turn_area(by); turn.x2 > turn.x1)
-            engine::draw_dialog_button(out, style_, turn, by < 0 ? "<" : ">", 9);
+            engine::draw_arrow_button(out, style_, turn, by);
     if (show_focus_) {
         const engine::rect f = row_area(focus_);
         out.round_rect({f.x1 - 4, f.y1 - 3, f.x2 + 4, f.y2 + 3}, 12, yellow, 1, false);

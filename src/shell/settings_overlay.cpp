@@ -3,8 +3,6 @@
 #include "engine/key_map.hpp"
 #include "engine/ui_texts.hpp"
 
-#include <cstdlib>
-
 namespace shell {
 
 namespace {
@@ -221,27 +219,15 @@ void settings_overlay::draw(engine::display_list& out) const {
             engine::draw_dialog_button(out, style_, area, label(row), text_width(label(row)));
             for (const int by : {-1, 1})
                 if (const engine::rect turn = page_turn_area(by); turn.x2 > turn.x1)
-                    engine::draw_dialog_button(out, style_, turn, by < 0 ? "<" : ">", 9);
+                    engine::draw_arrow_button(out, style_, turn, by);
         } else if (finger_) {
             // For a finger: the words in the middle of the taller row, the arrows as tall
             // as the row and their marks larger.
             const double words_y = area.y1 + (engine::finger_size - 24) / 2;
             out.text(label(row), {area.x1 + 12, words_y}, white, silver);
             const engine::rect down = step_down_area(row), up = step_up_area(row);
-            out.round_rect(down, 10, style_.button, 1, true);
-            out.round_rect(up, 10, style_.button, 1, true);
-            out.round_rect(down, 10, white, 0.9, false);
-            out.round_rect(up, 10, white, 0.9, false);
-            for (const engine::rect& arrow : {down, up}) {
-                const double mx = (arrow.x1 + arrow.x2) / 2, my = (arrow.y1 + arrow.y2) / 2;
-                const double dir = arrow.x1 == down.x1 ? -1 : 1;
-                // A bold chevron, a chain of squares pointing the way of the step.
-                for (int k = -2; k <= 2; ++k) {
-                    const double x = mx + dir * (4 - 4 * std::abs(k));
-                    const double y = my + k * 5;
-                    out.round_rect({x - 3.5, y - 3.5, x + 3.5, y + 3.5}, 2, white, 1, true);
-                }
-            }
+            engine::draw_arrow_button(out, style_, down, -1);
+            engine::draw_arrow_button(out, style_, up, 1);
             const std::string v = value(row);
             out.text(v, {(down.x2 + up.x1) / 2 - text_width(v) / 2, words_y}, white, silver);
         } else {
