@@ -287,6 +287,17 @@ TEST(FingerAreas, NoTwoControlsOnAScreenOverlap) {
         EXPECT_GE(areas.front().y1, box_bottom - 8);
     }
     {
+        game g("finger_look");
+        g.s.game().start_at(story::chapter_screen_name(1));
+        tools::player_bot bot(g.s, {});
+        ASSERT_TRUE(bot.play_until([&] { return g.story().look_picker_shown(); }))
+            << bot.stuck_reason;
+        std::vector<engine::rect> areas = quick_row(g);
+        for (const char* kind : {"player_look_choose", "button_confirm_look"})
+            areas.push_back(object_box(g, kind));
+        check("the look picker", areas);
+    }
+    {
         game g("finger_menu");
         g.to_menu();
         std::vector<engine::rect> areas;
@@ -363,6 +374,19 @@ TEST(FingerAreas, NoTwoControlsOnAScreenOverlap) {
 // A mouse player, even after a finger has played, presses the controls where they are drawn
 // and gets the settings card as it always was.
 TEST(FingerAreas, AMousePlayerGetsTheControlsAsDrawn) {
+    {
+        // Before any press the game is laid out for a mouse, unless the platform knows the
+        // screen is a touch screen; a mouse's click then lays it out for the mouse again.
+        game t("touch_screen");
+        t.to_menu();
+        EXPECT_FALSE(t.s.world().by_finger());
+        t.s.world().expect_fingers();
+        EXPECT_TRUE(t.s.world().by_finger());
+        t.s.click(5, 5);
+        EXPECT_FALSE(t.s.world().by_finger());
+        t.finger(5, 5);
+        EXPECT_TRUE(t.s.world().by_finger());
+    }
     game g("mouse_areas");
     g.to_a_line();
     g.finger_in(g.quick(quick_control::auto_play)); // a finger played first: Auto on and off
