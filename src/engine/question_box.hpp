@@ -24,9 +24,11 @@ class question_box final : public modal {
         if (finished_)
             return;
         if (event.what == input_event::kind::tap) {
-            if (yes_button.contains(event.at))
+            // A finger presses a button a little taller than it is drawn.
+            const auto area = [&](rect r) { return event.touch ? finger_area(r) : r; };
+            if (area(yes_button).contains(event.at))
                 finish(true);
-            else if (no_button.contains(event.at))
+            else if (area(no_button).contains(event.at))
                 finish(false);
         } else if (event.what == input_event::kind::key) {
             if (gives(event.key, command::toggle_answer))

@@ -94,9 +94,10 @@ void text_input_box::handle(const input_event& event) {
         }
         break;
     case input_event::kind::tap:
-        if (ok_button.contains(event.at))
+        // A finger presses a button a little taller than it is drawn.
+        if ((event.touch ? finger_area(ok_button) : ok_button).contains(event.at))
             finished_ = true;
-        else if (cancel_button.contains(event.at)) {
+        else if ((event.touch ? finger_area(cancel_button) : cancel_button).contains(event.at)) {
             text_ = initial_;
             finished_ = true;
         }

@@ -120,10 +120,11 @@ void world::step() {
     current_.clear();
     current_.swap(pending_);
     for (const input_event& e : current_) {
-        if (e.what == input_event::kind::tap && e.pointer)
+        if (e.what == input_event::kind::tap && e.pointer) {
             last_device_ = e.touch ? input_device::finger : input_device::mouse;
-        else if (e.what == input_event::kind::key && e.key != keys::ctrl_up &&
-                 e.key != keys::pad_connected)
+            fingers_ = fingers_ || e.touch;
+        } else if (e.what == input_event::kind::key && e.key != keys::ctrl_up &&
+                   e.key != keys::pad_connected)
             last_device_ = keys::from_pad(e.key) ? input_device::pad : input_device::keyboard;
     }
     if (filter_)

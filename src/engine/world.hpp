@@ -75,6 +75,12 @@ class world {
     bool pointer_used_this_tick() const { return pointer_tick_ == ticks_; }
     // What the player pressed with last: a finger, a mouse, the keyboard or a pad.
     input_device last_device() const { return last_device_; }
+    // The player plays with a finger: a finger pressed last, and a finger has pressed at all
+    // (or the platform knows the screen is a touch screen). Controls are then laid out and
+    // take presses for a fingertip; a mouse player, before and after, gets them as drawn.
+    bool by_finger() const { return fingers_ && last_device_ == input_device::finger; }
+    // The screen is a touch screen: the game starts laid out for a finger.
+    void expect_fingers() { fingers_ = true; }
     // The press being handled is a mouse's or a finger's.
     bool press_by_pointer() const { return press_by_pointer_; }
     // Runs one tick (or, while an overlay is open, one tick of the overlay).
@@ -151,6 +157,7 @@ class world {
     bool press_by_pointer_ = false;
     long long pointer_tick_ = -1;
     input_device last_device_ = input_device::finger;
+    bool fingers_ = false;
     std::unique_ptr<modal> modal_;
     std::deque<std::unique_ptr<modal>> waiting_modals_;
     display_list game_frame_;

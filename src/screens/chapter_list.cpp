@@ -72,6 +72,18 @@ std::string chapter_list::spoken(int row) const {
 engine::rect chapter_list::row_area(int row) const {
     if (row < 0 || row >= row_count())
         return {};
+    if (finger_) {
+        if (row == back_row())
+            return {330, 410, 470, 410 + engine::finger_size};
+        if (row / finger_per_page != page_)
+            return {};
+        const int at = row % finger_per_page;
+        const int column = at / finger_per_column, slot = at % finger_per_column;
+        const double x1 = column == 0 ? card.x1 + 20 : 408;
+        const double x2 = column == 0 ? 392 : card.x2 - 20;
+        const double y = first_row_y + slot * finger_row_height;
+        return {x1, y, x2, y + engine::finger_size};
+    }
     if (row == back_row())
         return {330, card.y2 - 48, 470, card.y2 - 14};
     const int column = row / per_column, slot = row % per_column;
@@ -81,9 +93,45 @@ engine::rect chapter_list::row_area(int row) const {
     return {x1, y, x2, y + row_height - 4};
 }
 
+engine::rect chapter_list::tap_area(int row, bool finger) const {
+    const engine::rect r = row_area(row);
+    if (!finger || finger_ || row != back_row())
+        return r;
+    // Back, for a finger on the list laid out for a mouse: from under the last row of the
+    // first column to the card's edge.
+    const double under_rows = first_row_y + per_column * row_height - 2;
+    return {r.x1, under_rows, r.x2, under_rows + engine::finger_size};
+}
+
+void chapter_list::lay_out_for_finger(bool finger) {
+    finger_ = finger;
+    follow_focus();
+}
+
+int chapter_list::pages() const {
+    const int entries = back_row();
+    return !finger_ || entries <= finger_per_page
+               ? 1
+               : (entries + finger_per_page - 1) / finger_per_page;
+}
+
+engine::rect chapter_list::page_turn_area(int by) const {
+    if (pages() == 1)
+        return {};
+    const engine::rect back = row_area(back_row());
+    return by < 0 ? engine::rect{190, back.y1, 310, back.y2}
+                  : engine::rect{490, back.y1, 610, back.y2};
+}
+
+void chapter_list::follow_focus() {
+    if (focus_ != back_row())
+        page_ = focus_ / page_size();
+}
+
 void chapter_list::move_focus(int by) {
     show_focus_ = true;
     focus_ = ((focus_ + by) % row_count() + row_count()) % row_count();
+    follow_focus();
     if (say_)
         say_(spoken(focus_));
 }
@@ -98,8 +146,16 @@ void chapter_list::handle(const engine::input_event& event) {
     if (finished_)
         return;
     if (event.what == engine::input_event::kind::tap) {
+        for (const int by : {-1, 1})
+            if (page_turn_area(by).contains(event.at)) {
+                page_ = (page_ + by + pages()) % pages();
+                focus_ = page_ * finger_per_page; // the focus stays on the card
+                if (say_)
+                    say_(spoken(focus_));
+                return;
+            }
         for (int row = 0; row < row_count(); ++row)
-            if (row_area(row).contains(event.at)) {
+            if (tap_area(row, event.touch).contains(event.at)) {
                 focus_ = row;
                 activate(row);
                 return;
@@ -119,9 +175,10 @@ void chapter_list::handle(const engine::input_event& event) {
         // chapter of the first column when there is no chapter there).
         show_focus_ = true;
         const bool right = gives(key, command::right);
-        if (focus_ == back_row() || (focus_ < per_column) != right)
+        if (focus_ == back_row() || (focus_ % page_size() < column_size()) != right)
             return;
-        focus_ = std::clamp(focus_ + (right ? per_column : -per_column), 0, back_row() - 1);
+        focus_ = std::clamp(focus_ + (right ? column_size() : -column_size()), 0, back_row() - 1);
+        follow_focus();
         if (say_)
             say_(spoken(focus_));
     } else if (gives(key, command::press) || gives(key, command::step_on)) {
@@ -149,21 +206,28 @@ void chapter_list::draw(engine::display_list& out) const {
     out.text(words_[0], {card.x1 + 24, card.y1 + 6}, cream, gold);
     out.select_font(style_.font);
     out.text(words_[1], {card.x1 + 26, card.y1 + 44}, silver, silver);
+    // The words stand in the middle of a finger's taller rows.
+    const double words_down = finger_ ? (engine::finger_size - (row_height - 4)) / 2 : 0;
     for (int row = 0; row < back_row(); ++row) {
         const engine::rect area = row_area(row);
+        if (area.x2 <= area.x1)
+            continue; // on another page
         const entry& e = entries_[static_cast<std::size_t>(row)];
         out.round_rect(area, 10, style_.button, 0.55, true);
         if (e.number > 0) {
             char number[16];
             std::snprintf(number, sizeof number, "%02d", e.number);
-            out.text(number, {area.x1 + 12, area.y1 + 3}, gold, gold);
-            out.text(e.title, {area.x1 + 52, area.y1 + 3}, white, silver);
+            out.text(number, {area.x1 + 12, area.y1 + 3 + words_down}, gold, gold);
+            out.text(e.title, {area.x1 + 52, area.y1 + 3 + words_down}, white, silver);
         } else {
-            out.text(e.title, {area.x1 + 52, area.y1 + 3}, gold, white);
+            out.text(e.title, {area.x1 + 52, area.y1 + 3 + words_down}, gold, white);
         }
     }
     const engine::rect back = row_area(back_row());
     engine::draw_dialog_button(out, style_, back, words_[2], text_width(words_[2], 9.0));
+    for (const int by : {-1, 1})
+        if (const engine::rect turn = page_turn_area(by); turn.x2 > turn.x1)
+            engine::draw_arrow_button(out, style_, turn, by);
     if (show_focus_) {
         const engine::rect f = row_area(focus_);
         out.round_rect({f.x1 - 4, f.y1 - 3, f.x2 + 4, f.y2 + 3}, 12, yellow, 1, false);
@@ -260,7 +324,7 @@ void chapters_button::open_list(int focus_chapter, bool show_focus) {
                                    views::said(ports_.words, texts::list_hint),
                                    views::said(ports_.words, texts::back_button)};
     // The answer may come after this button has gone, so it holds what it needs itself.
-    game_world().open_modal(std::make_unique<chapter_list>(
+    auto list = std::make_unique<chapter_list>(
         std::move(entries), std::move(words), focus, show_focus,
         [ports = ports_, w = &game_world()](int chapter) {
             ports.audio.play(button_sound, false);
@@ -280,7 +344,9 @@ void chapters_button::open_list(int focus_chapter, bool show_focus) {
             ports.ads.remove_banner();
             w->open_screen(story::chapter_screen_name(chapter));
         },
-        ports_.say));
+        ports_.say);
+    list->lay_out_for_finger(game_world().by_finger());
+    game_world().open_modal(std::move(list));
 }
 
 void chapters_button::on_draw(engine::display_list& out) {

@@ -29,6 +29,11 @@ class chapter_list final : public engine::modal {
     static constexpr double first_row_y = 80;
     static constexpr double row_height = 34;
     static constexpr int per_column = 10;
+    // Laid out for a finger: rows as tall as a fingertip needs, five to a column and ten to
+    // a page, the pages turned by a step back and a step on beside Back (or by the focus).
+    static constexpr double finger_row_height = 60;
+    static constexpr int finger_per_column = 5;
+    static constexpr int finger_per_page = 2 * finger_per_column;
 
     // `picked` hears the chapter chosen (0 for the credits) once the list has closed; a list
     // closed with Back or Escape calls nothing. `focus`: the entry the focus starts on, shown
@@ -42,17 +47,32 @@ class chapter_list final : public engine::modal {
     void draw(engine::display_list& out) const override;
     bool finished() const override { return finished_; }
     void complete() override;
+    // Lays the list out for a finger (before it first shows).
+    void lay_out_for_finger(bool finger);
+    bool for_finger() const { return finger_; }
+    int page() const { return page_; }
+    int pages() const;
+    // Laid out for a finger with more than one page: where a tap turns back (`by` -1) or on
+    // (1) a page; nowhere otherwise.
+    engine::rect page_turn_area(int by) const;
 
     // The entries, then Back.
     int row_count() const { return static_cast<int>(entries_.size()) + 1; }
     int back_row() const { return row_count() - 1; }
     int focus() const { return focus_; }
     const entry& entry_at(int row) const { return entries_.at(static_cast<std::size_t>(row)); }
+    // Where the row is drawn; a row of another page lies nowhere (an empty rectangle).
     engine::rect row_area(int row) const;
+    // Where a press picks the row: where it is drawn, but a finger's (`finger`) presses Back
+    // in a taller area.
+    engine::rect tap_area(int row, bool finger) const;
     // The entry as it is read aloud: "07: Daydream", "Credits", "Back".
     std::string spoken(int row) const;
 
   private:
+    int column_size() const { return finger_ ? finger_per_column : per_column; }
+    int page_size() const { return finger_ ? finger_per_page : row_count(); }
+    void follow_focus();
     void move_focus(int by);
     void activate(int row);
 
@@ -60,6 +80,8 @@ class chapter_list final : public engine::modal {
     std::vector<std::string> words_; // title, hint, back
     int focus_ = 0;
     bool show_focus_ = false;
+    bool finger_ = false;
+    int page_ = 0;
     std::function<void(int)> picked_;
     std::function<void(const std::string&)> say_;
     int chosen_ = -1;

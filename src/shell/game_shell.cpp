@@ -169,6 +169,7 @@ void game_shell::open_settings() {
         languages_ ? languages_() : std::vector<word_choice>{});
     // The world's catalogue itself: a change of language on the card redraws it at once.
     overlay->set_words(&world_.words());
+    overlay->lay_out_for_finger(world_.by_finger());
     world_.open_modal(std::move(overlay));
 }
 
@@ -291,7 +292,7 @@ void game_shell::filter(std::vector<engine::input_event>& events) {
         } else if (e.what == kind::tap || e.what == kind::advance) {
             if (e.what == kind::tap && controls_visible()) {
                 if (const std::optional<quick_control> c =
-                        quick_control_at(e.at, look_.text_size)) {
+                        quick_control_at(e.at, look_.text_size, e.touch)) {
                     pressed_control = true;
                     press(static_cast<int>(*c), kept);
                     continue;

@@ -23,8 +23,25 @@ quick_row_places quick_row(int text_size) {
     }};
 }
 
-std::optional<quick_control> quick_control_at(engine::vec2 at, int text_size) {
-    for (const quick_control_place& p : quick_row(text_size))
+quick_row_places quick_row_for_finger(int text_size) {
+    const quick_row_places drawn = quick_row(text_size);
+    quick_row_places row = drawn;
+    const double box_bottom = story::dialogue_layout_at(text_size).box.y2;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        engine::rect& a = row[i].area;
+        if (i > 0)
+            a.x1 = (drawn[i - 1].area.x2 + a.x1) / 2;
+        if (i + 1 < row.size())
+            a.x2 = (a.x2 + drawn[i + 1].area.x1) / 2;
+        a.y1 = box_bottom - 8;
+        a.y2 = a.y1 + engine::finger_size;
+    }
+    return row;
+}
+
+std::optional<quick_control> quick_control_at(engine::vec2 at, int text_size, bool finger) {
+    for (const quick_control_place& p :
+         finger ? quick_row_for_finger(text_size) : quick_row(text_size))
         if (p.area.contains(at))
             return p.what;
     return std::nullopt;

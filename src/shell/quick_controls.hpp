@@ -33,7 +33,14 @@ using quick_row_places = std::array<quick_control_place, 4>;
 // rises before it has faded out (y 200): the row covers nothing the story draws.
 quick_row_places quick_row(int text_size);
 
-std::optional<quick_control> quick_control_at(engine::vec2 at, int text_size);
+// Where a finger presses the row's controls: as tall as a fingertip needs, from 8 units up
+// into the dialogue box's bottom edge down to the top of the choice buttons and Confirm
+// (which stand 48 under the box at every text size), and across to the middle of the gaps
+// between the controls. The row is drawn as it always is.
+quick_row_places quick_row_for_finger(int text_size);
+
+// The control a press lands on; a finger's press (`finger`) takes the larger areas.
+std::optional<quick_control> quick_control_at(engine::vec2 at, int text_size, bool finger = false);
 
 class quick_controls final : public engine::object {
   public:

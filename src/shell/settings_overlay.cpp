@@ -39,11 +39,11 @@ int settings_overlay::row_of(std::string_view key) const {
 
 int settings_overlay::pages() const {
     const int settings = static_cast<int>(table_.size());
-    return settings <= rows_per_page ? 1 : (settings + rows_per_page - 1) / rows_per_page;
+    return settings <= per_page() ? 1 : (settings + per_page() - 1) / per_page();
 }
 
 bool settings_overlay::on_page(int row) const {
-    return row == close_row() || row / rows_per_page == page_;
+    return row == close_row() || row / per_page() == page_;
 }
 
 engine::rect settings_overlay::row_area(int row) const {
@@ -51,9 +51,13 @@ engine::rect settings_overlay::row_area(int row) const {
         return {};
     // Close stands under the last setting; with pages, always in the same place.
     const int slot = row == close_row()
-                         ? (pages() == 1 ? static_cast<int>(table_.size()) : rows_per_page)
-                         : row - page_ * rows_per_page;
-    const double y = first_row_y + slot * row_height;
+                         ? (pages() == 1 ? static_cast<int>(table_.size()) : per_page())
+                         : row - page_ * per_page();
+    const double y = first_row_y + slot * pitch();
+    if (finger_)
+        return row == close_row()
+                   ? engine::rect{330, y + 2, 470, y + 2 + engine::finger_size}
+                   : engine::rect{card.x1 + 16, y, card.x2 - 16, y + engine::finger_size};
     if (row == close_row())
         return {330, y + 4, 470, y + 34};
     return {card.x1 + 16, y, card.x2 - 16, y + 30};
@@ -61,12 +65,30 @@ engine::rect settings_overlay::row_area(int row) const {
 
 engine::rect settings_overlay::step_down_area(int row) const {
     const engine::rect r = row_area(row);
-    return r.x2 > r.x1 ? engine::rect{380, r.y1, 416, r.y2} : engine::rect{};
+    if (r.x2 <= r.x1)
+        return {};
+    return finger_ ? engine::rect{372, r.y1, 424, r.y2} : engine::rect{380, r.y1, 416, r.y2};
 }
 
 engine::rect settings_overlay::step_up_area(int row) const {
     const engine::rect r = row_area(row);
-    return r.x2 > r.x1 ? engine::rect{622, r.y1, 658, r.y2} : engine::rect{};
+    if (r.x2 <= r.x1)
+        return {};
+    return finger_ ? engine::rect{618, r.y1, 670, r.y2} : engine::rect{622, r.y1, 658, r.y2};
+}
+
+engine::rect settings_overlay::page_turn_area(int by) const {
+    if (!finger_ || pages() == 1)
+        return {};
+    const engine::rect close = row_area(close_row());
+    return by < 0 ? engine::rect{190, close.y1, 310, close.y2}
+                  : engine::rect{490, close.y1, 610, close.y2};
+}
+
+void settings_overlay::turn_page(int by) {
+    page_ = (page_ + by + pages()) % pages();
+    focus_ = page_ * per_page();
+    read_focus();
 }
 
 const engine::catalogue& settings_overlay::words() const {
@@ -123,7 +145,7 @@ void settings_overlay::step(int row, int by) {
 void settings_overlay::move_focus(int by) {
     focus_ = ((focus_ + by) % row_count() + row_count()) % row_count();
     if (focus_ != close_row())
-        page_ = focus_ / rows_per_page;
+        page_ = focus_ / per_page();
     read_focus();
 }
 
@@ -138,6 +160,11 @@ void settings_overlay::handle(const engine::input_event& event) {
     if (finished_)
         return;
     if (event.what == engine::input_event::kind::tap) {
+        for (const int by : {-1, 1})
+            if (page_turn_area(by).contains(event.at)) {
+                turn_page(by);
+                return;
+            }
         for (int row = 0; row < row_count(); ++row) {
             if (!row_area(row).contains(event.at))
                 continue;
@@ -190,6 +217,19 @@ void settings_overlay::draw(engine::display_list& out) const {
         const engine::rect area = row_area(row);
         if (row == close_row()) {
             engine::draw_dialog_button(out, style_, area, label(row), text_width(label(row)));
+            for (const int by : {-1, 1})
+                if (const engine::rect turn = page_turn_area(by); turn.x2 > turn.x1)
+                    engine::draw_arrow_button(out, style_, turn, by);
+        } else if (finger_) {
+            // For a finger: the words in the middle of the taller row, the arrows as tall
+            // as the row and their marks larger.
+            const double words_y = area.y1 + (engine::finger_size - 24) / 2;
+            out.text(label(row), {area.x1 + 12, words_y}, white, silver);
+            const engine::rect down = step_down_area(row), up = step_up_area(row);
+            engine::draw_arrow_button(out, style_, down, -1);
+            engine::draw_arrow_button(out, style_, up, 1);
+            const std::string v = value(row);
+            out.text(v, {(down.x2 + up.x1) / 2 - text_width(v) / 2, words_y}, white, silver);
         } else {
             out.text(label(row), {area.x1 + 12, area.y1 + 4}, white, silver);
             const engine::rect down = step_down_area(row), up = step_up_area(row);

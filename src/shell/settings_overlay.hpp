@@ -28,6 +28,11 @@ class settings_overlay final : public engine::modal {
     // As many setting rows as stand on the card above Close.
     static constexpr int rows_per_page =
         static_cast<int>((card.y2 - 24 - first_row_y) / row_height) - 1;
+    // Laid out for a finger, the rows are as tall as a fingertip needs, fewer to a page, and
+    // Close has a step back and a step on through the pages beside it.
+    static constexpr double finger_row_height = 60;
+    static constexpr int finger_rows_per_page =
+        static_cast<int>((card.y2 - 24 - first_row_y) / finger_row_height) - 1;
 
     // `changed` hears every change as it is made; `closed` once, at the end; `say` reads the
     // row in focus aloud. `notice`: a line shown under the title ("" for none), in English (it
@@ -46,6 +51,10 @@ class settings_overlay final : public engine::modal {
     // The language the card is drawn and read in (English until it is given one): the
     // catalogue itself, so that a change of language shows at once.
     void set_words(const engine::catalogue* words) { words_ = words; }
+    // Lays the card out for a finger (before it first shows): taller rows and arrows, and
+    // the pages turned by taps.
+    void lay_out_for_finger(bool finger) { finger_ = finger; }
+    bool for_finger() const { return finger_; }
 
     const preferences& values() const { return now_; }
     int focus() const { return focus_; }
@@ -65,8 +74,14 @@ class settings_overlay final : public engine::modal {
     engine::rect row_area(int row) const;
     engine::rect step_down_area(int row) const;
     engine::rect step_up_area(int row) const;
+    // Laid out for a finger with more than one page: where a tap turns back (`by` -1) or on
+    // (1) a page; nowhere otherwise.
+    engine::rect page_turn_area(int by) const;
 
   private:
+    int per_page() const { return finger_ ? finger_rows_per_page : rows_per_page; }
+    double pitch() const { return finger_ ? finger_row_height : row_height; }
+    void turn_page(int by);
     bool on_page(int row) const;
     void step(int row, int by);
     void move_focus(int by);
@@ -84,6 +99,7 @@ class settings_overlay final : public engine::modal {
     const engine::catalogue* words_ = nullptr;
     int focus_ = 0;
     int page_ = 0;
+    bool finger_ = false;
     bool finished_ = false;
 };
 

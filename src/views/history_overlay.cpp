@@ -103,7 +103,8 @@ void history_overlay::handle(const engine::input_event& event) {
     namespace keys = engine::keys;
     switch (event.what) {
     case kind::tap:
-        if (close_control.contains(event.at)) {
+        // A finger presses Close a little taller than it is drawn, still above the rows.
+        if ((event.touch ? engine::finger_area(close_control) : close_control).contains(event.at)) {
             close();
             return;
         }

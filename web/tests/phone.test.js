@@ -60,6 +60,16 @@ test('turning the phone mid-chapter keeps the whole picture and the choice butto
   } finally { await b.close(); }
 });
 
+test('a phone starts with the controls laid out for a finger before its first touch; a desktop browser does not', async () => {
+  for (const [options, finger] of [[phone, true], [{ viewport: { width: 1280, height: 720 } }, false]]) {
+    const b = await launch(options);
+    try {
+      await open(b.page, server.url);
+      assert.equal((await view(b.page)).by_finger, finger, JSON.stringify(options));
+    } finally { await b.close(); }
+  }
+});
+
 test('opening in portrait shows the hint over the letterbox, never over the picture, and it fades', async () => {
   const b = await launch({ ...phone, viewport: { width: 390, height: 844 } });
   try {

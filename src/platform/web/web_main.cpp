@@ -180,6 +180,11 @@ bool start(web_game& g) {
         fail(engine::text_lines(problems));
         return false;
     }
+    // A phone or a tablet (a finger is the screen's main pointer) starts with the controls
+    // laid out for a finger, before its first tap.
+    if (EM_ASM_INT(
+            { return window.matchMedia && matchMedia('(pointer: coarse)').matches ? 1 : 0; }))
+        g.app->world().expect_fingers();
     std::vector<std::string> errors;
     if (!fonts_later(g) && !font_set::verify(g.assets.fonts_dir(), errors)) {
         fail(errors);

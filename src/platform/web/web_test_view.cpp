@@ -46,7 +46,8 @@ std::string test_view(game::jade_game& game) {
         << ",\"name\":" << quoted(game.state().player_name)
         << ",\"chapter\":" << game.state().current_chapter
         << ",\"look_picker\":" << (story && story->look_picker_shown() ? "true" : "false")
-        << ",\"options\":" << (story ? story->options().size() : 0) << ",\"at\":{";
+        << ",\"options\":" << (story ? story->options().size() : 0)
+        << ",\"by_finger\":" << (w.by_finger() ? "true" : "false") << ",\"at\":{";
     const char* kinds[] = {"button_newgame",      "button_continue", "player_look_choose",
                            "button_confirm_look", "button_choice_a", "button_choice_b",
                            "button_choice_c",     "button_sound",    "button_quit"};
