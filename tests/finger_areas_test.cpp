@@ -437,3 +437,27 @@ TEST(FingerAreas, AMousePlayerGetsTheControlsAsDrawn) {
 }
 
 } // namespace
+
+namespace {
+
+// The card laid out for a finger turns its pages with the arrows beside Close, so its page
+// count names no keys; opened with the keyboard or a mouse it still says Up and Down.
+TEST(FingerAreas, TheSettingsPageCountNamesKeysOnlyWhenKeysTurnIt) {
+    auto page_text = [](game& g) {
+        for (const auto& c : g.s.world().frame().commands())
+            if (const auto* t = std::get_if<engine::draw_text>(&c);
+                t && t->text.starts_with("1 of "))
+                return t->text;
+        return std::string();
+    };
+    game by_finger("finger-page-count");
+    by_finger.to_settings_by_finger();
+    EXPECT_EQ(page_text(by_finger), "1 of " + std::to_string(by_finger.settings()->pages()));
+    game by_mouse("mouse-page-count");
+    by_mouse.to_a_line();
+    by_mouse.mouse_in(shell::quick_row(by_mouse.shell().text_size())[3].area);
+    ASSERT_NE(by_mouse.settings(), nullptr);
+    EXPECT_EQ(page_text(by_mouse), "1 of 2 (Up and Down)");
+}
+
+} // namespace

@@ -44,6 +44,7 @@ std::span<const ui_text* const> every_text() {
     static constexpr const ui_text* all[] = {
         &settings_title,
         &settings_page,
+        &settings_page_by_finger,
         &settings_damaged,
         &settings_unkept,
         &close,

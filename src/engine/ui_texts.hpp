@@ -65,6 +65,10 @@ inline constexpr std::string_view settings_screen = "settings";
 inline constexpr ui_text settings_title{"settings", "Settings", "the settings card's title"};
 inline constexpr ui_text settings_page{"settings", "{page} of {pages} (Up and Down)",
                                        "which page of the settings shows, top right"};
+inline constexpr ui_text settings_page_by_finger{
+    "settings", "{page} of {pages}",
+    "which page of the settings shows, top right, when the card is laid out for a finger (its "
+    "arrows beside Close turn the pages)"};
 inline constexpr ui_text settings_damaged{
     "settings", "The settings file was damaged: these are the defaults.",
     "under the settings' title when the settings file could not be read"};

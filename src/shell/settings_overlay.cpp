@@ -204,7 +204,8 @@ void settings_overlay::draw(engine::display_list& out) const {
     out.text(shown(words(), t::settings_title), {card.x1 + 24, card.y1 + 8}, white, silver);
     if (pages() > 1) {
         const std::string page = engine::filled(
-            engine::filled(shown(words(), t::settings_page), "page", std::to_string(page_ + 1)),
+            engine::filled(shown(words(), finger_ ? t::settings_page_by_finger : t::settings_page),
+                           "page", std::to_string(page_ + 1)),
             "pages", std::to_string(pages()));
         out.text(page, {card.x2 - 24 - text_width(page), card.y1 + 8}, silver, silver);
     }
