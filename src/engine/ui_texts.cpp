@@ -17,7 +17,10 @@ std::string shown(const catalogue& words, const ui_text& t, long long n) {
 }
 
 std::string filled(std::string text, std::string_view key, std::string_view value) {
-    const std::string mark = "{" + std::string(key) + "}";
+    // Built by appending: GCC's -O3 warns of an overlap that cannot happen in "{" + key.
+    std::string mark;
+    mark.reserve(key.size() + 2);
+    mark.append("{").append(key).append("}");
     for (std::size_t at = text.find(mark); at != std::string::npos;
          at = text.find(mark, at + value.size()))
         text.replace(at, mark.size(), value);

@@ -11,7 +11,7 @@ using namespace engine::colours;
 std::string dialogue_font(int text_size, bool dyslexic) {
     std::string font = dyslexic ? "font_dyslexic" : "font_dialogue";
     if (text_size > 100)
-        font += "_" + std::to_string(text_size);
+        font.append("_").append(std::to_string(text_size)); // (GCC's -O3 warns of "_" + ...)
     return font;
 }
 

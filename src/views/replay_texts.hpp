@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/catalogue.hpp"
+#include "engine/ui_texts.hpp"
 
 #include <string>
 #include <string_view>
@@ -57,12 +58,8 @@ inline std::string said(const engine::catalogue* words, const game_text& t,
                         std::initializer_list<std::pair<std::string_view, std::string>> fill = {}) {
     const std::string english(t.english);
     std::string out = words ? words->translate(t.context, english) : english;
-    for (const auto& [key, value] : fill) {
-        const std::string mark = "{" + std::string(key) + "}";
-        for (std::size_t at = out.find(mark); at != std::string::npos;
-             at = out.find(mark, at + value.size()))
-            out.replace(at, mark.size(), value);
-    }
+    for (const auto& [key, value] : fill)
+        out = engine::filled(std::move(out), key, value);
     return out;
 }
 
