@@ -13,6 +13,7 @@
 #include "game/game_data.hpp"
 #include "story/chapter_checker.hpp"
 #include "story/chapter_loader.hpp"
+#include "story/empty_stage.hpp"
 #include "story/line_ids.hpp"
 #include "story/resume_file.hpp"
 #include "story/runner.hpp"
@@ -93,33 +94,6 @@ std::string lengthened(const std::string& text, int times) {
     return out;
 }
 
-// A stage that shows nothing: the runner's own costs.
-class bench_stage final : public story::stage {
-  public:
-    void set_backdrop(int number) override { backdrop_ = number; }
-    int backdrop() const override { return backdrop_; }
-    void stop_sound() override {}
-    void play(const std::string&, bool) override {}
-    void show_choices(int) override {}
-    void clear_choices() override {}
-    void show_look_picker() override {}
-    void clear_look_picker() override {}
-    int looks() const override { return 4; }
-    void show_notification() override {}
-    void ask_text(const std::string&, const std::string& current,
-                  std::function<void(const std::string&)> answer) override {
-        answer(current);
-    }
-    double draw_uniform(double low, double high) override { return (low + high) / 2; }
-    void load_advert() override {}
-    void show_advert() override {}
-    bool save_game() override { return true; }
-    void open_screen(const std::string&) override {}
-
-  private:
-    int backdrop_ = -1;
-};
-
 // A chapter of one length, and a player who has read it to its last line.
 struct played {
     explicit played(story::chapter c) : data(std::move(c)), story(data, state, stage) {
@@ -137,7 +111,7 @@ struct played {
     }
     story::chapter data;
     state::game_state state;
-    bench_stage stage;
+    story::empty_stage stage{4};
     story::runner story;
 };
 
@@ -253,7 +227,7 @@ void BM_resume_replay(benchmark::State& state) {
     const story::journal kept = *story::parse_resume(story::resume_text(p.story.journal()));
     for (auto _ : state) {
         state::game_state s;
-        bench_stage stage;
+        story::empty_stage stage{4};
         story::runner r(p.data, s, stage);
         r.start();
         if (!r.resume(kept))

@@ -1,5 +1,6 @@
 // Going back, the history and picking a chapter up again: readings and quiet replays of the
 // runner's journal.
+#include "story/empty_stage.hpp"
 #include "story/runner.hpp"
 
 #include <algorithm>
@@ -22,35 +23,6 @@ void follow(std::vector<std::string>& playing, const std::vector<std::string>& s
 bool shows_line(const journal_entry& e) {
     return e.what == journal_entry::kind::tap || e.what == journal_entry::kind::reply;
 }
-
-// A stage that shows nothing, for checking a journal against a chapter.
-class empty_stage final : public stage {
-  public:
-    explicit empty_stage(int looks) : looks_(looks) {}
-    void set_backdrop(int number) override { backdrop_ = number; }
-    int backdrop() const override { return backdrop_; }
-    void stop_sound() override {}
-    void play(const std::string&, bool) override {}
-    void show_choices(int) override {}
-    void clear_choices() override {}
-    void show_look_picker() override {}
-    void clear_look_picker() override {}
-    int looks() const override { return looks_; }
-    void show_notification() override {}
-    void ask_text(const std::string&, const std::string& current,
-                  std::function<void(const std::string&)> answer) override {
-        answer(current);
-    }
-    double draw_uniform(double low, double) override { return low; }
-    void load_advert() override {}
-    void show_advert() override {}
-    bool save_game() override { return true; }
-    void open_screen(const std::string&) override {}
-
-  private:
-    int looks_;
-    int backdrop_ = -1;
-};
 
 } // namespace
 

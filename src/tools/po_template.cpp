@@ -131,9 +131,9 @@ int write_pot(const platform::asset_paths& assets, const std::string& dir, const
            "msgctxt \"notification\"\nmsgid \"Gained Followers +{gain}\"\n"
            "msgid_plural \"Gained Followers +{gain}\"\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n\n";
     // The game's own words about playing chapters again.
-    for (const views::game_text* t : views::replay_texts::all)
+    for (const engine::ui_text* t : views::replay_texts::all)
         pot << "#. " << t->note << "\n#: src/views/replay_texts.hpp\n"
-            << "msgctxt " << po_quoted(t->context) << "\nmsgid " << po_quoted(t->english)
+            << "msgctxt " << po_quoted(t->screen) << "\nmsgid " << po_quoted(t->english)
             << "\nmsgstr \"\"\n\n";
     write_screen_texts(pot);
     if (missing > 0) {

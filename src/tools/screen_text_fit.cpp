@@ -178,8 +178,8 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     // The main menu's words, on the face of their buttons (260 wide, inside the stitching).
     for (const engine::ui_text* u : {&t::new_game, &t::continue_game, &t::credits, &t::quit})
         c.line(*u, 260 - 2 * 20, "its button's face", "font_menu_outline");
-    const views::game_text& chapters = views::replay_texts::chapters_button;
-    c.line(chapters.context, chapters.english, views::said(&words, chapters), "font_menu_outline",
+    const engine::ui_text& chapters = views::replay_texts::chapters_button;
+    c.line(chapters.screen, chapters.english, views::said(&words, chapters), "font_menu_outline",
            260 - 2 * 20, "its button's face");
 
     // The closing card's words: the thanks and the promise across the card (760 wide), the
