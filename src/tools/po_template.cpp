@@ -66,7 +66,7 @@ void write_screen_texts(std::ostringstream& pot) {
                   "a speaker's name, over the dialogue box and in the history");
     for (const shell::quick_control_place& p : shell::quick_row(100))
         entry(shell::quick_controls_screen, p.label,
-              "a quick control, low on a chapter's screen: a small button (short!)");
+              "a quick control, in the row under the dialogue box: a small button (short!)");
     for (const shell::setting& s : shell::setting_table())
         entry(engine::texts::settings_screen, s.label,
               "a setting's name, left of its value (about 30 letters at most)");
