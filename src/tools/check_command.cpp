@@ -8,6 +8,7 @@
 #include "tools/commands.hpp"
 #include "tools/screen_text_fit.hpp"
 
+#include <future>
 #include <iostream>
 #include <unordered_map>
 
@@ -37,6 +38,39 @@ void print_text(const std::vector<engine::diagnostic>& problems, std::size_t cha
     if (warnings > 0)
         std::cout << ", " << warnings << " warning" << (warnings == 1 ? "" : "s");
     std::cout << "\n";
+}
+
+// Pieces of lines are looked up as they stand, without a copy.
+struct piece_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The lines of every chapter that do not fit the dialogue box in `font`, which draws the
+// dialogue at `size` per cent.
+std::vector<engine::diagnostic> lines_that_overflow(const std::vector<story::chapter>& told,
+                                                    const platform::font_set& fonts,
+                                                    const std::string& font, int size,
+                                                    bool dyslexic) {
+    story::box_fit fit;
+    std::unordered_map<std::string, double, piece_hash, std::equal_to<>> widths;
+    widths.reserve(8192); // about the pieces of the whole story in one language
+    fit.width = [&fonts, &widths, &font](std::string_view s) {
+        if (const auto it = widths.find(s); it != widths.end())
+            return it->second;
+        return widths.emplace(s, fonts.width(font, s)).first->second;
+    };
+    fit.font_height = fonts.line_height(font);
+    fit.text_size = size;
+    if (size != 100 || dyslexic)
+        fit.named = "at text size " + std::to_string(size) + " %" +
+                    (dyslexic ? " in the easier-to-read font" : "");
+    std::vector<engine::diagnostic> problems;
+    for (const auto& c : told) {
+        auto found = story::check_lines_fit(c, fit);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
 }
 
 } // namespace
@@ -76,37 +110,31 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
             translations.push_back(story::translated(c, words));
     const std::vector<story::chapter>& told = words.english() ? data.chapters : translations;
     // Every line is measured in each font the settings offer, at each text size, against
-    // the box as it stands at that size. Words come back again and again across the
-    // chapters: each is measured once in each font.
+    // the box as it stands at that size. Each font and size is its own font in the set, so
+    // they are measured side by side, one thread each: a face is only ever used by the
+    // thread measuring it. Words come back again and again across the chapters: each is
+    // measured once in each font.
     // The pseudo-language runs 40 % longer than any language the game ships needs: it is
     // measured at the game's own text size, where it shows which texts would not fit a
     // longer language; every real language is measured at every size.
     const bool pseudo = language == "en@pseudo";
+    std::vector<std::future<std::vector<engine::diagnostic>>> measured;
     for (const bool dyslexic : {false, true})
         for (const int size : story::text_sizes) {
             if (pseudo && size != story::text_sizes[0])
                 continue;
-            const std::string font = story::dialogue_font(size, dyslexic);
+            std::string font = story::dialogue_font(size, dyslexic);
             if (!fonts.find(font))
                 continue;
-            story::box_fit fit;
-            std::unordered_map<std::string, double> widths;
-            fit.width = [&fonts, &widths, &font](std::string_view s) {
-                auto [it, added] = widths.try_emplace(std::string(s), 0.0);
-                if (added)
-                    it->second = fonts.width(font, s);
-                return it->second;
-            };
-            fit.font_height = fonts.line_height(font);
-            fit.text_size = size;
-            if (size != 100 || dyslexic)
-                fit.named = "at text size " + std::to_string(size) + " %" +
-                            (dyslexic ? " in the easier-to-read font" : "");
-            for (const auto& c : told) {
-                auto found = story::check_lines_fit(c, fit);
-                problems.insert(problems.end(), found.begin(), found.end());
-            }
+            measured.push_back(std::async(std::launch::async, [&fonts, &told, font, size,
+                                                               dyslexic] {
+                return lines_that_overflow(told, fonts, font, size, dyslexic);
+            }));
         }
+    for (auto& m : measured) {
+        auto found = m.get();
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
     // The texts of the game's own screens fit their places too, in the language.
     {
         auto found = check_screen_texts_fit(
