@@ -126,10 +126,10 @@ int check_chapters(const platform::asset_paths& assets, const std::string& dir, 
             std::string font = story::dialogue_font(size, dyslexic);
             if (!fonts.find(font))
                 continue;
-            measured.push_back(std::async(std::launch::async, [&fonts, &told, font, size,
-                                                               dyslexic] {
-                return lines_that_overflow(told, fonts, font, size, dyslexic);
-            }));
+            measured.push_back(
+                std::async(std::launch::async, [&fonts, &told, font, size, dyslexic] {
+                    return lines_that_overflow(told, fonts, font, size, dyslexic);
+                }));
         }
     for (auto& m : measured) {
         auto found = m.get();
