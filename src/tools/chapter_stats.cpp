@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,7 +15,7 @@ namespace tools {
 
 namespace {
 
-// Something for each point of the walk, kept by frame: a frame has a few points, and the
+// A number for each point of the walk, kept by frame: a frame has a few points, and the
 // walk meets the frames in order, so finding one is neither a search of them all nor a
 // jump about the memory.
 template <class T> class by_point {
@@ -27,98 +29,142 @@ template <class T> class by_point {
                 return value;
         return rows_[f].emplace_back(p, T{}).second;
     }
-    const T* find(const story::walk_point& p) const {
-        const auto f = static_cast<std::size_t>(std::max(p.frame, 0));
-        if (f < rows_.size())
-            for (const auto& [at, value] : rows_[f])
-                if (at == p)
-                    return &value;
-        return nullptr;
-    }
-    bool contains(const story::walk_point& p) const { return find(p) != nullptr; }
 
   private:
     std::vector<std::vector<std::pair<story::walk_point, T>>> rows_;
 };
 
-// The steps of the walk, by where they begin, with what each costs the player.
+// The steps of the walk as a graph of numbered points, with what each step costs the
+// player. Kept flat (one array of steps, one of points) so that a long chapter costs its
+// length and no more: nothing is allocated per point.
 class path_costs final : public story::path_visitor {
   public:
-    struct cost {
-        long long taps = 0, words = 0;
-        std::optional<story::walk_point> to;
-    };
-
-    void start(const story::walk_point& at) override { starts.push_back(at); }
+    void start(const story::walk_point& at) override { starts_.push_back(number(at)); }
     void step(const story::walk_point& from, const story::block& b, int option,
               const story::walk_point* to) override {
-        const block_reading r = read_block(b);
-        using k = block_reading::kind;
-        cost c;
-        c.taps = (b.reply ? 0 : 1) + (option >= 0 ? 1 : 0) +
-                 (r.what == k::look || r.what == k::name ? 1 : 0);
-        c.words = word_count(r.text);
-        for (const story::variant& v : r.by_option)
-            if (v.option == from.temp_choice)
-                c.words = word_count(v.text);
-        if (to)
-            c.to = *to;
-        leaving[from].push_back(c);
+        const block_words& w = words_of(b);
+        edge e;
+        e.from = number(from);
+        e.taps = w.taps + (option >= 0 ? 1 : 0);
+        e.words = w.words;
+        for (const auto& [chosen, words] : w.by_option)
+            if (chosen == from.temp_choice)
+                e.words = words;
+        e.to = to ? number(*to) : -1;
+        edges_.push_back(e);
     }
 
-    // The fewest and the most of `what` from `at` to the end of the chapter. Walked with a
-    // stack of its own, not by recursion: a chapter of any length fits.
-    path_range from(const story::walk_point& at, long long cost::*what) {
-        auto& memo = what == &cost::taps ? taps_memo_ : words_memo_;
-        std::vector<std::pair<story::walk_point, bool>> pending{{at, false}};
+    // The fewest and the most taps, and words, from any start to the end of the chapter.
+    std::pair<path_range, path_range> over_all_starts() {
+        sort_edges();
+        std::vector<path_range> taps(points_, path_range{-1, 0}), words(points_, path_range{-1, 0});
+        std::vector<char> done(points_, 0);
+        path_range all_taps{-1, 0}, all_words{-1, 0};
+        for (const int at : starts_) {
+            settle(at, done, taps, words);
+            widen(all_taps, taps[static_cast<std::size_t>(at)]);
+            widen(all_words, words[static_cast<std::size_t>(at)]);
+        }
+        all_taps.shortest = std::max(all_taps.shortest, 0LL);
+        all_words.shortest = std::max(all_words.shortest, 0LL);
+        return {all_taps, all_words};
+    }
+
+  private:
+    struct edge {
+        int from = 0, to = -1; // -1: the step leaves the chapter
+        long long taps = 0, words = 0;
+    };
+    // What a block costs the player, read once: the walk meets most blocks many times.
+    struct block_words {
+        long long taps = 0, words = 0;
+        std::vector<std::pair<int, long long>> by_option; // the words of each option's line
+    };
+
+    int number(const story::walk_point& p) {
+        int& id = ids_[p];
+        if (id == 0)
+            id = ++points_;
+        return id - 1;
+    }
+
+    const block_words& words_of(const story::block& b) {
+        auto [it, added] = blocks_.try_emplace(&b);
+        if (added) {
+            const block_reading r = read_block(b);
+            using k = block_reading::kind;
+            it->second.taps = (b.reply ? 0 : 1) + (r.what == k::look || r.what == k::name ? 1 : 0);
+            it->second.words = word_count(r.text);
+            for (const story::variant& v : r.by_option)
+                it->second.by_option.emplace_back(v.option, word_count(v.text));
+        }
+        return it->second;
+    }
+
+    // The steps grouped by the point they leave, in the order they were told.
+    void sort_edges() {
+        first_.assign(static_cast<std::size_t>(points_) + 1, 0);
+        for (const edge& e : edges_)
+            ++first_[static_cast<std::size_t>(e.from) + 1];
+        for (std::size_t i = 1; i < first_.size(); ++i)
+            first_[i] += first_[i - 1];
+        std::vector<edge> sorted(edges_.size());
+        std::vector<std::size_t> next(first_.begin(), first_.end() - 1);
+        for (const edge& e : edges_)
+            sorted[next[static_cast<std::size_t>(e.from)]++] = e;
+        edges_ = std::move(sorted);
+    }
+
+    static void widen(path_range& range, const path_range& more) {
+        range.shortest =
+            range.shortest < 0 ? more.shortest : std::min(range.shortest, more.shortest);
+        range.longest = std::max(range.longest, more.longest);
+    }
+
+    // Fills in both ranges for `at` and every point after it, with a stack of its own, not
+    // by recursion: a chapter of any length fits. Points after are settled first.
+    void settle(int at, std::vector<char>& done, std::vector<path_range>& taps,
+                std::vector<path_range>& words) const {
+        std::vector<std::pair<int, bool>> pending{{at, false}};
         while (!pending.empty()) {
-            const story::walk_point here = pending.back().first;
-            if (memo.contains(here)) {
+            const auto here = static_cast<std::size_t>(pending.back().first);
+            if (done[here]) {
                 pending.pop_back();
                 continue;
             }
-            const std::vector<cost>& ways = leaving[here];
             if (!pending.back().second) {
-                // First the points it leads to; then, coming back, the point itself.
                 pending.back().second = true;
-                for (const cost& c : ways)
-                    if (c.to && !memo.contains(*c.to))
-                        pending.emplace_back(*c.to, false);
+                for (std::size_t i = first_[here]; i < first_[here + 1]; ++i)
+                    if (edges_[i].to >= 0 && !done[static_cast<std::size_t>(edges_[i].to)])
+                        pending.emplace_back(edges_[i].to, false);
                 continue;
             }
             pending.pop_back();
-            path_range best{-1, 0};
-            for (const cost& c : ways) {
-                path_range rest{};
-                if (c.to)
-                    if (const path_range* found = memo.find(*c.to))
-                        rest = *found;
-                const long long low = c.*what + rest.shortest, high = c.*what + rest.longest;
-                best.shortest = best.shortest < 0 ? low : std::min(best.shortest, low);
-                best.longest = std::max(best.longest, high);
+            path_range t{-1, 0}, w{-1, 0};
+            for (std::size_t i = first_[here]; i < first_[here + 1]; ++i) {
+                const edge& e = edges_[i];
+                path_range rest_t{}, rest_w{};
+                if (e.to >= 0 && done[static_cast<std::size_t>(e.to)]) {
+                    rest_t = taps[static_cast<std::size_t>(e.to)];
+                    rest_w = words[static_cast<std::size_t>(e.to)];
+                }
+                widen(t, {e.taps + rest_t.shortest, e.taps + rest_t.longest});
+                widen(w, {e.words + rest_w.shortest, e.words + rest_w.longest});
             }
-            best.shortest = std::max(best.shortest, 0LL);
-            memo[here] = best;
+            t.shortest = std::max(t.shortest, 0LL);
+            w.shortest = std::max(w.shortest, 0LL);
+            taps[here] = t;
+            words[here] = w;
+            done[here] = 1;
         }
-        return memo[at];
     }
 
-    path_range over_all_starts(long long cost::*what) {
-        path_range all{-1, 0};
-        for (const story::walk_point& at : starts) {
-            const path_range r = from(at, what);
-            all.shortest = all.shortest < 0 ? r.shortest : std::min(all.shortest, r.shortest);
-            all.longest = std::max(all.longest, r.longest);
-        }
-        all.shortest = std::max(all.shortest, 0LL);
-        return all;
-    }
-
-    std::vector<story::walk_point> starts;
-    by_point<std::vector<cost>> leaving;
-
-  private:
-    by_point<path_range> taps_memo_, words_memo_;
+    by_point<int> ids_; // a point's number, plus one (0: not met yet)
+    int points_ = 0;
+    std::vector<int> starts_;
+    std::vector<edge> edges_;
+    std::vector<std::size_t> first_; // the steps leaving point i: first_[i] to first_[i + 1]
+    std::unordered_map<const story::block*, block_words> blocks_;
 };
 
 void sort_speakers(std::map<std::string, int> counts, chapter_stats& out) {
@@ -154,8 +200,7 @@ chapter_stats stats_of(const story::chapter& c) {
 
     path_costs costs;
     story::walk_paths(c, costs);
-    out.taps = costs.over_all_starts(&path_costs::cost::taps);
-    out.words_read = costs.over_all_starts(&path_costs::cost::words);
+    std::tie(out.taps, out.words_read) = costs.over_all_starts();
     return out;
 }
 
