@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace story {
 
@@ -55,7 +58,76 @@ std::string entry_section(std::size_t i) {
     return "entry " + std::to_string(i);
 }
 
-std::optional<long long> whole_number(const engine::ini_file& ini, const std::string& section,
+// The file's sections as its writer wrote them (`[name]`, then `key = value` lines), read in
+// one pass and found by name in constant time, so a long chapter's file reads in time with
+// its length. Blank lines and lines starting with `;` or `#` are passed over, blanks around
+// names and values are not part of them, and a key given twice keeps its last value, as
+// INI readers have it. Any other line makes the text unreadable.
+class sealed_sections {
+  public:
+    bool parse(std::string_view text) {
+        if (text.substr(0, 3) == "\xEF\xBB\xBF")
+            text.remove_prefix(3);
+        std::string_view* open = nullptr;
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::string_view raw = next_line(rest);
+            const std::string_view line = trimmed(raw);
+            if (line.empty() || line.front() == ';' || line.front() == '#')
+                continue;
+            if (line.front() == '[') {
+                if (line.back() != ']')
+                    return false;
+                const auto [it, added] =
+                    sections_.try_emplace(trimmed(line.substr(1, line.size() - 2)));
+                if (!added)
+                    return false; // the writer never repeats a section
+                open = &it->second;
+                *open = rest.substr(0, 0);
+                continue;
+            }
+            if (line.find('=') == std::string_view::npos || !open)
+                return false;
+            // The section's lines run on to the end of this one.
+            *open = std::string_view(open->data(), raw.data() + raw.size() - open->data());
+        }
+        return true;
+    }
+
+    std::optional<std::string> get(const std::string& section, std::string_view key) const {
+        const auto it = sections_.find(section);
+        if (it == sections_.end())
+            return std::nullopt;
+        std::optional<std::string> found;
+        for (std::string_view rest = it->second; !rest.empty();) {
+            const std::string_view line = trimmed(next_line(rest));
+            const std::size_t equals = line.find('=');
+            if (line.empty() || line.front() == ';' || line.front() == '#' ||
+                equals == std::string_view::npos)
+                continue;
+            if (trimmed(line.substr(0, equals)) == key)
+                found = std::string(trimmed(line.substr(equals + 1)));
+        }
+        return found;
+    }
+
+  private:
+    static std::string_view next_line(std::string_view& rest) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        return line;
+    }
+    static std::string_view trimmed(std::string_view s) {
+        const std::size_t first = s.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos)
+            return {};
+        return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+    }
+    // Each section's lines, by its name; both are views into the text read.
+    std::unordered_map<std::string_view, std::string_view> sections_;
+};
+
+std::optional<long long> whole_number(const sealed_sections& ini, const std::string& section,
                                       const char* key, long long low, long long high) {
     const auto text = ini.get(section, key);
     if (!text)
@@ -106,11 +178,11 @@ std::string sealed(const std::string& body) {
 }
 
 // The text before a matching integrity line, or nothing.
-std::optional<std::string> unsealed(const std::string& text) {
+std::optional<std::string_view> unsealed(const std::string& text) {
     const std::size_t at = text.rfind(seal_head);
     if (at == std::string::npos)
         return std::nullopt;
-    std::string body = text.substr(0, at);
+    const std::string_view body = std::string_view(text).substr(0, at);
     if (text.compare(at, std::string::npos, std::string(seal_head) + checksum(body) + "\n") != 0)
         return std::nullopt;
     return body;
@@ -186,10 +258,10 @@ std::string resume_text(const journal& j) {
 std::optional<journal> parse_resume(const std::string& text) {
     if (text.size() > max_bytes)
         return std::nullopt;
-    const std::optional<std::string> body = unsealed(text);
+    const std::optional<std::string_view> body = unsealed(text);
     if (!body)
         return std::nullopt;
-    engine::ini_file ini;
+    sealed_sections ini; // views into `text`, which outlives it
     if (!ini.parse(*body))
         return std::nullopt;
     journal j;
