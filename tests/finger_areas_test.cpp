@@ -30,8 +30,10 @@ struct game {
     story::runner& story() { return *story_on_screen(s); }
     shell::game_shell& shell() { return s.game().shell(); }
     void finger(double x, double y) {
-        if (story_on_screen(s))
+        if (story_on_screen(s)) {
             frame_before = story().frame();
+            entries_before = story().journal().entries.size();
+        }
         s.app().take(engine::finger_tap_at(x, y));
         s.step();
     }
@@ -67,6 +69,16 @@ struct game {
     shell::settings_overlay* settings() {
         return s.world().active_modal_as<shell::settings_overlay>();
     }
+    views::history_overlay* history() {
+        return s.world().active_modal_as<views::history_overlay>();
+    }
+    // Three lines read by finger, then the history opened by finger.
+    void to_history_by_finger() {
+        to_a_line();
+        for (int k = 0; k < 2; ++k)
+            finger(400, 300);
+        finger_in(quick(quick_control::history));
+    }
     void to_settings_by_finger() {
         to_a_line(true);
         finger_in(quick(quick_control::settings));
@@ -74,6 +86,7 @@ struct game {
     std::filesystem::path dir;
     headless::session s;
     int frame_before = -1;
+    std::size_t entries_before = 0;
 };
 
 // A control on a screen: how the test reaches it, where a finger presses it, and whether
@@ -166,6 +179,15 @@ std::vector<control> every_control() {
          },
          [](game&) { return engine::finger_area(views::history_overlay::close_control); },
          no_overlay},
+        {"history", "an earlier line", [](game& g) { g.to_history_by_finger(); },
+         [](game& g) {
+             const auto rows = g.history()->layout();
+             return rows.at(rows.size() - 2).area;
+         },
+         // Back to that line: the chapter forgets what came after it.
+         [](game& g) {
+             return no_overlay(g) && g.story().journal().entries.size() < g.entries_before;
+         }},
         {"settings card", "Close", [](game& g) { g.to_settings_by_finger(); },
          [](game& g) { return g.settings()->row_area(g.settings()->close_row()); }, no_overlay},
         {"settings card", "next page", [](game& g) { g.to_settings_by_finger(); },
@@ -307,6 +329,29 @@ TEST(FingerAreas, NoTwoControlsOnAScreenOverlap) {
                     areas.push_back(*box);
         ASSERT_GE(areas.size(), 4u);
         check("the main menu", areas);
+    }
+    {
+        game g("finger_history");
+        g.to_history_by_finger();
+        ASSERT_NE(g.history(), nullptr);
+        std::vector<engine::rect> areas{engine::finger_area(views::history_overlay::close_control)};
+        for (const auto& row : g.history()->layout())
+            areas.push_back(row.area);
+        ASSERT_GE(areas.size(), 3u);
+        check("the history", areas);
+    }
+    {
+        // A history of short narration, whose rows are drawn lower than a fingertip.
+        std::vector<views::history_overlay::row> rows(8);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            rows[i] = {i + 1, "", engine::colours::white, "Waves.", false};
+        views::history_overlay short_lines(rows, rows.size(), nullptr, nullptr);
+        short_lines.lay_out_for_finger(true);
+        std::vector<engine::rect> areas{engine::finger_area(views::history_overlay::close_control)};
+        for (const auto& row : short_lines.layout())
+            areas.push_back(row.area);
+        ASSERT_GE(areas.size(), 3u);
+        check("a history of short lines", areas);
     }
     {
         game g("finger_settings");

@@ -196,8 +196,8 @@ TEST(Translation, TheWholeStoryInSpanishLeavesNoLineInEnglish) {
     EXPECT_GT(told, 1000);
 }
 
-// Changing the language mid-chapter tells the line on display again in the new one, and the
-// place, the line's being read and the state stay as they were.
+// Changing the language mid-chapter tells the line on display and the history again in the
+// new one, and the place, the line's being read and the state stay as they were.
 TEST(Translation, ChangingTheLanguageMidChapterKeepsThePlace) {
     const fs::path data_dir = data_with_made_up_language("switch-language");
     std::vector<engine::diagnostic> problems;
@@ -222,11 +222,15 @@ TEST(Translation, ChangingTheLanguageMidChapterKeepsThePlace) {
     EXPECT_EQ(s.story()->frame(), frame);
     EXPECT_TRUE(s.state() == before);
     EXPECT_TRUE(s.game().shell().line_was_read()) << "read in one language, read in all";
+    // The history lists the line read in English in the new language too.
+    ASSERT_FALSE(s.story()->history().empty());
+    EXPECT_EQ(s.story()->history().back().text, "Xa Jade Key xo!#Xap xa xo.");
 
     EXPECT_FALSE(s.game().set_language("zz", problem)) << "no such catalogue";
     EXPECT_EQ(problem, "zz.mo: missing; the game is shown in English");
     s.step(1);
     EXPECT_EQ(s.story()->dialogue(), english);
+    EXPECT_EQ(s.story()->history().back().text, english);
 }
 
 // What the game's own screens draw, with the language set on the settings card as a player

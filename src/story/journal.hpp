@@ -12,6 +12,14 @@
 
 namespace story {
 
+// A line (or an option's label) as it was told: enough to tell it again in another language.
+struct told_text {
+    std::string id, written;     // its id and its text as the chapter writes it
+    std::string name, followers; // what filled its {name} and {followers}
+    std::string language;        // the language it was told in ("" English)
+    friend bool operator==(const told_text&, const told_text&) = default;
+};
+
 struct journal_entry {
     enum class kind { tap, reply, choose, look, confirm };
     kind what = kind::tap;
@@ -27,6 +35,7 @@ struct journal_entry {
     // was done to sound ("stop", "loop:NAME", "once:NAME") and the notifications raised.
     std::string speaker;
     std::string text;
+    told_text told; // how `text` was told (not in the resume file: a replay tells it again)
     int backdrop = -1;
     std::vector<std::string> sounds;
     std::vector<std::string> notes;

@@ -35,8 +35,7 @@ void runner::start() {
     state_.temp_choice = 0;
     character_.clear();
     dialogue_.clear();
-    written_line_.clear();
-    line_id_.clear();
+    told_ = {};
     chapter_title_ = said("title " + std::to_string(data_.number), data_.title);
     chapter_number_ = data_.label;
     journal_.chapter = data_.number;
@@ -57,8 +56,10 @@ void runner::set_words(const engine::catalogue* words) {
     note_outside_changes();
     words_ = words;
     chapter_title_ = said("title " + std::to_string(data_.number), data_.title);
-    if (!written_line_.empty())
-        dialogue_ = filled(said(line_id_, written_line_));
+    if (!told_.written.empty()) {
+        dialogue_ = filled(said(told_.id, told_.written));
+        told_.language = words_ ? words_->language() : "";
+    }
     std::string* labels[] = {&state_.choice_a, &state_.choice_b, &state_.choice_c};
     for (const option& o : offered_)
         *labels[o.index] = said(o.id, o.label);
@@ -120,6 +121,7 @@ void runner::choose(int k) {
     const std::vector<option>* row = data_.choice_at(at);
     if (row && k >= 0 && k < static_cast<int>(row->size())) {
         const option& o = (*row)[static_cast<std::size_t>(k)];
+        open_->told = {o.id, o.label, "", "", words_ ? words_->language() : ""};
         state_.temp_choice = k;
         for (const score_change& change : o.changes)
             if (double* score = state::score_by_name(state_, change.score))
@@ -202,8 +204,10 @@ void runner::write_entry() {
     journal_entry e = std::move(*open_);
     open_.reset();
     e.speaker = character_;
-    if (e.what == journal_entry::kind::tap || e.what == journal_entry::kind::reply)
+    if (e.what == journal_entry::kind::tap || e.what == journal_entry::kind::reply) {
         e.text = dialogue_;
+        e.told = told_;
+    }
     e.backdrop = stage_.backdrop();
     journal_.entries.push_back(std::move(e));
     take_snapshot();
@@ -255,26 +259,26 @@ std::string runner::filled(const std::string& text) const {
     return fill_in(text, state_.player_name, state::format_number(state_.followers));
 }
 
+void runner::tell_line(const std::string& id, const std::string& text) {
+    told_ = {id, text, state_.player_name, state::format_number(state_.followers),
+             words_ ? words_->language() : ""};
+    dialogue_ = fill_in(said(id, text), told_.name, told_.followers);
+}
+
 void runner::run_step(const step& current) {
     state::game_state& s = state_;
     // Each kind of step does one thing; a kind with no handler here does not compile.
     std::visit(engine::every_kind{
                    [&](const steps::advance&) { s.current_frame += 1; },
                    [&](const steps::speaker& st) { character_ = st.key; },
-                   [&](const steps::line& st) {
-                       dialogue_ = filled(said(st.id, st.text));
-                       written_line_ = st.text;
-                       line_id_ = st.id;
-                   },
+                   [&](const steps::line& st) { tell_line(st.id, st.text); },
                    [&](const steps::variants& st) {
                        // No variant for the option leaves the line that was on display.
                        for (const variant& v : st.by_option)
                            if (v.option == state::whole(s.temp_choice)) {
                                if (v.speaker)
                                    character_ = *v.speaker;
-                               dialogue_ = filled(said(v.id, v.text));
-                               written_line_ = v.text;
-                               line_id_ = v.id;
+                               tell_line(v.id, v.text);
                            }
                    },
                    [&](const steps::backdrop& st) { stage_.set_backdrop(st.number); },
@@ -293,9 +297,7 @@ void runner::run_step(const step& current) {
                        if (!look_picker_shown()) {
                            look_shown_ = 0;
                            stage_.show_look_picker();
-                           dialogue_ = filled(said(st.id, st.text));
-                           written_line_ = st.text;
-                           line_id_ = st.id;
+                           tell_line(st.id, st.text);
                        }
                    },
                    [&](const steps::end_chapter&) {

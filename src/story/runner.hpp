@@ -109,9 +109,9 @@ class runner {
     const std::string& character() const { return character_; } // the speaker's key
     const std::string& dialogue() const { return dialogue_; }   // the line, filled in
     // The line as the chapter writes it, before {name} and {followers} are filled in.
-    const std::string& written_line() const { return written_line_; }
+    const std::string& written_line() const { return told_.written; }
     // The id of the line on display, as the chapter file gives it ("" when it has none).
-    const std::string& line_id() const { return line_id_; }
+    const std::string& line_id() const { return told_.id; }
     const std::string& chapter_title() const { return chapter_title_; }
     const std::string& chapter_number() const { return chapter_number_; } // "Chapter 07"
     const state::game_state& state() const { return state_; }
@@ -148,6 +148,10 @@ class runner {
     journal_entry begin_entry(journal_entry::kind what, int frame);
     void write_entry();
     std::string filled(const std::string& text) const;
+    // The entry was told in another language than the story's now.
+    bool retold(const journal_entry& e) const;
+    // Puts the line with `id` and `text` on display, in the language of the story.
+    void tell_line(const std::string& id, const std::string& text);
     void replay_at_once(const journal_entry& entry);
     void show_look(int look);
     std::vector<std::string> music_after(std::size_t entries) const;
@@ -158,7 +162,8 @@ class runner {
     struct snapshot {
         std::size_t entries = 0;
         state::game_state state;
-        std::string character, dialogue, written_line, line_id;
+        std::string character, dialogue;
+        told_text told;
         int backdrop = -1;
         std::vector<std::string> music; // the tracks looping
     };
@@ -176,7 +181,8 @@ class runner {
     stage& stage_;
     journal_listener* listener_ = nullptr;
 
-    std::string character_, dialogue_, written_line_, line_id_, chapter_title_, chapter_number_;
+    std::string character_, dialogue_, chapter_title_, chapter_number_;
+    told_text told_; // how the line on display was told
     const engine::catalogue* words_ = nullptr;
     // A text of the chapter in the language of the story.
     const std::string& said(std::string_view id, const std::string& text) const {

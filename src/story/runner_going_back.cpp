@@ -1,6 +1,7 @@
 // Going back, the history and picking a chapter up again: readings and quiet replays of the
 // runner's journal.
 #include "story/empty_stage.hpp"
+#include "story/line_text.hpp"
 #include "story/runner.hpp"
 
 #include <algorithm>
@@ -66,6 +67,10 @@ std::optional<std::size_t> runner::one_line_back() const {
     return 0; // the title card
 }
 
+bool runner::retold(const journal_entry& e) const {
+    return !e.told.id.empty() && e.told.language != (words_ ? words_->language() : "");
+}
+
 std::vector<history_line> runner::history() const {
     std::vector<history_line> out;
     const auto& entries = journal_.entries;
@@ -80,9 +85,18 @@ std::vector<history_line> runner::history() const {
                     break;
                 }
             const std::string& text = e.text;
-            out.push_back({keep, "player", text.size() > 2 ? text.substr(2) : text, true});
+            out.push_back({keep, "player",
+                           retold(e)         ? said(e.told.id, e.told.written)
+                           : text.size() > 2 ? text.substr(2)
+                                             : text,
+                           true});
         } else if (shows_line(e) && first_showing(i) == i && !e.text.empty()) {
-            out.push_back({i + 1, e.speaker, e.text, false});
+            // A line read in another language is listed in the one the story is told in now.
+            out.push_back(
+                {i + 1, e.speaker,
+                 retold(e) ? fill_in(said(e.told.id, e.told.written), e.told.name, e.told.followers)
+                           : e.text,
+                 false});
         }
     }
     return out;
@@ -129,8 +143,7 @@ void runner::take_snapshot() {
     s.state = state_;
     s.character = character_;
     s.dialogue = dialogue_;
-    s.written_line = written_line_;
-    s.line_id = line_id_;
+    s.told = told_;
     s.backdrop = stage_.backdrop();
     s.music = music_after(entries.size());
     snapshots_.push_back(std::move(s));
@@ -173,14 +186,12 @@ void runner::go_back(std::size_t keep) {
         state_ = from->state;
         character_ = from->character;
         dialogue_ = from->dialogue;
-        written_line_ = from->written_line;
-        line_id_ = from->line_id;
+        told_ = from->told;
     } else {
         state_ = journal_.start;
         character_.clear();
         dialogue_.clear();
-        written_line_.clear();
-        line_id_.clear();
+        told_ = {};
     }
     state_.master_volume = volume;
     offered_.clear();

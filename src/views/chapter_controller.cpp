@@ -143,10 +143,12 @@ void chapter_controller::open_history() {
         style.font = dialogue_font(*ports_.look);
         text_scale = ports_.look->text_size / 100.0;
     }
-    game_world().open_modal(std::make_unique<history_overlay>(
+    auto history = std::make_unique<history_overlay>(
         std::move(rows), runner_.journal().entries.size(), std::move(back),
         [w = &game_world()](int key) { w->queue(engine::key_press(key)); }, std::move(style),
-        text_scale));
+        text_scale);
+    history->lay_out_for_finger(game_world().by_finger());
+    game_world().open_modal(std::move(history));
 }
 
 void chapter_controller::on_draw(engine::display_list& out) {

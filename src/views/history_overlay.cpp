@@ -14,6 +14,10 @@ using namespace engine::colours;
 
 namespace {
 
+double height(engine::rect r) {
+    return r.y2 - r.y1;
+}
+
 constexpr double text_left = 60;
 constexpr double wrap = 660;
 constexpr double base_spacing = 24;
@@ -43,7 +47,8 @@ int lines_of(const std::string& text, double scale) {
     return lines;
 }
 
-double height_of(const history_overlay::row& r, double scale) {
+// The height the row's text takes.
+double text_height_of(const history_overlay::row& r, double scale) {
     const double spacing = base_spacing * scale;
     return (r.who.empty() ? 0 : spacing) + spacing * lines_of(r.text, scale) + 10;
 }
@@ -61,7 +66,7 @@ std::vector<history_overlay::placed> history_overlay::layout() const {
     std::vector<placed> out;
     double y = bottom;
     for (std::size_t i = rows_.size() - std::min(scroll_, rows_.size()); i-- > 0;) {
-        const double h = height_of(rows_[i], scale_);
+        const double h = height_of(rows_[i]);
         if (y - h < top)
             break;
         y -= h;
@@ -69,6 +74,12 @@ std::vector<history_overlay::placed> history_overlay::layout() const {
     }
     std::reverse(out.begin(), out.end());
     return out;
+}
+
+double history_overlay::height_of(const row& r) const {
+    const double h = text_height_of(r, scale_);
+    // A row a finger taps to go back to its line is a fingertip tall at least.
+    return finger_ ? std::max(h, engine::finger_size) : h;
 }
 
 void history_overlay::scroll_by(long by) {
@@ -174,7 +185,8 @@ void history_overlay::draw(engine::display_list& out) const {
         const row& r = rows_[p.index];
         if (picked_ && *picked_ == p.index)
             out.round_rect(p.area, 8, yellow, 1, false);
-        double y = p.area.y1 + 4;
+        // The text stands in the middle of a row grown for a finger.
+        double y = p.area.y1 + 4 + (height(p.area) - text_height_of(r, scale_)) / 2;
         if (!r.who.empty()) {
             out.text(r.who, {text_left, y}, r.who_colour, r.who_colour);
             y += spacing;

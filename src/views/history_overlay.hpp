@@ -47,9 +47,12 @@ class history_overlay final : public engine::modal {
     };
     std::vector<placed> layout() const;
     std::size_t scrolled() const { return scroll_; }
+    // Played by finger, every row is tall enough for a fingertip to go back to its line.
+    void lay_out_for_finger(bool finger) { finger_ = finger; }
     const std::vector<row>& rows() const { return rows_; }
 
   private:
+    double height_of(const row& r) const;
     void scroll_by(long rows);
     void pick(long by);
     void close() { finished_ = true; }
@@ -65,6 +68,7 @@ class history_overlay final : public engine::modal {
     std::optional<std::size_t> going_to_; // the place to go back to, once closed
     std::optional<int> passed_key_;
     bool finished_ = false;
+    bool finger_ = false;
 };
 
 } // namespace views
