@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +31,7 @@
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -270,12 +272,15 @@ void BM_tap_block_lookup(benchmark::State& state) {
         benchmark::DoNotOptimize(r.block_for_tap());
 }
 
-// Keeps each run's time for the table at the end.
+// Keeps each run's time for the table at the end: the median of the repetitions where there
+// are several (a shared machine's load comes and goes), else the one run.
 class table_reporter final : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (!run.error_occurred &&
+                (run.run_type == Run::RT_Iteration ? run.repetitions <= 1
+                                                   : run.aggregate_name == "median")) {
                 const std::string name = run.benchmark_name();
                 const std::size_t slash = name.find('/');
                 const std::string row = name.substr(3, slash - 3);
@@ -289,9 +294,13 @@ class table_reporter final : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
     }
 
+    void add_row(const std::string& row) { rows_.push_back(row); }
+
     void print_table(std::ostream& out) const {
         out << "\n| cost | 1x | 10x | 100x | exponent 10x to 100x |\n|---|---|---|---|---|\n";
         for (const std::string& row : rows_) {
+            if (!times_.count(row))
+                continue; // filtered out
             const auto& t = times_.at(row);
             out << "| " << row;
             for (const int times : lengths)
@@ -354,8 +363,21 @@ int main(int argc, char** argv) {
             if (r.manual_time)
                 b->UseManualTime();
         }
-        benchmark::Initialize(&argc, argv);
+        // Five repetitions of each, in a shuffled order, unless told otherwise.
+        std::vector<char*> args(argv, argv + argc);
+        std::string repetitions = "--benchmark_repetitions=5",
+                    shuffled = "--benchmark_enable_random_interleaving=true";
+        if (std::none_of(args.begin(), args.end(), [](const char* a) {
+                return std::string_view(a).starts_with("--benchmark_repetitions");
+            })) {
+            args.insert(args.begin() + 1, {repetitions.data(), shuffled.data()});
+        }
+        int count = static_cast<int>(args.size());
+        args.push_back(nullptr);
+        benchmark::Initialize(&count, args.data());
         table_reporter reporter;
+        for (const row& r : rows)
+            reporter.add_row(std::string(r.name).substr(3)); // in this order, however run
         benchmark::RunSpecifiedBenchmarks(&reporter);
         reporter.print_table(std::cout);
         benchmark::Shutdown();

@@ -1,10 +1,11 @@
-// The main menu's buttons, the closing card and the credits card (all but its heading and its
-// fonts' lines) carry no words in their art: the game writes them in the player's language. In
-// English they look as they did when the words were drawn into the art: each fixture is the parts
-// of a screen with words, as the game drew them then, and now and then may differ only as the
-// card's drawing and the software drawing of one frame may (the tolerance of the GPU test: a mean
-// of at most four steps of 255 a channel, at most one pixel in ten off by more than four steps),
-// part by part.
+// The main menu's buttons, the title's subtitle, the closing card, the credits card (all but its
+// heading and its fonts' lines) and the house advert's line carry no words in their art: the
+// game writes them in the player's language. In English they look as they did when the words
+// were drawn into the art: each fixture is the parts of a screen with words, as the game drew
+// them then, and now and then may differ only as the card's drawing and the software drawing of
+// one frame may (the tolerance of the GPU test: a mean of at most four steps of 255 a channel, at
+// most one pixel in ten off by more than four steps), part by part.
+#include "game/house_ads.hpp"
 #include "platform/asset_paths.hpp"
 #include "platform/sdl/image_library.hpp"
 #include "platform/sdl/png_renderer.hpp"
@@ -50,6 +51,22 @@ engine::display_list frame_of(const std::string& screen, int ticks, const std::s
     s.step(ticks);
     engine::display_list frame = s.world().frame();
     frame.set_words(nullptr); // the game's catalogue goes with the session
+    return frame;
+}
+
+// The studio's house advert, opened over the main menu, once its close control shows.
+engine::display_list advert_frame(const std::string& language) {
+    headless::session s(real_data(), temp_dir("advert-words") / "savegame.ini");
+    s.game().start_at(story::main_menu);
+    if (!language.empty()) {
+        std::string problem;
+        EXPECT_TRUE(s.game().set_language(language, problem)) << problem;
+    }
+    s.step(10);
+    s.world().open_modal(std::make_unique<game::house_card>());
+    s.step(70);
+    engine::display_list frame = s.world().frame();
+    frame.set_words(nullptr);
     return frame;
 }
 
@@ -199,6 +216,53 @@ TEST(ScreenWords, TheCreditsCardsWordsLookAsItsArtDidAndSpeakTheLanguage) {
     const engine::display_list spanish = frame_of(story::credits_screen, 60, "es");
     expect_texts(spanish, {"Un juego de Morvessa", "Toca en cualquier parte para volver"},
                  {"A Morvessa game", "Tap anywhere to return"});
+    EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
+}
+
+TEST(ScreenWords, TheTitlesSubtitleLooksAsItsLetteredArtDidAndSpeaksTheLanguage) {
+    // The subtitle between its flourishes as the title screen opens (at its own size).
+    const std::initializer_list<part> line = {{"A Spring Break Mystery", 180, 540, 1240, 170, 0}};
+    const fixture_picture before("title_words_before.png");
+    ASSERT_NE(before.surface, nullptr);
+    drawing d;
+    const engine::display_list english = frame_of(story::title_screen, 1, "");
+    expect_texts(english, {"A Spring Break Mystery"}, {});
+    const auto english_pixels = compare_parts(d, english, before, line);
+
+    const engine::display_list spanish = frame_of(story::title_screen, 1, "es");
+    expect_texts(spanish, {"Un misterio en vacaciones"}, {"A Spring Break Mystery"});
+    EXPECT_GT(pixels_changed(d, spanish, english_pixels, line), 4000);
+
+    // A second later the picture has grown with its pulse, its words with it, as the
+    // lettered art grew (drawn then from the art with the words in it).
+    const std::initializer_list<part> grown = {
+        {"A Spring Break Mystery, grown", 150, 520, 1300, 210, 0}};
+    const fixture_picture grown_before("title_words_grown_before.png");
+    ASSERT_NE(grown_before.surface, nullptr);
+    const engine::display_list later = frame_of(story::title_screen, 60, "");
+    for (const engine::draw_command& c : later.commands()) {
+        if (const auto* s = std::get_if<engine::draw_sprite>(&c); s && s->sprite == "title_sub") {
+            EXPECT_GT(s->scale.x, 1.05);
+        }
+    }
+    compare_parts(d, later, grown_before, grown);
+}
+
+TEST(ScreenWords, TheHouseAdvertsLineLooksAsItsArtDidAndSpeaksTheLanguage) {
+    // The line under the headline, across the screen (the headline and the captions are still
+    // the art's).
+    const std::initializer_list<part> lines = {{"New mysteries", 40, 318, 1520, 60, 0}};
+    const fixture_picture before("advert_words_before.png");
+    ASSERT_NE(before.surface, nullptr);
+    drawing d;
+    const engine::display_list english = advert_frame("");
+    expect_texts(english,
+                 {"New mysteries, romances and getaways from the studio behind The Jade Key"}, {});
+    const auto english_pixels = compare_parts(d, english, before, lines);
+
+    const engine::display_list spanish = advert_frame("es");
+    expect_texts(spanish, {"Nuevos misterios, romances y escapadas del estudio de The Jade Key"},
+                 {"New mysteries, romances and getaways from the studio behind The Jade Key"});
     EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
 }
 

@@ -216,9 +216,13 @@ program_run run_game_program(const std::vector<std::string>& args) {
 
 std::vector<std::string> texts(const engine::display_list& frame) {
     std::vector<std::string> out;
-    for (const auto& c : frame.commands())
+    for (const auto& c : frame.commands()) {
         if (const auto* t = std::get_if<engine::draw_text>(&c))
             out.push_back(t->text);
+        if (const auto* s = std::get_if<engine::draw_sprite>(&c))
+            for (const engine::picture_words& w : s->words)
+                out.push_back(w.text); // lettered into the picture
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 // language here is a made-up one from tests/fixtures/po: a new language needs no code.
 #include "engine/catalogue.hpp"
 #include "engine/text_input_box.hpp"
+#include "game/house_ads.hpp"
 #include "platform/system_language.hpp"
 #include "shell/settings_overlay.hpp"
 #include "support.hpp"
@@ -280,6 +281,9 @@ std::map<std::string, std::vector<std::string>> screens_drawn(const std::string&
     take("the name box");
     s.key(engine::keys::enter, 2);
 
+    s.world().open_screen(story::title_screen);
+    s.step(30);
+    take("the title screen");
     s.world().open_screen(story::main_menu);
     s.step(120);
     take("the main menu");
@@ -289,6 +293,9 @@ std::map<std::string, std::vector<std::string>> screens_drawn(const std::string&
     s.world().open_screen(story::credits_screen);
     s.step(60);
     take("the credits card");
+    s.world().open_modal(std::make_unique<game::house_card>());
+    s.step(2);
+    take("the house advert");
     return drawn;
 }
 
@@ -330,8 +337,9 @@ TEST(Translation, NoTextOfTheGamesOwnScreensStaysEnglishInSpanish) {
     // The screens' texts, and the chapters' lines (which the history shows as they were
     // told, in the language of the moment).
     const std::set<std::string_view> screens{
-        "settings", "history",  "name box",       "look picker",  "message box", "main menu",
-        "save",     "speakers", "quick controls", "closing card", "credits card"};
+        "settings",     "history",      "name box",    "look picker",    "message box",
+        "main menu",    "save",         "speakers",    "quick controls", "closing card",
+        "credits card", "title screen", "house advert"};
     std::vector<std::string> translations, kept, lines;
     words.each(
         [&](std::string_view context, std::string_view en, const std::vector<std::string>& forms) {

@@ -23,12 +23,36 @@ struct draw_backdrop {
     friend bool operator==(const draw_backdrop&, const draw_backdrop&) = default;
 };
 
+// One layer of words lettered into a picture, as an artist letters in layers (a soft shadow,
+// an ink outline, a rim, the face): a font of the game (its outline, if it has one, drawn
+// instead), a colour, how opaque, how far the layer is moved and how soft its edges are, in
+// logical units.
+struct word_layer {
+    std::string font;
+    colour fill;
+    double opacity = 1;
+    vec2 shift;
+    double blur = 0; // the spread of a soft layer's edge (a Gaussian's deviation)
+    friend bool operator==(const word_layer&, const word_layer&) = default;
+};
+
+// Words lettered into a picture: one line with its middle at `middle` (logical units from the
+// picture's top-left corner), in its layers from the bottom up. The picture and its words
+// are made into one picture once for each text, which then scales, pulses and fades as one.
+struct picture_words {
+    std::string text;
+    vec2 middle;
+    std::vector<word_layer> layers;
+    friend bool operator==(const picture_words&, const picture_words&) = default;
+};
+
 struct draw_sprite {
     std::string sprite;
     int sub_image = 0;
     vec2 at;
     vec2 scale{1, 1};
     double opacity = 1;
+    std::vector<picture_words> words; // lettered into the picture
     friend bool operator==(const draw_sprite&, const draw_sprite&) = default;
 };
 
@@ -66,7 +90,13 @@ class display_list {
         commands_.emplace_back(draw_backdrop{number, area});
     }
     void sprite(std::string name, int sub_image, vec2 at, vec2 scale = {1, 1}, double opacity = 1) {
-        commands_.emplace_back(draw_sprite{std::move(name), sub_image, at, scale, opacity});
+        commands_.emplace_back(draw_sprite{std::move(name), sub_image, at, scale, opacity, {}});
+    }
+    // A picture with words lettered into it.
+    void lettered_sprite(std::string name, int sub_image, vec2 at, vec2 scale, double opacity,
+                         std::vector<picture_words> words) {
+        commands_.emplace_back(
+            draw_sprite{std::move(name), sub_image, at, scale, opacity, std::move(words)});
     }
     void round_rect(rect area, double radius, colour fill, double opacity, bool filled) {
         commands_.emplace_back(draw_round_rect{area, radius, fill, opacity, filled});

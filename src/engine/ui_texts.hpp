@@ -122,6 +122,12 @@ inline constexpr ui_text confirm{"look picker", "Confirm",
 // Message boxes.
 inline constexpr ui_text message_ok{"message box", "OK", "closes a message (a small button)"};
 
+// The title screen, under the game's name.
+inline constexpr ui_text title_subtitle{
+    "title screen", "A Spring Break Mystery",
+    "the title screen's subtitle under the game's name, in large script between two small "
+    "flourishes (about 24 letters at most)"};
+
 // The main menu and its question.
 inline constexpr ui_text new_game{"main menu", "New Game", "a main-menu button"};
 inline constexpr ui_text continue_game{"main menu", "Continue", "a main-menu button"};
@@ -160,6 +166,13 @@ inline constexpr ui_text enter_to_continue{
 inline constexpr ui_text a_to_continue{
     "closing card", "Press A",
     "the same pill, to a player who plays with a game controller; A is its lowest button"};
+
+// The studio's own advert between chapters (its headline and its photos' captions are still
+// its art's).
+inline constexpr ui_text advert_line{
+    "house advert", "New mysteries, romances and getaways from the studio behind The Jade Key",
+    "on the house advert, under its headline More stories are on their way, across the screen "
+    "(one line)"};
 
 // The credits card (its heading and the fonts' lines are still its art's).
 inline constexpr ui_text credits_byline{"credits card", "A Morvessa game",

@@ -1,6 +1,7 @@
 #include "game/house_ads.hpp"
 
 #include "engine/key_map.hpp"
+#include "screens/menu_objects.hpp"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void house_card::handle(const engine::input_event& event) {
 }
 
 void house_card::draw(engine::display_list& out) const {
-    out.sprite("ad_house_card", 0, {0, 0});
+    screens::draw_advert(out);
     if (!can_close()) {
         // The close control waits a second: a veil over it until then.
         out.round_rect(close_area, 25, engine::colours::black, 0.55, true);

@@ -269,12 +269,14 @@ tap_through_card::tap_through_card(std::string kind, std::string next_screen)
 
 namespace {
 
-// One layer of lettering: the text in `font` and `colour`, moved by `shift` (a shadow).
+// One layer of lettering: the text in `font` and `colour`, moved by `shift` (a shadow), its
+// edges spread by `blur` (a soft shadow: only where the words are lettered into a picture).
 struct letter_layer {
     const char* font;
     engine::colour colour;
     double opacity = 1;
     engine::vec2 shift{};
+    double blur = 0;
 };
 
 // A word of a card, where its art had it: the middle of its line from the card's origin.
@@ -326,7 +328,52 @@ const card_word credits_words[] = {
      &engine::texts::credits_return_hint},
 };
 
+// The title screen's subtitle, lettered into its picture between the flourishes as its art
+// lettered it (a soft shadow, an ink outline, an orange rim, the cream face), from the
+// picture's origin.
+const card_word subtitle_words[] = {
+    {engine::texts::title_subtitle,
+     {0.9, -3.9},
+     {{"font_title_sub_ink", ink, 0.5, {0, 1.76}, 2},
+      {"font_title_sub_ink", ink},
+      {"font_title_sub_rim", peach},
+      {"font_title_sub", cream}}},
+};
+
+// The house advert's line under its headline, from the picture's top-left corner.
+const card_word advert_words[] = {
+    {engine::texts::advert_line, {400, 172.1}, {{"font_advert_line", cream}}},
+};
+
+// The words in the player's language, for a picture whose origin lies at `origin` in it.
+std::vector<engine::picture_words> picture_words_of(std::span<const card_word> words,
+                                                    const engine::catalogue& language,
+                                                    engine::vec2 origin) {
+    std::vector<engine::picture_words> out;
+    for (const card_word& w : words) {
+        engine::picture_words p{
+            engine::shown(language, w.text), {origin.x + w.middle.x, origin.y + w.middle.y}, {}};
+        for (const letter_layer& l : w.layers)
+            p.layers.push_back({l.font, l.colour, l.opacity, l.shift, l.blur});
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
 } // namespace
+
+void title_sub::on_draw(engine::display_list& out) {
+    // Lettered into the picture, the words pulse with it as its art's did.
+    const engine::sprite_info* info = game_world().sprites().find(sprite);
+    out.lettered_sprite(
+        sprite, static_cast<int>(sub_image), pos, scale, opacity,
+        picture_words_of(subtitle_words, out.words(), info ? info->origin : engine::vec2{}));
+}
+
+void draw_advert(engine::display_list& out) {
+    out.lettered_sprite("ad_house_card", 0, {0, 0}, {1, 1}, 1,
+                        picture_words_of(advert_words, out.words(), {0, 0}));
+}
 
 void tap_through_card::on_draw(engine::display_list& out) {
     engine::object::on_draw(out);

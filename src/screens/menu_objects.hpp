@@ -81,6 +81,8 @@ class title final : public pulsing_image {
 class title_sub final : public pulsing_image {
   public:
     title_sub() : pulsing_image("title_sub", 0.9, 1.1) {}
+    // The picture with its words in the player's language lettered into it.
+    void on_draw(engine::display_list& out) override;
 };
 
 class menu_title final : public pulsing_image {
@@ -167,6 +169,10 @@ class tap_through_card final : public engine::object {
   private:
     std::string next_;
 };
+
+// The studio's house advert, at the screen's top-left corner, with its words in the player's
+// language lettered into its picture as its art once had them.
+void draw_advert(engine::display_list& out);
 
 // The screen a Continue opens for a saved chapter, or "" when none (20, after the last).
 std::string continue_screen(double current_chapter);

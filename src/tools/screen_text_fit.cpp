@@ -175,6 +175,10 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     c.wrapped(t::settings_unkept, engine::shown(words, t::settings_unkept), notice_wrap,
               notice_lines, "the message box");
 
+    // The title screen's subtitle, between its flourishes' gems (x 65 to 495 of its picture,
+    // which pulses no smaller than that); its soft shadow may spill past them.
+    c.line(t::title_subtitle, 495 - 65, "between the subtitle's flourishes", "font_title_sub_ink");
+
     // The main menu's words, on the face of their buttons (260 wide, inside the stitching).
     for (const engine::ui_text* u : {&t::new_game, &t::continue_game, &t::credits, &t::quit})
         c.line(*u, 260 - 2 * 20, "its button's face", "font_menu_outline");
@@ -189,6 +193,8 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     for (const engine::ui_text* u :
          {&t::tap_to_continue, &t::click_to_continue, &t::enter_to_continue, &t::a_to_continue})
         c.line(*u, 180 - 2 * 12, "the hint's pill", "font_card_hint");
+    // The house advert: the line under its headline, across the screen (800 wide).
+    c.line(t::advert_line, 800 - 2 * 30, "the house advert", "font_advert_line");
     // The credits card: the byline and the fonts' heading across it, each role and its people
     // in a column half the card wide, the hint at its foot.
     c.line(t::credits_byline, 700 - 2 * 40, "the credits card", "font_card_byline");

@@ -4,8 +4,10 @@
 #include "engine/text_layout.hpp"
 #include "platform/sdl/font_library.hpp"
 #include "platform/sdl/image_library.hpp"
+#include "platform/sdl/picture_lettering.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -93,6 +95,12 @@ std::string scene_renderer::waiting_for(const engine::display_list& list) const 
             if (const engine::sprite_info* info = sprites_.find(s->sprite);
                 info && info->frames > 0)
                 file = missing(assets_.sprite(info->source, frame_of(*s, *info)));
+            if (file.empty() && !s->words.empty() && fonts_.empty())
+                for (const engine::late_file* f : late_->in_folder("fonts"))
+                    if (f->now != engine::late_file::state::here) {
+                        file = f->path;
+                        break;
+                    }
         } else if (std::holds_alternative<engine::draw_text>(c) && fonts_.empty())
             for (const engine::late_file* f : late_->in_folder("fonts"))
                 if (f->now != engine::late_file::state::here) {
@@ -215,10 +223,89 @@ SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& 
     return tex;
 }
 
+SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engine::draw_sprite& s,
+                                              const engine::sprite_info& info,
+                                              const std::filesystem::path& file) {
+    auto it = pictures_.find(key);
+    if (it != pictures_.end())
+        return it->second.texture;
+    SDL_Surface* read = nullptr;
+    const image_library& img = image_library::get();
+    if (const std::string why = engine::check_png(file, engine::png_depth::layout); !why.empty())
+        problem(file.string() + ": cannot load the picture (" + why + ")");
+    else if (!img.loaded() || !(read = img.IMG_Load(file.c_str())))
+        problem(file.string() + ": cannot load the picture (" +
+                (img.loaded() ? IMG_GetError() : img.problem) + ")");
+    SDL_Surface* canvas =
+        read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (read)
+        SDL_FreeSurface(read);
+    SDL_Texture* tex = nullptr;
+    if (canvas) {
+        // The words are drawn at the fonts' density, and the game's pictures are made at it
+        // too (twice their logical size), so a word's pixels land on the picture's one for one.
+        const double density = info.width > 0 ? canvas->w / info.width : fonts_.pixel_scale();
+        for (const engine::picture_words& w : s.words)
+            for (const engine::word_layer& l : w.layers) {
+                TTF_Font* font = fonts_.find(l.font);
+                if (!font) {
+                    problem("no font is named " + l.font);
+                    continue;
+                }
+                engine::draw_text t{w.text, l.font, {0, 0}, l.fill, l.fill, 1, 0, 24, true};
+                SDL_Surface* letters = text_surface(t, font, engine::logical_width);
+                int margin = 0;
+                if (letters && l.blur > 0) {
+                    SDL_Surface* soft = softened(letters, l.blur * density);
+                    SDL_FreeSurface(letters);
+                    letters = soft;
+                    margin = softened_margin(l.blur * density);
+                }
+                if (!letters)
+                    continue;
+                const double cx = (w.middle.x + l.shift.x) * density,
+                             cy = (w.middle.y + l.shift.y) * density;
+                lay_over(
+                    canvas, letters,
+                    static_cast<int>(std::lround(cx - (letters->w - 2 * margin) / 2.0)) - margin,
+                    static_cast<int>(std::lround(cy - (letters->h - 2 * margin) / 2.0)) - margin,
+                    l.opacity);
+                SDL_FreeSurface(letters);
+            }
+        tex = SDL_CreateTextureFromSurface(renderer_, canvas);
+        SDL_FreeSurface(canvas);
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        }
+    }
+    pictures_[key] = {tex, s.sprite};
+    return tex;
+}
+
 namespace {
 
 std::string picture_key(const engine::sprite_info& info, int sub) {
     return info.source + "_" + std::to_string(sub);
+}
+
+// A picture with words lettered into it is a picture of its own for each text and look.
+std::string picture_key(const engine::sprite_info& info, int sub,
+                        const std::vector<engine::picture_words>& words) {
+    std::string key = picture_key(info, sub);
+    for (const engine::picture_words& w : words) {
+        key += '\x1f';
+        key += w.text;
+        char place[64];
+        std::snprintf(place, sizeof place, "@%g,%g", w.middle.x, w.middle.y);
+        key += place;
+        for (const engine::word_layer& l : w.layers) {
+            std::snprintf(place, sizeof place, "|%02x%02x%02x %g %g,%g %g", l.fill.r, l.fill.g,
+                          l.fill.b, l.opacity, l.shift.x, l.shift.y, l.blur);
+            key += l.font + place;
+        }
+    }
+    return key;
 }
 
 int frame_of(const engine::draw_sprite& s, const engine::sprite_info& info) {
@@ -233,7 +320,7 @@ void scene_renderer::release_pictures_not_in(const engine::display_list& shown, 
         if (const auto* s = std::get_if<engine::draw_sprite>(&c))
             if (const engine::sprite_info* info = sprites_.find(s->sprite);
                 info && info->frames > 0) {
-                drawn.insert(picture_key(*info, frame_of(*s, *info)));
+                drawn.insert(picture_key(*info, frame_of(*s, *info), s->words));
                 sprites_drawn.insert(s->sprite);
             }
     if (new_screen)
@@ -314,8 +401,10 @@ void scene_renderer::draw(const engine::draw_sprite& s) {
     if (info->frames <= 0)
         return;
     const int sub = frame_of(s, *info);
-    SDL_Texture* tex =
-        picture(picture_key(*info, sub), s.sprite, assets_.sprite(info->source, sub));
+    SDL_Texture* tex = s.words.empty() ? picture(picture_key(*info, sub), s.sprite,
+                                                 assets_.sprite(info->source, sub))
+                                       : lettered_picture(picture_key(*info, sub, s.words), s,
+                                                          *info, assets_.sprite(info->source, sub));
     if (!tex)
         return;
     SDL_SetTextureAlphaMod(tex, alpha_of(s.opacity));
@@ -426,23 +515,8 @@ SDL_Surface* spaced_line(TTF_Font* font, const std::string& line, int spacing) {
 
 } // namespace
 
-scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text& t) {
-    // Only what can show matters: lines past the bottom of the screen and the part of an
-    // unwrapped line beyond its right edge are never made, however long the text.
-    const double clip_width =
-        t.centred ? engine::logical_width : std::max(1.0, engine::logical_width - t.at.x + 2);
-    text_key key{t.text, t.font, t.first, t.second, t.wrap, t.line_height, clip_width};
-    auto it = texts_.find(key);
-    if (it != texts_.end()) {
-        text_order_.remove(key);
-        text_order_.push_front(key);
-        return &it->second;
-    }
-    TTF_Font* font = fonts_.find(t.font);
-    if (!font) {
-        problem("no font is named " + (t.font.empty() ? std::string("(none selected)") : t.font));
-        return nullptr;
-    }
+SDL_Surface* scene_renderer::text_surface(const engine::draw_text& t, TTF_Font* font,
+                                          double clip_width) const {
     const double scale = fonts_.pixel_scale();
     const std::size_t max_lines = static_cast<std::size_t>(std::max(
         1.0, std::ceil((engine::logical_height - t.at.y) / std::max(1.0, t.line_height)) + 1));
@@ -486,7 +560,6 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
             height = std::max(height, static_cast<int>(i) * line_px + rendered[i]->h);
     SDL_Surface* canvas =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    text_entry entry;
     if (canvas) {
         SDL_FillRect(canvas, nullptr, 0);
         for (std::size_t i = 0; i < rendered.size(); ++i) {
@@ -518,18 +591,41 @@ scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text
             }
         }
         SDL_UnlockSurface(canvas);
+    }
+    for (SDL_Surface* s : rendered)
+        if (s)
+            SDL_FreeSurface(s);
+    return canvas;
+}
+
+scene_renderer::text_entry* scene_renderer::text_texture(const engine::draw_text& t) {
+    // Only what can show matters: lines past the bottom of the screen and the part of an
+    // unwrapped line beyond its right edge are never made, however long the text.
+    const double clip_width =
+        t.centred ? engine::logical_width : std::max(1.0, engine::logical_width - t.at.x + 2);
+    text_key key{t.text, t.font, t.first, t.second, t.wrap, t.line_height, clip_width};
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        text_order_.remove(key);
+        text_order_.push_front(key);
+        return &it->second;
+    }
+    TTF_Font* font = fonts_.find(t.font);
+    if (!font) {
+        problem("no font is named " + (t.font.empty() ? std::string("(none selected)") : t.font));
+        return nullptr;
+    }
+    text_entry entry;
+    if (SDL_Surface* canvas = text_surface(t, font, clip_width)) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
         }
-        entry.w = width;
-        entry.h = height;
+        entry.w = canvas->w;
+        entry.h = canvas->h;
         SDL_FreeSurface(canvas);
     }
-    for (SDL_Surface* s : rendered)
-        if (s)
-            SDL_FreeSurface(s);
 
     texts_[key] = entry;
     text_order_.push_front(key);

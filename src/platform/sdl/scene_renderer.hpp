@@ -81,8 +81,15 @@ class scene_renderer {
 
     SDL_Texture* picture(const std::string& key, const std::string& sprite,
                          const std::filesystem::path& file);
+    // The picture of `s` with its words lettered into it, made once for each text.
+    SDL_Texture* lettered_picture(const std::string& key, const engine::draw_sprite& s,
+                                  const engine::sprite_info& info,
+                                  const std::filesystem::path& file);
     SDL_Texture* backdrop_texture(int number);
     text_entry* text_texture(const engine::draw_text& t);
+    // The text's lines drawn in its colours on a clear canvas of their size, at the fonts'
+    // density (the caller frees it); null when nothing could be drawn.
+    SDL_Surface* text_surface(const engine::draw_text& t, TTF_Font* font, double clip_width) const;
     // Where a text's picture goes: its top-left corner on the screen.
     engine::vec2 text_corner(const engine::draw_text& t, const text_entry& entry) const;
     void problem(const std::string& message);
