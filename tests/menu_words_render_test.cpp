@@ -1,5 +1,5 @@
 // The main menu's buttons, the title's subtitle, the closing card, the credits card (all but its
-// heading and its fonts' lines) and the house advert's line carry no words in their art: the
+// heading and its fonts' lines) and the house advert carry no words in their art: the
 // game writes them in the player's language. In English they look as they did when the words
 // were drawn into the art: each fixture is the parts of a screen with words, as the game drew
 // them then, and now and then may differ only as the card's drawing and the software drawing of
@@ -248,22 +248,31 @@ TEST(ScreenWords, TheTitlesSubtitleLooksAsItsLetteredArtDidAndSpeaksTheLanguage)
     compare_parts(d, later, grown_before, grown);
 }
 
-TEST(ScreenWords, TheHouseAdvertsLineLooksAsItsArtDidAndSpeaksTheLanguage) {
-    // The line under the headline, across the screen (the headline and the captions are still
-    // the art's).
-    const std::initializer_list<part> lines = {{"New mysteries", 40, 318, 1520, 60, 0}};
+TEST(ScreenWords, TheHouseAdvertsWordsLookAsItsArtDidAndSpeakTheLanguage) {
+    // The line under the headline, the headline, the photos' captions and the line before the
+    // studio's pages.
+    const std::initializer_list<part> parts = {{"New mysteries", 40, 318, 1520, 60, 0},
+                                               {"More stories", 40, 168, 1520, 150, 60},
+                                               {"the captions", 300, 640, 1000, 100, 210},
+                                               {"Follow Morvessa", 300, 815, 470, 60, 310}};
     const fixture_picture before("advert_words_before.png");
     ASSERT_NE(before.surface, nullptr);
     drawing d;
     const engine::display_list english = advert_frame("");
     expect_texts(english,
-                 {"New mysteries, romances and getaways from the studio behind The Jade Key"}, {});
-    const auto english_pixels = compare_parts(d, english, before, lines);
+                 {"More stories are on their way",
+                  "New mysteries, romances and getaways from the studio behind The Jade Key",
+                  "Mysteries", "Romances", "Getaways", "Follow Morvessa for news:"},
+                 {});
+    const auto english_pixels = compare_parts(d, english, before, parts);
 
     const engine::display_list spanish = advert_frame("es");
-    expect_texts(spanish, {"Nuevos misterios, romances y escapadas del estudio de The Jade Key"},
-                 {"New mysteries, romances and getaways from the studio behind The Jade Key"});
-    EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
+    expect_texts(spanish,
+                 {"Nuevos misterios, romances y escapadas del estudio de The Jade Key",
+                  "Más historias en camino", "Escapadas", "Sigue a Morvessa en:"},
+                 {"New mysteries, romances and getaways from the studio behind The Jade Key",
+                  "More stories are on their way", "Getaways"});
+    EXPECT_GT(pixels_changed(d, spanish, english_pixels, parts), 4000);
 }
 
 } // namespace

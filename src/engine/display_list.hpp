@@ -37,12 +37,16 @@ struct word_layer {
 };
 
 // Words lettered into a picture: one line with its middle at `middle` (logical units from the
-// picture's top-left corner), in its layers from the bottom up. The picture and its words
-// are made into one picture once for each text, which then scales, pulses and fades as one.
+// picture's top-left corner), in its layers from the bottom up, turned `turn` degrees
+// clockwise about its middle. With `from_left`, `middle.x` is where the line begins instead.
+// The picture and its words are made into one picture once for each text, which then
+// scales, pulses and fades as one.
 struct picture_words {
     std::string text;
     vec2 middle;
     std::vector<word_layer> layers;
+    double turn = 0;
+    bool from_left = false;
     friend bool operator==(const picture_words&, const picture_words&) = default;
 };
 

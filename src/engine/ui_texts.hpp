@@ -167,12 +167,26 @@ inline constexpr ui_text a_to_continue{
     "closing card", "Press A",
     "the same pill, to a player who plays with a game controller; A is its lowest button"};
 
-// The studio's own advert between chapters (its headline and its photos' captions are still
-// its art's).
+// The studio's own advert between chapters.
+inline constexpr ui_text advert_headline{
+    "house advert", "More stories are on their way",
+    "the house advert's headline, in large lettering across the screen (one line)"};
 inline constexpr ui_text advert_line{
     "house advert", "New mysteries, romances and getaways from the studio behind The Jade Key",
     "on the house advert, under its headline More stories are on their way, across the screen "
     "(one line)"};
+inline constexpr ui_text advert_mysteries{
+    "house advert", "Mysteries",
+    "a caption in script under a photo of a kind of story to come (about 12 letters)"};
+inline constexpr ui_text advert_romances{"house advert", "Romances",
+                                         "the same, under the second photo (about 12 letters)"};
+inline constexpr ui_text advert_getaways{
+    "house advert", "Getaways",
+    "the same, under the third photo: holiday stories (about 12 letters)"};
+inline constexpr ui_text advert_follow{
+    "house advert", "Follow Morvessa for news:",
+    "at the foot of the house advert, before the studio's two pages on social networks, whose "
+    "names follow it (about 26 letters)"};
 
 // The credits card (its heading and the fonts' lines are still its art's).
 inline constexpr ui_text credits_byline{"credits card", "A Morvessa game",

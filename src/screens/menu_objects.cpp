@@ -285,6 +285,8 @@ struct card_word {
     engine::vec2 middle;
     std::initializer_list<letter_layer> layers; // from the bottom up
     const engine::device_hint* hint = nullptr;  // says what to press with, in place of `text`
+    double turn = 0;        // degrees clockwise (only where lettered into a picture)
+    bool from_left = false; // `middle.x` is where the line begins (the same)
 };
 
 constexpr engine::colour ink{43, 35, 64}, cream{255, 253, 247}, peach{255, 158, 94},
@@ -340,9 +342,21 @@ const card_word subtitle_words[] = {
       {"font_title_sub", cream}}},
 };
 
-// The house advert's line under its headline, from the picture's top-left corner.
+// The house advert's words, from the picture's top-left corner: the headline lettered as the
+// subtitle is, the line under it, the captions under the photos (turned with them) and the
+// line before the studio's pages.
 const card_word advert_words[] = {
+    {engine::texts::advert_headline,
+     {400, 123},
+     {{"font_advert_headline_ink", ink, 0.55, {0, 2}, 4},
+      {"font_advert_headline_ink", ink},
+      {"font_advert_headline_rim", peach},
+      {"font_advert_headline", cream}}},
     {engine::texts::advert_line, {400, 172.1}, {{"font_advert_line", cream}}},
+    {engine::texts::advert_mysteries, {226.8, 344.2}, {{"font_advert_caption", ink}}, nullptr, -5},
+    {engine::texts::advert_romances, {398.6, 338.4}, {{"font_advert_caption", ink}}, nullptr, 2},
+    {engine::texts::advert_getaways, {573.7, 344.2}, {{"font_advert_caption", ink}}, nullptr, 5},
+    {engine::texts::advert_follow, {155, 424.1}, {{"font_advert_line", gold}}, nullptr, 0, true},
 };
 
 // The words in the player's language, for a picture whose origin lies at `origin` in it.
@@ -351,8 +365,11 @@ std::vector<engine::picture_words> picture_words_of(std::span<const card_word> w
                                                     engine::vec2 origin) {
     std::vector<engine::picture_words> out;
     for (const card_word& w : words) {
-        engine::picture_words p{
-            engine::shown(language, w.text), {origin.x + w.middle.x, origin.y + w.middle.y}, {}};
+        engine::picture_words p{engine::shown(language, w.text),
+                                {origin.x + w.middle.x, origin.y + w.middle.y},
+                                {},
+                                w.turn,
+                                w.from_left};
         for (const letter_layer& l : w.layers)
             p.layers.push_back({l.font, l.colour, l.opacity, l.shift, l.blur});
         out.push_back(std::move(p));

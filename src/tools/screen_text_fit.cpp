@@ -193,8 +193,15 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     for (const engine::ui_text* u :
          {&t::tap_to_continue, &t::click_to_continue, &t::enter_to_continue, &t::a_to_continue})
         c.line(*u, 180 - 2 * 12, "the hint's pill", "font_card_hint");
-    // The house advert: the line under its headline, across the screen (800 wide).
+    // The house advert: the headline and the line under it across the screen (800 wide),
+    // each caption on its photo (168 wide, with its rounded corners), and the line before the
+    // studio's pages from the left of its pill to the first page's mark.
+    c.line(t::advert_headline, 800 - 2 * 30, "the house advert", "font_advert_headline_ink");
     c.line(t::advert_line, 800 - 2 * 30, "the house advert", "font_advert_line");
+    for (const engine::ui_text* u :
+         {&t::advert_mysteries, &t::advert_romances, &t::advert_getaways})
+        c.line(*u, 168 - 2 * 12, "its photo", "font_advert_caption");
+    c.line(t::advert_follow, 392 - 155, "the house advert's foot", "font_advert_line");
     // The credits card: the byline and the fonts' heading across it, each role and its people
     // in a column half the card wide, the hint at its foot.
     c.line(t::credits_byline, 700 - 2 * 40, "the credits card", "font_card_byline");

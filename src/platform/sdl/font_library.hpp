@@ -13,7 +13,7 @@ namespace platform {
 #define JADEKEY_FONT_FUNCTIONS(X)                                                                  \
     X(TTF_Init)                                                                                    \
     X(TTF_WasInit)                                                                                 \
-    X(TTF_OpenFont)                                                                                \
+    X(TTF_OpenFontDPI)                                                                             \
     X(TTF_CloseFont)                                                                               \
     X(TTF_FontHeight)                                                                              \
     X(TTF_SizeUTF8)                                                                                \

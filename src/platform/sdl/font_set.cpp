@@ -86,8 +86,11 @@ bool font_set::load(const std::filesystem::path& dir, double pixel_scale,
             ok = false;
             continue;
         }
-        TTF_Font* font =
-            ttf.TTF_OpenFont(e.file.c_str(), static_cast<int>(std::lround(e.size * scale_)));
+        // Opened at a quarter of the usual resolution with four times the size, so that a
+        // size may be a quarter of a pixel finer than whole pixels: large lettering that
+        // stands in for the art's keeps the art's width.
+        TTF_Font* font = ttf.TTF_OpenFontDPI(
+            e.file.c_str(), static_cast<int>(std::lround(e.size * scale_ * 4)), 18, 18);
         if (!font) {
             errors.push_back(e.file.string() + ": cannot open the font (" + TTF_GetError() + ")");
             ok = false;

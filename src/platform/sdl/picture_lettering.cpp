@@ -113,4 +113,59 @@ SDL_Surface* softened(SDL_Surface* layer, double deviation) {
     return out;
 }
 
+SDL_Surface* turned(SDL_Surface* layer, double degrees) {
+    if (!layer)
+        return nullptr;
+    const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    const int w = static_cast<int>(std::ceil(std::abs(layer->w * c) + std::abs(layer->h * s))) + 2,
+              h = static_cast<int>(std::ceil(std::abs(layer->w * s) + std::abs(layer->h * c))) + 2;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out)
+        return nullptr;
+    SDL_LockSurface(layer);
+    SDL_LockSurface(out);
+    const auto* src = static_cast<const Uint32*>(layer->pixels);
+    const int pitch = layer->pitch / 4;
+    // A pixel of the layer, clear outside it, with its colour weighted by its alpha so that
+    // mixing four of them blends only what is there.
+    auto texel = [&](int x, int y, double weight, double(&sum)[4]) {
+        if (x < 0 || y < 0 || x >= layer->w || y >= layer->h || weight <= 0)
+            return;
+        const Uint32 p = src[y * pitch + x];
+        const double alpha = static_cast<double>(p >> 24) * weight;
+        sum[0] += alpha;
+        sum[1] += ((p >> 16) & 0xFF) * alpha;
+        sum[2] += ((p >> 8) & 0xFF) * alpha;
+        sum[3] += (p & 0xFF) * alpha;
+    };
+    const double lx = layer->w / 2.0, ly = layer->h / 2.0, ox = w / 2.0, oy = h / 2.0;
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<Uint32*>(out->pixels) + y * (out->pitch / 4);
+        for (int x = 0; x < w; ++x) {
+            // Where this pixel's middle was before the turn.
+            const double dx = x + 0.5 - ox, dy = y + 0.5 - oy;
+            const double sx = c * dx + s * dy + lx - 0.5, sy = -s * dx + c * dy + ly - 0.5;
+            const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            const double fx = sx - x0, fy = sy - y0;
+            double sum[4] = {0, 0, 0, 0};
+            texel(x0, y0, (1 - fx) * (1 - fy), sum);
+            texel(x0 + 1, y0, fx * (1 - fy), sum);
+            texel(x0, y0 + 1, (1 - fx) * fy, sum);
+            texel(x0 + 1, y0 + 1, fx * fy, sum);
+            if (sum[0] <= 0) {
+                row[x] = 0;
+                continue;
+            }
+            auto channel = [&](int i) {
+                return static_cast<Uint32>(std::clamp(std::lround(sum[i] / sum[0]), 0L, 255L));
+            };
+            row[x] = (static_cast<Uint32>(std::clamp(std::lround(sum[0]), 0L, 255L)) << 24) |
+                     (channel(1) << 16) | (channel(2) << 8) | channel(3);
+        }
+    }
+    SDL_UnlockSurface(out);
+    SDL_UnlockSurface(layer);
+    return out;
+}
+
 } // namespace platform

@@ -17,4 +17,9 @@ void lay_over(SDL_Surface* onto, SDL_Surface* layer, int x, int y, double opacit
 SDL_Surface* softened(SDL_Surface* layer, double deviation);
 int softened_margin(double deviation);
 
+// A copy of `layer` (ARGB) turned `degrees` clockwise about its middle, each pixel read
+// between its four neighbours, on a canvas that holds all of it and shares its middle; null
+// when it cannot be made. The caller frees it.
+SDL_Surface* turned(SDL_Surface* layer, double degrees);
+
 } // namespace platform

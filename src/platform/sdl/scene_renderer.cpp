@@ -245,7 +245,12 @@ SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engi
         // The words are drawn at the fonts' density, and the game's pictures are made at it
         // too (twice their logical size), so a word's pixels land on the picture's one for one.
         const double density = info.width > 0 ? canvas->w / info.width : fonts_.pixel_scale();
-        for (const engine::picture_words& w : s.words)
+        for (const engine::picture_words& w : s.words) {
+            // A line that begins at `middle.x` has its middle half its face's width on.
+            const double middle_x =
+                w.from_left && !w.layers.empty()
+                    ? w.middle.x + fonts_.width(w.layers.back().font, w.text) / 2
+                    : w.middle.x;
             for (const engine::word_layer& l : w.layers) {
                 TTF_Font* font = fonts_.find(l.font);
                 if (!font) {
@@ -261,9 +266,15 @@ SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engi
                     letters = soft;
                     margin = softened_margin(l.blur * density);
                 }
+                if (letters && w.turn != 0) {
+                    SDL_Surface* turned_letters = turned(letters, w.turn);
+                    SDL_FreeSurface(letters);
+                    letters = turned_letters;
+                    margin = 0; // the turned canvas shares the middle
+                }
                 if (!letters)
                     continue;
-                const double cx = (w.middle.x + l.shift.x) * density,
+                const double cx = (middle_x + l.shift.x) * density,
                              cy = (w.middle.y + l.shift.y) * density;
                 lay_over(
                     canvas, letters,
@@ -272,6 +283,7 @@ SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engi
                     l.opacity);
                 SDL_FreeSurface(letters);
             }
+        }
         tex = SDL_CreateTextureFromSurface(renderer_, canvas);
         SDL_FreeSurface(canvas);
         if (tex) {
@@ -297,7 +309,8 @@ std::string picture_key(const engine::sprite_info& info, int sub,
         key += '\x1f';
         key += w.text;
         char place[64];
-        std::snprintf(place, sizeof place, "@%g,%g", w.middle.x, w.middle.y);
+        std::snprintf(place, sizeof place, "@%g,%g%s %g", w.middle.x, w.middle.y,
+                      w.from_left ? "<" : "", w.turn);
         key += place;
         for (const engine::word_layer& l : w.layers) {
             std::snprintf(place, sizeof place, "|%02x%02x%02x %g %g,%g %g", l.fill.r, l.fill.g,
