@@ -219,6 +219,21 @@ TEST(ScreenWords, TheCreditsCardsWordsLookAsItsArtDidAndSpeakTheLanguage) {
     EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
 }
 
+TEST(ScreenWords, TheCreditsCardsHeadingLooksAsItsArtDidAndSpeaksTheLanguage) {
+    // The heading, lettered into the card.
+    const std::initializer_list<part> parts = {{"Credits", 500, 80, 600, 130, 0}};
+    const fixture_picture before("credits_heading_before.png");
+    ASSERT_NE(before.surface, nullptr);
+    drawing d;
+    const engine::display_list english = frame_of(story::credits_screen, 60, "");
+    expect_texts(english, {"Credits"}, {});
+    const auto english_pixels = compare_parts(d, english, before, parts);
+
+    const engine::display_list spanish = frame_of(story::credits_screen, 60, "es");
+    expect_texts(spanish, {"Créditos"}, {"Credits"});
+    EXPECT_GT(pixels_changed(d, spanish, english_pixels, parts), 4000);
+}
+
 TEST(ScreenWords, TheTitlesSubtitleLooksAsItsLetteredArtDidAndSpeaksTheLanguage) {
     // The subtitle between its flourishes as the title screen opens (at its own size).
     const std::initializer_list<part> line = {{"A Spring Break Mystery", 180, 540, 1240, 170, 0}};

@@ -220,8 +220,12 @@ std::vector<std::string> texts(const engine::display_list& frame) {
         if (const auto* t = std::get_if<engine::draw_text>(&c))
             out.push_back(t->text);
         if (const auto* s = std::get_if<engine::draw_sprite>(&c))
-            for (const engine::picture_words& w : s->words)
-                out.push_back(w.text); // lettered into the picture
+            for (const engine::picture_words& w : s->words) {
+                std::string line; // lettered into the picture, in runs
+                for (const engine::word_run& r : w.runs)
+                    line += r.text;
+                out.push_back(line);
+            }
     }
     return out;
 }

@@ -23,28 +23,45 @@ struct draw_backdrop {
     friend bool operator==(const draw_backdrop&, const draw_backdrop&) = default;
 };
 
+// A colour of a gradient down lettering, at `at` (0 at its top, 1 at its foot).
+struct gradient_stop {
+    double at = 0;
+    colour fill;
+    friend bool operator==(const gradient_stop&, const gradient_stop&) = default;
+};
+
 // One layer of words lettered into a picture, as an artist letters in layers (a soft shadow,
 // an ink outline, a rim, the face): a font of the game (its outline, if it has one, drawn
 // instead), a colour, how opaque, how far the layer is moved and how soft its edges are, in
-// logical units.
+// logical units. With a gradient, its colour runs down the picture from `gradient_top` to
+// `gradient_foot` (logical units from the picture's top) through the stops, in place of `fill`.
 struct word_layer {
     std::string font;
     colour fill;
     double opacity = 1;
     vec2 shift;
     double blur = 0; // the spread of a soft layer's edge (a Gaussian's deviation)
+    std::vector<gradient_stop> gradient;
+    double gradient_top = 0, gradient_foot = 0;
     friend bool operator==(const word_layer&, const word_layer&) = default;
 };
 
-// Words lettered into a picture: one line with its middle at `middle` (logical units from the
-// picture's top-left corner), in its layers from the bottom up, turned `turn` degrees
-// clockwise about its middle. With `from_left`, `middle.x` is where the line begins instead.
-// The picture and its words are made into one picture once for each text, which then
-// scales, pulses and fades as one.
-struct picture_words {
+// A stretch of a line in one look (a name in bold among regular words): its text and its
+// layers from the bottom up. Its width is its last layer's.
+struct word_run {
     std::string text;
-    vec2 middle;
     std::vector<word_layer> layers;
+    friend bool operator==(const word_run&, const word_run&) = default;
+};
+
+// Words lettered into a picture: one line of runs side by side with its middle at `middle`
+// (logical units from the picture's top-left corner), turned `turn` degrees clockwise about
+// its middle. With `from_left`, `middle.x` is where the line begins instead. The picture and
+// its words are made into one picture once for each text, which then scales, pulses and fades
+// as one.
+struct picture_words {
+    std::vector<word_run> runs;
+    vec2 middle;
     double turn = 0;
     bool from_left = false;
     friend bool operator==(const picture_words&, const picture_words&) = default;

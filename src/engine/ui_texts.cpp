@@ -94,6 +94,7 @@ std::span<const ui_text* const> every_text() {
         &advert_romances,
         &advert_getaways,
         &advert_follow,
+        &credits_heading,
         &credits_byline,
         &credits_story,
         &credits_programming,

@@ -188,7 +188,9 @@ inline constexpr ui_text advert_follow{
     "at the foot of the house advert, before the studio's two pages on social networks, whose "
     "names follow it (about 26 letters)"};
 
-// The credits card (its heading and the fonts' lines are still its art's).
+// The credits card (its fonts' credits are still its art's: names, and "by").
+inline constexpr ui_text credits_heading{"credits card", "Credits",
+                                         "the credits card's heading, in large lettering"};
 inline constexpr ui_text credits_byline{"credits card", "A Morvessa game",
                                         "under the credits' heading, in script"};
 inline constexpr ui_text credits_story{"credits card", "STORY & WRITING",

@@ -365,13 +365,11 @@ std::vector<engine::picture_words> picture_words_of(std::span<const card_word> w
                                                     engine::vec2 origin) {
     std::vector<engine::picture_words> out;
     for (const card_word& w : words) {
-        engine::picture_words p{engine::shown(language, w.text),
-                                {origin.x + w.middle.x, origin.y + w.middle.y},
-                                {},
-                                w.turn,
-                                w.from_left};
+        engine::word_run run{engine::shown(language, w.text), {}};
         for (const letter_layer& l : w.layers)
-            p.layers.push_back({l.font, l.colour, l.opacity, l.shift, l.blur});
+            run.layers.push_back({l.font, l.colour, l.opacity, l.shift, l.blur, {}, 0, 0});
+        engine::picture_words p{
+            {std::move(run)}, {origin.x + w.middle.x, origin.y + w.middle.y}, w.turn, w.from_left};
         out.push_back(std::move(p));
     }
     return out;
@@ -392,8 +390,40 @@ void draw_advert(engine::display_list& out) {
                         picture_words_of(advert_words, out.words(), {0, 0}));
 }
 
+namespace {
+
+// The credits card's heading, lettered into its picture where its art had it (from the
+// picture's top-left corner): its face runs from pale jade at the top of its letters to deep
+// jade at their foot, as the art's did.
+engine::word_layer layer(const char* font, engine::colour fill, double opacity = 1,
+                         engine::vec2 shift = {}, double blur = 0) {
+    return {font, fill, opacity, shift, blur, {}, 0, 0};
+}
+
+std::vector<engine::picture_words> credits_picture_words(const engine::catalogue& language) {
+    const std::vector<engine::gradient_stop> jade = {
+        {0, {216, 255, 236}}, {0.3, {127, 240, 190}}, {0.6, {63, 223, 160}}, {1, {23, 138, 94}}};
+    const std::string heading = engine::shown(language, engine::texts::credits_heading);
+    std::vector<engine::picture_words> out = {
+        {{{heading,
+           {layer("font_credits_heading_ink", ink, 0.55, {0, 1.68}, 3),
+            layer("font_credits_heading_ink", ink),
+            layer("font_credits_heading_rim", gold),
+            {"font_credits_heading", cream, 1, {}, 0, jade, 16, 60}}}},
+         {350, 42},
+         0,
+         false}};
+    return out;
+}
+
+} // namespace
+
 void tap_through_card::on_draw(engine::display_list& out) {
-    engine::object::on_draw(out);
+    if (kind() == "menu_title_credits" && !sprite.empty())
+        out.lettered_sprite(sprite, static_cast<int>(sub_image), pos, scale, opacity,
+                            credits_picture_words(out.words()));
+    else
+        engine::object::on_draw(out);
     const std::span<const card_word> words =
         kind() == "menu_title_staytuned" ? std::span<const card_word>(closing_words)
         : kind() == "menu_title_credits" ? std::span<const card_word>(credits_words)

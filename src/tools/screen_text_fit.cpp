@@ -204,6 +204,7 @@ std::vector<engine::diagnostic> check_screen_texts_fit(const engine::catalogue& 
     c.line(t::advert_follow, 392 - 155, "the house advert's foot", "font_advert_line");
     // The credits card: the byline and the fonts' heading across it, each role and its people
     // in a column half the card wide, the hint at its foot.
+    c.line(t::credits_heading, 700 - 2 * 40, "the credits card", "font_credits_heading_ink");
     c.line(t::credits_byline, 700 - 2 * 40, "the credits card", "font_card_byline");
     c.line(t::credits_fonts, 700 - 2 * 40, "the credits card", "font_card_role");
     for (const engine::ui_text* u :

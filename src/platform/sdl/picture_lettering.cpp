@@ -113,6 +113,34 @@ SDL_Surface* softened(SDL_Surface* layer, double deviation) {
     return out;
 }
 
+void tint_down(SDL_Surface* layer, int top, double density, const engine::word_layer& look) {
+    if (!layer || look.gradient.empty())
+        return;
+    const auto& stops = look.gradient;
+    const double span = std::max(1e-9, look.gradient_foot - look.gradient_top);
+    SDL_LockSurface(layer);
+    for (int y = 0; y < layer->h; ++y) {
+        // Where the row's middle stands on the gradient, and the colour there.
+        const double at =
+            std::clamp(((top + y + 0.5) / density - look.gradient_top) / span, 0.0, 1.0);
+        std::size_t k = 0;
+        while (k + 1 < stops.size() && stops[k + 1].at < at)
+            ++k;
+        const engine::gradient_stop& a = stops[k];
+        const engine::gradient_stop& b = stops[std::min(k + 1, stops.size() - 1)];
+        const double t = b.at > a.at ? std::clamp((at - a.at) / (b.at - a.at), 0.0, 1.0) : 0;
+        auto mix = [t](std::uint8_t p, std::uint8_t q) {
+            return static_cast<Uint32>(std::lround(p + (q - p) * t));
+        };
+        const Uint32 colour = (mix(a.fill.r, b.fill.r) << 16) | (mix(a.fill.g, b.fill.g) << 8) |
+                              mix(a.fill.b, b.fill.b);
+        auto* row = static_cast<Uint32*>(layer->pixels) + y * (layer->pitch / 4);
+        for (int x = 0; x < layer->w; ++x)
+            row[x] = (row[x] & 0xFF000000u) | colour;
+    }
+    SDL_UnlockSurface(layer);
+}
+
 SDL_Surface* turned(SDL_Surface* layer, double degrees) {
     if (!layer)
         return nullptr;

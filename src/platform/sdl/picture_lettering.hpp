@@ -3,6 +3,8 @@
 // of the picture keeps its colour), a soft layer first spread like a Gaussian blur.
 #pragma once
 
+#include "engine/display_list.hpp"
+
 #include <SDL.h>
 
 namespace platform {
@@ -16,6 +18,10 @@ void lay_over(SDL_Surface* onto, SDL_Surface* layer, int x, int y, double opacit
 // side; null when it cannot be made. The caller frees it.
 SDL_Surface* softened(SDL_Surface* layer, double deviation);
 int softened_margin(double deviation);
+
+// Colours `layer` (ARGB, its top-left corner `top` pixels down the picture) with `look`'s
+// gradient down the picture, `density` pixels to its logical unit; its alpha stays.
+void tint_down(SDL_Surface* layer, int top, double density, const engine::word_layer& look);
 
 // A copy of `layer` (ARGB) turned `degrees` clockwise about its middle, each pixel read
 // between its four neighbours, on a canvas that holds all of it and shares its middle; null

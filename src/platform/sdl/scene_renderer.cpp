@@ -223,6 +223,58 @@ SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& 
     return tex;
 }
 
+void scene_renderer::letter(SDL_Surface* canvas, const engine::picture_words& w, double density) {
+    // The runs stand side by side, each as wide as its last layer (its face) draws it.
+    std::vector<double> widths;
+    double line = 0;
+    for (const engine::word_run& r : w.runs) {
+        const std::string& face = r.layers.empty() ? std::string() : r.layers.back().font;
+        widths.push_back(fonts_.width(face, r.text));
+        line += widths.back();
+    }
+    const double turn = w.turn * M_PI / 180;
+    // The line's middle, and where each run begins along the line from it.
+    const double middle_x = w.from_left ? w.middle.x + line / 2 : w.middle.x;
+    double from = -line / 2;
+    for (std::size_t i = 0; i < w.runs.size(); ++i) {
+        const engine::word_run& r = w.runs[i];
+        const double along = from + widths[i] / 2; // the run's middle, along the line
+        from += widths[i];
+        const double run_x = middle_x + along * std::cos(turn),
+                     run_y = w.middle.y + along * std::sin(turn);
+        for (const engine::word_layer& l : r.layers) {
+            TTF_Font* font = fonts_.find(l.font);
+            if (!font) {
+                problem("no font is named " + l.font);
+                continue;
+            }
+            engine::draw_text t{r.text, l.font, {0, 0}, l.fill, l.fill, 1, 0, 24, true};
+            SDL_Surface* letters = text_surface(t, font, engine::logical_width);
+            if (letters && l.blur > 0) {
+                SDL_Surface* soft = softened(letters, l.blur * density);
+                SDL_FreeSurface(letters);
+                letters = soft;
+            }
+            if (letters && w.turn != 0) {
+                SDL_Surface* turned_letters = turned(letters, w.turn);
+                SDL_FreeSurface(letters);
+                letters = turned_letters;
+            }
+            if (!letters)
+                continue;
+            // Softened and turned canvases keep the letters' middle at their own.
+            const int x = static_cast<int>(
+                          std::lround((run_x + l.shift.x) * density - letters->w / 2.0)),
+                      y = static_cast<int>(
+                          std::lround((run_y + l.shift.y) * density - letters->h / 2.0));
+            if (!l.gradient.empty())
+                tint_down(letters, y, density, l);
+            lay_over(canvas, letters, x, y, l.opacity);
+            SDL_FreeSurface(letters);
+        }
+    }
+}
+
 SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engine::draw_sprite& s,
                                               const engine::sprite_info& info,
                                               const std::filesystem::path& file) {
@@ -245,45 +297,8 @@ SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engi
         // The words are drawn at the fonts' density, and the game's pictures are made at it
         // too (twice their logical size), so a word's pixels land on the picture's one for one.
         const double density = info.width > 0 ? canvas->w / info.width : fonts_.pixel_scale();
-        for (const engine::picture_words& w : s.words) {
-            // A line that begins at `middle.x` has its middle half its face's width on.
-            const double middle_x =
-                w.from_left && !w.layers.empty()
-                    ? w.middle.x + fonts_.width(w.layers.back().font, w.text) / 2
-                    : w.middle.x;
-            for (const engine::word_layer& l : w.layers) {
-                TTF_Font* font = fonts_.find(l.font);
-                if (!font) {
-                    problem("no font is named " + l.font);
-                    continue;
-                }
-                engine::draw_text t{w.text, l.font, {0, 0}, l.fill, l.fill, 1, 0, 24, true};
-                SDL_Surface* letters = text_surface(t, font, engine::logical_width);
-                int margin = 0;
-                if (letters && l.blur > 0) {
-                    SDL_Surface* soft = softened(letters, l.blur * density);
-                    SDL_FreeSurface(letters);
-                    letters = soft;
-                    margin = softened_margin(l.blur * density);
-                }
-                if (letters && w.turn != 0) {
-                    SDL_Surface* turned_letters = turned(letters, w.turn);
-                    SDL_FreeSurface(letters);
-                    letters = turned_letters;
-                    margin = 0; // the turned canvas shares the middle
-                }
-                if (!letters)
-                    continue;
-                const double cx = (middle_x + l.shift.x) * density,
-                             cy = (w.middle.y + l.shift.y) * density;
-                lay_over(
-                    canvas, letters,
-                    static_cast<int>(std::lround(cx - (letters->w - 2 * margin) / 2.0)) - margin,
-                    static_cast<int>(std::lround(cy - (letters->h - 2 * margin) / 2.0)) - margin,
-                    l.opacity);
-                SDL_FreeSurface(letters);
-            }
-        }
+        for (const engine::picture_words& w : s.words)
+            letter(canvas, w, density);
         tex = SDL_CreateTextureFromSurface(renderer_, canvas);
         SDL_FreeSurface(canvas);
         if (tex) {
@@ -305,17 +320,26 @@ std::string picture_key(const engine::sprite_info& info, int sub) {
 std::string picture_key(const engine::sprite_info& info, int sub,
                         const std::vector<engine::picture_words>& words) {
     std::string key = picture_key(info, sub);
+    char place[64];
     for (const engine::picture_words& w : words) {
-        key += '\x1f';
-        key += w.text;
-        char place[64];
-        std::snprintf(place, sizeof place, "@%g,%g%s %g", w.middle.x, w.middle.y,
+        std::snprintf(place, sizeof place, "\x1f@%g,%g%s %g", w.middle.x, w.middle.y,
                       w.from_left ? "<" : "", w.turn);
         key += place;
-        for (const engine::word_layer& l : w.layers) {
-            std::snprintf(place, sizeof place, "|%02x%02x%02x %g %g,%g %g", l.fill.r, l.fill.g,
-                          l.fill.b, l.opacity, l.shift.x, l.shift.y, l.blur);
-            key += l.font + place;
+        for (const engine::word_run& r : w.runs) {
+            key += '\x1e';
+            key += r.text;
+            for (const engine::word_layer& l : r.layers) {
+                std::snprintf(place, sizeof place, "|%02x%02x%02x %g %g,%g %g", l.fill.r, l.fill.g,
+                              l.fill.b, l.opacity, l.shift.x, l.shift.y, l.blur);
+                key += l.font + place;
+                for (const engine::gradient_stop& g : l.gradient) {
+                    std::snprintf(place, sizeof place, "/%g:%02x%02x%02x", g.at, g.fill.r, g.fill.g,
+                                  g.fill.b);
+                    key += place;
+                }
+                std::snprintf(place, sizeof place, "/%g-%g", l.gradient_top, l.gradient_foot);
+                key += place;
+            }
         }
     }
     return key;

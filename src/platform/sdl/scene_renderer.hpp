@@ -85,6 +85,8 @@ class scene_renderer {
     SDL_Texture* lettered_picture(const std::string& key, const engine::draw_sprite& s,
                                   const engine::sprite_info& info,
                                   const std::filesystem::path& file);
+    // Letters `w` into `canvas`, a picture `density` pixels to its logical unit.
+    void letter(SDL_Surface* canvas, const engine::picture_words& w, double density);
     SDL_Texture* backdrop_texture(int number);
     text_entry* text_texture(const engine::draw_text& t);
     // The text's lines drawn in its colours on a clear canvas of their size, at the fonts'
