@@ -272,22 +272,22 @@ void BM_tap_block_lookup(benchmark::State& state) {
         benchmark::DoNotOptimize(r.block_for_tap());
 }
 
-// Keeps each run's time for the table at the end: the median of the repetitions where there
-// are several (a shared machine's load comes and goes), else the one run.
+// Keeps each run's time for the table at the end: the fastest of the repetitions (on a shared
+// machine others' load only ever adds time, so the fastest run is the least disturbed).
 class table_reporter final : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (!run.error_occurred &&
-                (run.run_type == Run::RT_Iteration ? run.repetitions <= 1
-                                                   : run.aggregate_name == "median")) {
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 const std::string name = run.benchmark_name();
                 const std::size_t slash = name.find('/');
                 const std::string row = name.substr(3, slash - 3);
                 const int times = std::atoi(name.c_str() + slash + 1);
                 const double seconds =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                times_[row][times] = seconds;
+                auto [kept, first] = times_[row].try_emplace(times, seconds);
+                if (!first)
+                    kept->second = std::min(kept->second, seconds);
                 if (std::find(rows_.begin(), rows_.end(), row) == rows_.end())
                     rows_.push_back(row);
             }
