@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -109,7 +111,7 @@ struct drawing {
 // parts, to compare with another language's.
 std::vector<engine::colour> compare_parts(drawing& d, const engine::display_list& frame,
                                           const fixture_picture& before,
-                                          std::initializer_list<part> parts) {
+                                          const std::vector<part>& parts) {
     d.png.draw(frame);
     std::vector<engine::colour> drawn;
     for (const part& p : parts) {
@@ -134,7 +136,7 @@ std::vector<engine::colour> compare_parts(drawing& d, const engine::display_list
 }
 
 long pixels_changed(drawing& d, const engine::display_list& frame,
-                    const std::vector<engine::colour>& before, std::initializer_list<part> parts) {
+                    const std::vector<engine::colour>& before, const std::vector<part>& parts) {
     d.png.draw(frame);
     long changed = 0;
     std::size_t i = 0;
@@ -145,8 +147,8 @@ long pixels_changed(drawing& d, const engine::display_list& frame,
     return changed;
 }
 
-void expect_texts(const engine::display_list& frame, std::initializer_list<const char*> shown,
-                  std::initializer_list<const char*> not_shown) {
+void expect_texts(const engine::display_list& frame, const std::vector<const char*>& shown,
+                  const std::vector<const char*>& not_shown) {
     const auto all = texts(frame);
     for (const char* w : shown)
         EXPECT_NE(std::find(all.begin(), all.end(), w), all.end()) << w;
@@ -154,140 +156,128 @@ void expect_texts(const engine::display_list& frame, std::initializer_list<const
         EXPECT_EQ(std::find(all.begin(), all.end(), w), all.end()) << w;
 }
 
-TEST(ScreenWords, TheMenuButtonsLookAsTheirLetteredArtDidAndSpeakTheLanguage) {
-    // The four buttons, 520 x 120 each and 128 apart, from (540, 340).
-    const std::initializer_list<part> buttons = {{"New Game", 540, 340, 520, 120, 0},
-                                                 {"Continue", 540, 468, 520, 120, 128},
-                                                 {"Credits", 540, 596, 520, 120, 256},
-                                                 {"Quit", 540, 724, 520, 120, 384}};
-    const fixture_picture before("menu_buttons_before.png");
-    ASSERT_NE(before.surface, nullptr);
-    drawing d;
-    const engine::display_list english = frame_of(story::main_menu, 120, "");
-    expect_texts(english, {"New Game", "Continue", "Credits", "Quit"}, {});
-    const auto english_pixels = compare_parts(d, english, before, buttons);
+// A screen whose words the game letters: how it is drawn in a language, the fixture drawn
+// from its lettered art, the parts with words, the words it shows in English and in Spanish,
+// and the English ones Spanish must not show.
+struct screen_words {
+    const char* screen;
+    std::function<engine::display_list(const std::string& language)> frame;
+    const char* fixture;
+    std::vector<part> parts;
+    std::vector<const char*> english, spanish, not_in_spanish;
+};
 
-    // In Spanish the same buttons carry the Spanish words, and nothing English.
-    const engine::display_list spanish = frame_of(story::main_menu, 120, "es");
-    expect_texts(spanish, {"Nueva partida", "Continuar", "Créditos", "Salir"},
-                 {"New Game", "Continue", "Credits", "Quit"});
-    EXPECT_GT(pixels_changed(d, spanish, english_pixels, buttons), 4000)
-        << "the Spanish words are drawn where the English ones were";
+std::function<engine::display_list(const std::string&)> screen_at(const char* screen, int ticks) {
+    return
+        [screen, ticks](const std::string& language) { return frame_of(screen, ticks, language); };
 }
 
-TEST(ScreenWords, TheClosingCardLooksAsItsLetteredArtDidAndSpeaksTheLanguage) {
-    // The card's three lines with words, across the card (1520 wide from x 40).
-    const std::initializer_list<part> lines = {{"Thank you for playing", 40, 160, 1520, 110, 0},
-                                               {"Stay tuned", 40, 610, 1520, 70, 110},
-                                               {"Tap to continue", 40, 756, 1520, 68, 180}};
-    const fixture_picture before("closing_words_before.png");
-    ASSERT_NE(before.surface, nullptr);
-    drawing d;
-    const engine::display_list english = frame_of(story::closing_screen, 60, "");
-    expect_texts(
-        english,
-        {"Thank you for playing", "Stay tuned for more stories from Morvessa", "Tap to continue"},
-        {});
-    const auto english_pixels = compare_parts(d, english, before, lines);
-
-    const engine::display_list spanish = frame_of(story::closing_screen, 60, "es");
-    expect_texts(spanish, {"Gracias por jugar", "Toca para seguir"},
-                 {"Thank you for playing", "Tap to continue"});
-    EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
+const std::vector<screen_words>& every_screen_with_words() {
+    static const std::vector<screen_words> all = {
+        // The four buttons, 520 x 120 each and 128 apart, from (540, 340).
+        {"the main menu's buttons",
+         screen_at(story::main_menu, 120),
+         "menu_buttons_before.png",
+         {{"New Game", 540, 340, 520, 120, 0},
+          {"Continue", 540, 468, 520, 120, 128},
+          {"Credits", 540, 596, 520, 120, 256},
+          {"Quit", 540, 724, 520, 120, 384}},
+         {"New Game", "Continue", "Credits", "Quit"},
+         {"Nueva partida", "Continuar", "Créditos", "Salir"},
+         {"New Game", "Continue", "Credits", "Quit"}},
+        // The card's three lines with words, across the card (1520 wide from x 40).
+        {"the closing card",
+         screen_at(story::closing_screen, 60),
+         "closing_words_before.png",
+         {{"Thank you for playing", 40, 160, 1520, 110, 0},
+          {"Stay tuned", 40, 610, 1520, 70, 110},
+          {"Tap to continue", 40, 756, 1520, 68, 180}},
+         {"Thank you for playing", "Stay tuned for more stories from Morvessa", "Tap to continue"},
+         {"Gracias por jugar", "Toca para seguir"},
+         {"Thank you for playing", "Tap to continue"}},
+        // The credits card's lines drawn over it, across the card (1400 wide from x 100)...
+        {"the credits card's lines",
+         screen_at(story::credits_screen, 60),
+         "credits_words_before.png",
+         {{"A Morvessa game", 100, 196, 1400, 48, 0},
+          {"STORY & WRITING", 100, 256, 1400, 28, 48},
+          {"the writers", 100, 288, 1400, 40, 76},
+          {"ART", 100, 344, 1400, 28, 116},
+          {"the art team", 100, 376, 1400, 76, 144},
+          {"FONTS", 100, 504, 1400, 28, 220},
+          {"Tap anywhere to return", 100, 650, 1400, 56, 248}},
+         {"A Morvessa game", "STORY & WRITING", "Tap anywhere to return"},
+         {"Un juego de Morvessa", "Toca en cualquier parte para volver"},
+         {"A Morvessa game", "Tap anywhere to return"}},
+        // ...and its heading, lettered into it (its fonts' lines are still its art's).
+        {"the credits card's heading",
+         screen_at(story::credits_screen, 60),
+         "credits_heading_before.png",
+         {{"Credits", 500, 80, 600, 130, 0}},
+         {"Credits"},
+         {"Créditos"},
+         {"Credits"}},
+        // The subtitle between its flourishes as the title screen opens (at its own size).
+        {"the title's subtitle",
+         screen_at(story::title_screen, 1),
+         "title_words_before.png",
+         {{"A Spring Break Mystery", 180, 540, 1240, 170, 0}},
+         {"A Spring Break Mystery"},
+         {"Un misterio en vacaciones"},
+         {"A Spring Break Mystery"}},
+        // The house advert: the line under the headline, the headline, the photos' captions
+        // and the line before the studio's pages.
+        {"the house advert",
+         advert_frame,
+         "advert_words_before.png",
+         {{"New mysteries", 40, 318, 1520, 60, 0},
+          {"More stories", 40, 168, 1520, 150, 60},
+          {"the captions", 300, 640, 1000, 100, 210},
+          {"Follow Morvessa", 300, 815, 470, 60, 310}},
+         {"More stories are on their way",
+          "New mysteries, romances and getaways from the studio behind The Jade Key", "Mysteries",
+          "Romances", "Getaways", "Follow Morvessa for news:"},
+         {"Nuevos misterios, romances y escapadas del estudio de The Jade Key",
+          "Más historias en camino", "Escapadas", "Sigue a Morvessa en:"},
+         {"New mysteries, romances and getaways from the studio behind The Jade Key",
+          "More stories are on their way", "Getaways"}},
+    };
+    return all;
 }
 
-TEST(ScreenWords, TheCreditsCardsWordsLookAsItsArtDidAndSpeakTheLanguage) {
-    // The card's lines with words, across the card (1400 wide from x 100); the heading and the
-    // fonts' lines are still the art's.
-    const std::initializer_list<part> lines = {{"A Morvessa game", 100, 196, 1400, 48, 0},
-                                               {"STORY & WRITING", 100, 256, 1400, 28, 48},
-                                               {"the writers", 100, 288, 1400, 40, 76},
-                                               {"ART", 100, 344, 1400, 28, 116},
-                                               {"the art team", 100, 376, 1400, 76, 144},
-                                               {"FONTS", 100, 504, 1400, 28, 220},
-                                               {"Tap anywhere to return", 100, 650, 1400, 56, 248}};
-    const fixture_picture before("credits_words_before.png");
-    ASSERT_NE(before.surface, nullptr);
+// In English each screen's words look as its lettered art did; in Spanish the same places
+// carry the Spanish words, and nothing English.
+TEST(ScreenWords, LookAsTheirLetteredArtDidAndSpeakTheLanguage) {
     drawing d;
-    const engine::display_list english = frame_of(story::credits_screen, 60, "");
-    expect_texts(english, {"A Morvessa game", "STORY & WRITING", "Tap anywhere to return"}, {});
-    const auto english_pixels = compare_parts(d, english, before, lines);
+    for (const screen_words& c : every_screen_with_words()) {
+        SCOPED_TRACE(c.screen);
+        const fixture_picture before(c.fixture);
+        ASSERT_NE(before.surface, nullptr);
+        const engine::display_list english = c.frame("");
+        expect_texts(english, c.english, {});
+        const auto english_pixels = compare_parts(d, english, before, c.parts);
 
-    const engine::display_list spanish = frame_of(story::credits_screen, 60, "es");
-    expect_texts(spanish, {"Un juego de Morvessa", "Toca en cualquier parte para volver"},
-                 {"A Morvessa game", "Tap anywhere to return"});
-    EXPECT_GT(pixels_changed(d, spanish, english_pixels, lines), 4000);
+        const engine::display_list spanish = c.frame("es");
+        expect_texts(spanish, c.spanish, c.not_in_spanish);
+        EXPECT_GT(pixels_changed(d, spanish, english_pixels, c.parts), 4000)
+            << "the Spanish words are drawn where the English ones were";
+    }
 }
 
-TEST(ScreenWords, TheCreditsCardsHeadingLooksAsItsArtDidAndSpeaksTheLanguage) {
-    // The heading, lettered into the card.
-    const std::initializer_list<part> parts = {{"Credits", 500, 80, 600, 130, 0}};
-    const fixture_picture before("credits_heading_before.png");
-    ASSERT_NE(before.surface, nullptr);
-    drawing d;
-    const engine::display_list english = frame_of(story::credits_screen, 60, "");
-    expect_texts(english, {"Credits"}, {});
-    const auto english_pixels = compare_parts(d, english, before, parts);
-
-    const engine::display_list spanish = frame_of(story::credits_screen, 60, "es");
-    expect_texts(spanish, {"Créditos"}, {"Credits"});
-    EXPECT_GT(pixels_changed(d, spanish, english_pixels, parts), 4000);
-}
-
-TEST(ScreenWords, TheTitlesSubtitleLooksAsItsLetteredArtDidAndSpeaksTheLanguage) {
-    // The subtitle between its flourishes as the title screen opens (at its own size).
-    const std::initializer_list<part> line = {{"A Spring Break Mystery", 180, 540, 1240, 170, 0}};
-    const fixture_picture before("title_words_before.png");
-    ASSERT_NE(before.surface, nullptr);
-    drawing d;
-    const engine::display_list english = frame_of(story::title_screen, 1, "");
-    expect_texts(english, {"A Spring Break Mystery"}, {});
-    const auto english_pixels = compare_parts(d, english, before, line);
-
-    const engine::display_list spanish = frame_of(story::title_screen, 1, "es");
-    expect_texts(spanish, {"Un misterio en vacaciones"}, {"A Spring Break Mystery"});
-    EXPECT_GT(pixels_changed(d, spanish, english_pixels, line), 4000);
-
-    // A second later the picture has grown with its pulse, its words with it, as the
-    // lettered art grew (drawn then from the art with the words in it).
-    const std::initializer_list<part> grown = {
-        {"A Spring Break Mystery, grown", 150, 520, 1300, 210, 0}};
+// A second after the title screen opens its subtitle's picture has grown with its pulse, and
+// its words with it, as the lettered art grew (drawn then from the art with the words in it).
+TEST(ScreenWords, TheTitlesSubtitleGrowsWithItsPicture) {
     const fixture_picture grown_before("title_words_grown_before.png");
     ASSERT_NE(grown_before.surface, nullptr);
+    drawing d;
     const engine::display_list later = frame_of(story::title_screen, 60, "");
     for (const engine::draw_command& c : later.commands()) {
         if (const auto* s = std::get_if<engine::draw_sprite>(&c); s && s->sprite == "title_sub") {
             EXPECT_GT(s->scale.x, 1.05);
         }
     }
-    compare_parts(d, later, grown_before, grown);
-}
-
-TEST(ScreenWords, TheHouseAdvertsWordsLookAsItsArtDidAndSpeakTheLanguage) {
-    // The line under the headline, the headline, the photos' captions and the line before the
-    // studio's pages.
-    const std::initializer_list<part> parts = {{"New mysteries", 40, 318, 1520, 60, 0},
-                                               {"More stories", 40, 168, 1520, 150, 60},
-                                               {"the captions", 300, 640, 1000, 100, 210},
-                                               {"Follow Morvessa", 300, 815, 470, 60, 310}};
-    const fixture_picture before("advert_words_before.png");
-    ASSERT_NE(before.surface, nullptr);
-    drawing d;
-    const engine::display_list english = advert_frame("");
-    expect_texts(english,
-                 {"More stories are on their way",
-                  "New mysteries, romances and getaways from the studio behind The Jade Key",
-                  "Mysteries", "Romances", "Getaways", "Follow Morvessa for news:"},
-                 {});
-    const auto english_pixels = compare_parts(d, english, before, parts);
-
-    const engine::display_list spanish = advert_frame("es");
-    expect_texts(spanish,
-                 {"Nuevos misterios, romances y escapadas del estudio de The Jade Key",
-                  "Más historias en camino", "Escapadas", "Sigue a Morvessa en:"},
-                 {"New mysteries, romances and getaways from the studio behind The Jade Key",
-                  "More stories are on their way", "Getaways"});
-    EXPECT_GT(pixels_changed(d, spanish, english_pixels, parts), 4000);
+    compare_parts(d, later, grown_before,
+                  {{"A Spring Break Mystery, grown", 150, 520, 1300, 210, 0}});
 }
 
 } // namespace
