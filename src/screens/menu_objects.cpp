@@ -359,6 +359,12 @@ const card_word advert_words[] = {
     {engine::texts::advert_follow, {155, 424.1}, {{"font_advert_line", gold}}, nullptr, 0, true},
 };
 
+// A layer of lettering in one colour.
+engine::word_layer layer(const char* font, engine::colour fill, double opacity = 1,
+                         engine::vec2 shift = {}, double blur = 0) {
+    return {font, fill, opacity, shift, blur, {}, 0, 0};
+}
+
 // The words in the player's language, for a picture whose origin lies at `origin` in it.
 std::vector<engine::picture_words> picture_words_of(std::span<const card_word> words,
                                                     const engine::catalogue& language,
@@ -367,7 +373,7 @@ std::vector<engine::picture_words> picture_words_of(std::span<const card_word> w
     for (const card_word& w : words) {
         engine::word_run run{engine::shown(language, w.text), {}};
         for (const letter_layer& l : w.layers)
-            run.layers.push_back({l.font, l.colour, l.opacity, l.shift, l.blur, {}, 0, 0});
+            run.layers.push_back(layer(l.font, l.colour, l.opacity, l.shift, l.blur));
         engine::picture_words p{
             {std::move(run)}, {origin.x + w.middle.x, origin.y + w.middle.y}, w.turn, w.from_left};
         out.push_back(std::move(p));
@@ -395,11 +401,6 @@ namespace {
 // The credits card's heading, lettered into its picture where its art had it (from the
 // picture's top-left corner): its face runs from pale jade at the top of its letters to deep
 // jade at their foot, as the art's did.
-engine::word_layer layer(const char* font, engine::colour fill, double opacity = 1,
-                         engine::vec2 shift = {}, double blur = 0) {
-    return {font, fill, opacity, shift, blur, {}, 0, 0};
-}
-
 std::vector<engine::picture_words> credits_picture_words(const engine::catalogue& language) {
     const std::vector<engine::gradient_stop> jade = {
         {0, {216, 255, 236}}, {0.3, {127, 240, 190}}, {0.6, {63, 223, 160}}, {1, {23, 138, 94}}};

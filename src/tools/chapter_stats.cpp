@@ -15,23 +15,26 @@ namespace tools {
 
 namespace {
 
-// A number for each point of the walk, kept by frame: a frame has a few points, and the
-// walk meets the frames in order, so finding one is neither a search of them all nor a
-// jump about the memory.
-template <class T> class by_point {
+// A number for each point of the walk, from 0 in the order they are met, kept by frame: a
+// frame has a few points, and the walk meets the frames in order, so finding one is neither
+// a search of them all nor a jump about the memory.
+class point_numbers {
   public:
-    T& operator[](const story::walk_point& p) {
+    int operator()(const story::walk_point& p) {
         const auto f = static_cast<std::size_t>(std::max(p.frame, 0));
         if (f >= rows_.size())
             rows_.resize(f + 1);
-        for (auto& [at, value] : rows_[f])
+        for (const auto& [at, number] : rows_[f])
             if (at == p)
-                return value;
-        return rows_[f].emplace_back(p, T{}).second;
+                return number;
+        rows_[f].emplace_back(p, count_);
+        return count_++;
     }
+    int count() const { return count_; }
 
   private:
-    std::vector<std::vector<std::pair<story::walk_point, T>>> rows_;
+    std::vector<std::vector<std::pair<story::walk_point, int>>> rows_;
+    int count_ = 0;
 };
 
 // The steps of the walk as a graph of numbered points, with what each step costs the
@@ -57,8 +60,9 @@ class path_costs final : public story::path_visitor {
     // The fewest and the most taps, and words, from any start to the end of the chapter.
     std::pair<path_range, path_range> over_all_starts() {
         sort_edges();
-        std::vector<path_range> taps(points_, path_range{-1, 0}), words(points_, path_range{-1, 0});
-        std::vector<char> done(points_, 0);
+        std::vector<path_range> taps(numbers_.count(), path_range{-1, 0}),
+            words(numbers_.count(), path_range{-1, 0});
+        std::vector<char> done(numbers_.count(), 0);
         path_range all_taps{-1, 0}, all_words{-1, 0};
         for (const int at : starts_) {
             settle(at, done, taps, words);
@@ -81,12 +85,7 @@ class path_costs final : public story::path_visitor {
         std::vector<std::pair<int, long long>> by_option; // the words of each option's line
     };
 
-    int number(const story::walk_point& p) {
-        int& id = ids_[p];
-        if (id == 0)
-            id = ++points_;
-        return id - 1;
-    }
+    int number(const story::walk_point& p) { return numbers_(p); }
 
     const block_words& words_of(const story::block& b) {
         auto [it, added] = blocks_.try_emplace(&b);
@@ -103,7 +102,7 @@ class path_costs final : public story::path_visitor {
 
     // The steps grouped by the point they leave, in the order they were told.
     void sort_edges() {
-        first_.assign(static_cast<std::size_t>(points_) + 1, 0);
+        first_.assign(static_cast<std::size_t>(numbers_.count()) + 1, 0);
         for (const edge& e : edges_)
             ++first_[static_cast<std::size_t>(e.from) + 1];
         for (std::size_t i = 1; i < first_.size(); ++i)
@@ -159,8 +158,7 @@ class path_costs final : public story::path_visitor {
         }
     }
 
-    by_point<int> ids_; // a point's number, plus one (0: not met yet)
-    int points_ = 0;
+    point_numbers numbers_;
     std::vector<int> starts_;
     std::vector<edge> edges_;
     std::vector<std::size_t> first_; // the steps leaving point i: first_[i] to first_[i + 1]

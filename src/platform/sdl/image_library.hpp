@@ -14,7 +14,6 @@ namespace platform {
     X(IMG_Init)                                                                                    \
     X(IMG_Quit)                                                                                    \
     X(IMG_Load)                                                                                    \
-    X(IMG_LoadTexture)                                                                             \
     X(IMG_SavePNG)
 
 struct image_library {

@@ -38,11 +38,11 @@ float inside_rounded(float x, float y, float w, float h, float r) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
 }
 
-// A picture file made into a texture, or null with SDL_GetError() saying why (the picture
-// library itself missing among the reasons).
 int frame_of(const engine::draw_sprite& s, const engine::sprite_info& info);
 
-SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+// A picture file read into a surface, or null with SDL_GetError() saying why (the picture
+// library itself missing among the reasons).
+SDL_Surface* load_surface(const std::filesystem::path& file) {
     const image_library& img = image_library::get();
     if (!img.loaded()) {
         SDL_SetError("%s", img.problem.c_str());
@@ -54,7 +54,17 @@ SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& f
         SDL_SetError("%s", why.c_str());
         return nullptr;
     }
-    return img.IMG_LoadTexture(renderer, file.c_str());
+    return img.IMG_Load(file.c_str());
+}
+
+// The same made into a texture.
+SDL_Texture* load_texture(SDL_Renderer* renderer, const std::filesystem::path& file) {
+    SDL_Surface* read = load_surface(file);
+    if (!read)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, read);
+    SDL_FreeSurface(read);
+    return texture;
 }
 
 } // namespace
@@ -219,7 +229,7 @@ SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& 
         problem(file.string() + ": cannot load the picture (" + IMG_GetError() + ")");
     else
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    pictures_[key] = {tex, sprite};
+    pictures_[key] = {tex, sprite, {}};
     return tex;
 }
 
@@ -278,16 +288,19 @@ void scene_renderer::letter(SDL_Surface* canvas, const engine::picture_words& w,
 SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engine::draw_sprite& s,
                                               const engine::sprite_info& info,
                                               const std::filesystem::path& file) {
+    // Kept with the words it was lettered with; other words (another language) letter it
+    // again in their place.
     auto it = pictures_.find(key);
-    if (it != pictures_.end())
-        return it->second.texture;
-    SDL_Surface* read = nullptr;
-    const image_library& img = image_library::get();
-    if (const std::string why = engine::check_png(file, engine::png_depth::layout); !why.empty())
-        problem(file.string() + ": cannot load the picture (" + why + ")");
-    else if (!img.loaded() || !(read = img.IMG_Load(file.c_str())))
-        problem(file.string() + ": cannot load the picture (" +
-                (img.loaded() ? IMG_GetError() : img.problem) + ")");
+    if (it != pictures_.end()) {
+        if (it->second.words == s.words)
+            return it->second.texture;
+        if (it->second.texture)
+            SDL_DestroyTexture(it->second.texture);
+        pictures_.erase(it);
+    }
+    SDL_Surface* read = load_surface(file);
+    if (!read)
+        problem(file.string() + ": cannot load the picture (" + SDL_GetError() + ")");
     SDL_Surface* canvas =
         read ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (read)
@@ -306,7 +319,7 @@ SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engi
             SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         }
     }
-    pictures_[key] = {tex, s.sprite};
+    pictures_[key] = {tex, s.sprite, s.words};
     return tex;
 }
 
@@ -316,33 +329,10 @@ std::string picture_key(const engine::sprite_info& info, int sub) {
     return info.source + "_" + std::to_string(sub);
 }
 
-// A picture with words lettered into it is a picture of its own for each text and look.
+// A frame with words lettered into it is kept apart from the same frame drawn bare.
 std::string picture_key(const engine::sprite_info& info, int sub,
                         const std::vector<engine::picture_words>& words) {
-    std::string key = picture_key(info, sub);
-    char place[64];
-    for (const engine::picture_words& w : words) {
-        std::snprintf(place, sizeof place, "\x1f@%g,%g%s %g", w.middle.x, w.middle.y,
-                      w.from_left ? "<" : "", w.turn);
-        key += place;
-        for (const engine::word_run& r : w.runs) {
-            key += '\x1e';
-            key += r.text;
-            for (const engine::word_layer& l : r.layers) {
-                std::snprintf(place, sizeof place, "|%02x%02x%02x %g %g,%g %g", l.fill.r, l.fill.g,
-                              l.fill.b, l.opacity, l.shift.x, l.shift.y, l.blur);
-                key += l.font + place;
-                for (const engine::gradient_stop& g : l.gradient) {
-                    std::snprintf(place, sizeof place, "/%g:%02x%02x%02x", g.at, g.fill.r, g.fill.g,
-                                  g.fill.b);
-                    key += place;
-                }
-                std::snprintf(place, sizeof place, "/%g-%g", l.gradient_top, l.gradient_foot);
-                key += place;
-            }
-        }
-    }
-    return key;
+    return words.empty() ? picture_key(info, sub) : picture_key(info, sub) + " lettered";
 }
 
 int frame_of(const engine::draw_sprite& s, const engine::sprite_info& info) {

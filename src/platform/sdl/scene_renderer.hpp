@@ -104,7 +104,8 @@ class scene_renderer {
     const engine::sprite_catalogue& sprites_;
     struct picture_entry {
         SDL_Texture* texture = nullptr;
-        std::string sprite; // the sprite whose frame it is
+        std::string sprite;                       // the sprite whose frame it is
+        std::vector<engine::picture_words> words; // lettered into it
     };
     std::map<std::string, picture_entry> pictures_;
     std::list<std::pair<int, SDL_Texture*>> backdrops_; // most recent first
