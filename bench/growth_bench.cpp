@@ -246,10 +246,13 @@ void BM_resume_file_read(benchmark::State& state) {
 }
 
 // What the main thread spends writing the place for Continue after a line at the end of the
-// chapter.
+// chapter, and then keeping it on the disk (as when the window loses focus), with the file
+// sealed and written on a thread of its own as the desktop game has it. Each write is let
+// finish before the next line, outside the time.
 void BM_resume_file_write(benchmark::State& state) {
     played& p = *at(state).game;
     story::resume_keeper keeper(folder / ("resume-x" + std::to_string(at(state).times) + ".ini"));
+    keeper.write_in_background();
     keeper.follow(&p.story.journal());
     long long now = p.story.ticks();
     for (auto _ : state) {
@@ -262,6 +265,7 @@ void BM_resume_file_write(benchmark::State& state) {
         keeper.flush();
         const auto took = std::chrono::steady_clock::now() - began;
         state.SetIterationTime(std::chrono::duration<double>(took).count());
+        keeper.settle();
     }
 }
 

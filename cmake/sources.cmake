@@ -4,6 +4,7 @@
 
 # engine/: the small 2D runtime (screens, objects, the tick, the display list, files)
 set(jadekey_engine_sources
+    ${JADEKEY_SOURCE_ROOT}/src/engine/background_writer.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/catalogue.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/diagnostics.cpp
     ${JADEKEY_SOURCE_ROOT}/src/engine/file_lock.cpp

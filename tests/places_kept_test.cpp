@@ -236,6 +236,36 @@ TEST(PlacesKept, APlaceWrittenWhilePlayingReachesTheDiskWhenTheWindowLosesFocus)
     EXPECT_EQ(s.game().resume().writes(), written + 1) << "nothing more to wait for";
 }
 
+// The desktop game writes the place on a thread of its own: a Continue straight after a line
+// still finds that line, and a session ended at once has left it too.
+TEST(PlacesKept, APlaceWrittenOffTheGamesThreadIsTheOneContinueFinds) {
+    const auto dir = temp_dir("place-background");
+    const auto save = dir / "savegame.ini";
+    state::game_state saved;
+    saved.current_chapter = 3;
+    ASSERT_TRUE(state::save_game(saved, save));
+    place first, left;
+    {
+        headless::session s(real_data(), save, 1);
+        s.game().resume().write_in_background();
+        continue_game(s);
+        tools::player_bot bot(s, picks());
+        play_lines(s, bot, 4);
+        s.step(story::resume_keeper::quiet_ticks + 1);
+        first = place_in(s);
+        s.key(keys::back); // back to the title
+        continue_game(s);
+        EXPECT_EQ(place_in(s), first) << "Continue in the same session";
+        play_lines(s, bot, 3);
+        left = place_in(s);
+        s.app().take(game::events::focus_lost{});
+    }
+    headless::session s(real_data(), save, 2);
+    continue_game(s);
+    EXPECT_EQ(place_in(s), left) << "Continue in the next session";
+    EXPECT_GT(left.frame, first.frame);
+}
+
 TEST(PlacesKept, ALiveReloadAfterALongSessionPlaysByEntryNotByTick) {
     const auto dir = temp_dir("long-reload");
     const auto save = dir / "savegame.ini";

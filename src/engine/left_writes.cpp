@@ -67,8 +67,8 @@ int remove_left_temporary_files(const std::filesystem::path& folder) {
         const long pid = temporary_file_owner(entry->d_name);
         if (pid <= 0)
             continue;
-        // This program writes on one thread, and not while it starts: a file of its own is
-        // left from an earlier run that had the same number. Another program's is left only
+        // This program writes nothing while it starts: a file of its own is left from an
+        // earlier run that had the same number. Another program's is left only
         // when that program is gone.
         const bool gone = pid == static_cast<long>(::getpid()) ||
                           (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);

@@ -36,6 +36,8 @@ app::app(game_data& data, const app_options& options, const app_ports& ports)
       game_(data_, ports_.audio, ports_.ads ? *ports_.ads : house_, ports_.links, random_,
             options.save_file, engine::file_writer(ports_.file_written)) {
     house_.attach(game_.world());
+    if (ports_.place_written_in_background)
+        game_.resume().write_in_background();
     // Damaged data still stops the game; the player's Quit ends only the session.
     if (!options_.can_end_program)
         game_.world().set_end_hook([this] {

@@ -64,6 +64,9 @@ struct app_ports {
     const story::box_fit* fit = nullptr;
     // A player's file (the save, the place, the settings) is in place whole.
     engine::file_writer::listener file_written;
+    // The place in a chapter is written off the loop's thread (where there are threads): a
+    // long chapter's file then costs a frame only its newest lines.
+    bool place_written_in_background = false;
 };
 
 class app {

@@ -173,8 +173,12 @@ std::string checksum(std::string_view bytes) {
     return engine::fnv1a_hex(bytes);
 }
 
-std::string sealed(const std::string& body) {
-    return body + std::string(seal_head) + checksum(body) + "\n";
+std::string sealed(std::string body) {
+    const std::string sum = checksum(body);
+    body += seal_head;
+    body += sum;
+    body += '\n';
+    return body;
 }
 
 // The text before a matching integrity line, or nothing.
@@ -252,7 +256,7 @@ std::string resume_text(const journal& j) {
     std::string body = head_text(j.chapter, j.entries.size()) + start_text(j.start);
     for (std::size_t i = 0; i < j.entries.size(); ++i)
         add_entry_text(body, i, j.entries[i]);
-    return sealed(body);
+    return sealed(std::move(body));
 }
 
 std::optional<journal> parse_resume(const std::string& text) {
@@ -329,6 +333,9 @@ bool starts_from_save(const journal& j, const state::game_state& saved) {
     return true;
 }
 
+resume_keeper::resume_keeper(std::filesystem::path file, engine::file_writer writer)
+    : writer_(std::move(file), std::move(writer), sealed) {}
+
 void resume_keeper::follow(const journal* j) {
     following_ = j;
     dirty_ = false;
@@ -346,7 +353,7 @@ void resume_keeper::tick(long long now) {
 
 void resume_keeper::write(engine::write_depth depth) {
     const bool waits = depth == engine::write_depth::to_disk;
-    if (!(dirty_ || (waits && unsynced_)) || !following_ || file_.empty() ||
+    if (!(dirty_ || (waits && unsynced_)) || !following_ || file().empty() ||
         (lock_ && !lock_->held()) || old_place_kept_)
         return;
     dirty_ = false;
@@ -356,7 +363,7 @@ void resume_keeper::write(engine::write_depth depth) {
     // it is not waited for on its way to the disk: a power cut soon after may cost the file,
     // which its integrity line then tells, and Continue opens the chapter at its title card.
     // A failed write loses only the place in the chapter, never the save.
-    writer_.write(file_, kept_.text_of(*following_), depth);
+    writer_.write(kept_.body_of(*following_), depth);
 }
 
 bool resume_keeper::written_entry::same(const journal_entry& e) const {
@@ -364,7 +371,7 @@ bool resume_keeper::written_entry::same(const journal_entry& e) const {
            draws == e.draws && name == e.name;
 }
 
-std::string resume_keeper::text_cache::text_of(const journal& j) {
+std::string resume_keeper::text_cache::body_of(const journal& j) {
     // The text of the entries already written is kept; only those new since (or changed,
     // after going back) are written out again.
     std::size_t same = 0;
@@ -381,14 +388,15 @@ std::string resume_keeper::text_cache::text_of(const journal& j) {
     body.reserve(body.size() + 1024 + entries_text.size() + 64);
     body += start_text(j.start);
     body += entries_text;
-    return sealed(body);
+    return body;
 }
 
-std::optional<journal> resume_keeper::read() const {
-    if (file_.empty())
+std::optional<journal> resume_keeper::read() {
+    if (file().empty())
         return std::nullopt;
+    settle(); // a write on its way is read as written
     std::string text;
-    if (!engine::read_regular_file(file_, max_bytes, text).empty())
+    if (!engine::read_regular_file(file(), max_bytes, text).empty())
         return std::nullopt;
     return parse_resume(text);
 }
@@ -411,7 +419,7 @@ std::optional<journal> resume_keeper::take(int chapter) {
     return out;
 }
 
-bool resume_keeper::has_progress(const state::game_state& loaded) const {
+bool resume_keeper::has_progress(const state::game_state& loaded) {
     const std::optional<journal> j = read();
     return j && !j->entries.empty() && j->chapter == state::whole(loaded.current_chapter) &&
            starts_from_save(*j, loaded);

@@ -5,6 +5,7 @@
 // its title card as ever.
 #pragma once
 
+#include "engine/background_writer.hpp"
 #include "engine/file_lock.hpp"
 #include "engine/file_writer.hpp"
 
@@ -31,15 +32,20 @@ bool starts_from_save(const journal& j, const state::game_state& saved);
 
 // Keeps the resume file up to date for the chapter on screen: a change is written once the
 // story has stood still for a moment (a burst of taps costs one write), and at once when the
-// window loses focus and on every way out.
+// window loses focus and on every way out. The game's thread only brings the new entries'
+// text up to date; sealing and writing it can go to a thread of their own.
 class resume_keeper {
   public:
     // Ticks without a change before the file is written.
     static constexpr long long quiet_ticks = 20;
 
-    explicit resume_keeper(std::filesystem::path file, engine::file_writer writer = {})
-        : file_(std::move(file)), writer_(std::move(writer)) {}
-    const std::filesystem::path& file() const { return file_; }
+    explicit resume_keeper(std::filesystem::path file, engine::file_writer writer = {});
+    const std::filesystem::path& file() const { return writer_.file(); }
+    // From now on the file is sealed and written off the game's thread; reading it back
+    // waits for what is on its way, and so does the keeper's end.
+    void write_in_background() { writer_.use_own_thread(); }
+    // Returns once every write asked for is in place.
+    void settle() { writer_.wait(); }
 
     // The journal of the chapter on screen (nullptr when it goes).
     void follow(const journal* j);
@@ -67,10 +73,10 @@ class resume_keeper {
     // The journal held for `chapter`, once.
     std::optional<journal> take(int chapter);
     // There is a chapter in progress to pick up from this save.
-    bool has_progress(const state::game_state& loaded) const;
+    bool has_progress(const state::game_state& loaded);
 
   private:
-    std::optional<journal> read() const;
+    std::optional<journal> read();
     void write(engine::write_depth depth);
 
     // What the file holds of an entry, and where its text ends.
@@ -88,11 +94,11 @@ class resume_keeper {
     struct text_cache {
         std::vector<written_entry> entries;
         std::string entries_text;
-        std::string text_of(const journal& j);
+        // The file's text before its integrity line.
+        std::string body_of(const journal& j);
     };
 
-    std::filesystem::path file_;
-    engine::file_writer writer_;
+    engine::background_writer writer_;
     const journal* following_ = nullptr;
     const engine::file_lock* lock_ = nullptr;
     bool dirty_ = false;

@@ -152,6 +152,7 @@ int play(const play_options& options) {
         SDL_SetWindowFullscreen(w, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     };
     ports.fit = &measure.fit;
+    ports.place_written_in_background = true;
 
     game::app_options how;
     how.data_dir = options.assets.root;
