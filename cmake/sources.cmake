@@ -95,6 +95,7 @@ set(jadekey_sdl_sources
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/font_library.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/font_set.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/image_library.cpp
+    ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/half_size.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/picture_lettering.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/scene_renderer.cpp
     ${JADEKEY_SOURCE_ROOT}/src/platform/sdl/sdl_audio.cpp

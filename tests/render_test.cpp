@@ -1,10 +1,14 @@
 // Frames drawn to pictures with no display: the backdrop, the translucent dialogue box,
 // blended text and the portraits land where they must.
 #include "platform/asset_paths.hpp"
+#include "platform/sdl/half_size.hpp"
 #include "platform/sdl/png_renderer.hpp"
 #include "support.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -204,6 +208,45 @@ TEST(Render, ABackdropSwappedAfterStartIsCheckedBeforeItIsDecoded) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status)) << "the draw hung or crashed";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the problem was not told";
+    }
+}
+
+// A picture drawn at half its size or smaller is drawn from a copy at half its size: each of
+// its pixels the mean of four, the clear ones lending no colour to an edge.
+TEST(Render, APictureHalvedKeepsItsEdgesColours) {
+    const struct {
+        const char* what;
+        std::vector<Uint32> pixels; // ARGB, rows of `w`
+        int w;
+        std::vector<Uint32> halved;
+    } cases[] = {
+        {"four alike", {0xFF102030, 0xFF102030, 0xFF102030, 0xFF102030}, 2, {0xFF102030}},
+        {"a red pixel beside clear black ones", {0xFFFF0000, 0, 0, 0}, 2, {0x40FF0000}},
+        {"half clear, two colours", {0xFF000000, 0xFFFFFFFF, 0x00FFFFFF, 0}, 2, {0x80808080}},
+        {"an odd column kept",
+         {0xFF0000FF, 0xFF0000FF, 0x80FF0000, 0xFF0000FF, 0xFF0000FF, 0x80FF0000},
+         3,
+         {0xFF0000FF, 0x80FF0000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int h = static_cast<int>(c.pixels.size()) / c.w;
+        SDL_Surface* in = SDL_CreateRGBSurfaceWithFormat(0, c.w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(in, nullptr);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(static_cast<Uint8*>(in->pixels) + y * in->pitch, &c.pixels[y * c.w],
+                        c.w * sizeof(Uint32));
+        SDL_Surface* out = platform::half_size(in);
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(out->format->format, in->format->format);
+        std::vector<Uint32> got;
+        for (int y = 0; y < out->h; ++y)
+            for (int x = 0; x < out->w; ++x)
+                got.push_back(static_cast<const Uint32*>(static_cast<const void*>(
+                    static_cast<Uint8*>(out->pixels) + y * out->pitch))[x]);
+        EXPECT_EQ(got, c.halved);
+        SDL_FreeSurface(out);
+        SDL_FreeSurface(in);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/png_check.hpp"
 #include "engine/text_layout.hpp"
 #include "platform/sdl/font_library.hpp"
+#include "platform/sdl/half_size.hpp"
 #include "platform/sdl/image_library.hpp"
 #include "platform/sdl/picture_lettering.hpp"
 
@@ -75,10 +76,17 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const asset_paths& assets
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void scene_renderer::picture_entry::let_go() {
+    for (SDL_Texture** t : {&texture, &half})
+        if (*t) {
+            SDL_DestroyTexture(*t);
+            *t = nullptr;
+        }
+}
+
 scene_renderer::~scene_renderer() {
     for (auto& [key, entry] : pictures_)
-        if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
+        entry.let_go();
     for (auto& [n, tex] : backdrops_)
         if (tex)
             SDL_DestroyTexture(tex);
@@ -199,8 +207,7 @@ std::vector<std::string> scene_renderer::take_problems() {
 
 void scene_renderer::forget_pictures() {
     for (auto& [key, entry] : pictures_)
-        if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
+        entry.let_go();
     pictures_.clear();
     for (auto& [n, tex] : backdrops_)
         if (tex)
@@ -220,17 +227,36 @@ void scene_renderer::draw(const engine::draw_clear& c) {
 }
 
 SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& sprite,
-                                     const std::filesystem::path& file) {
-    auto it = pictures_.find(key);
-    if (it != pictures_.end())
-        return it->second.texture;
-    SDL_Texture* tex = load_texture(renderer_, file);
-    if (!tex)
-        problem(file.string() + ": cannot load the picture (" + IMG_GetError() + ")");
+                                     const std::filesystem::path& file, SDL_FPoint drawn) {
+    picture_entry& e = pictures_[key];
+    e.sprite = sprite;
+    auto small = [&] { return drawn.x * 2 <= e.w && drawn.y * 2 <= e.h; };
+    if (e.unreadable || (e.w > 0 && (small() ? e.half : e.texture)))
+        return small() ? e.half : e.texture;
+    SDL_Surface* read = load_surface(file);
+    if (!read) {
+        problem(file.string() + ": cannot load the picture (" + SDL_GetError() + ")");
+        e.unreadable = true;
+        return nullptr;
+    }
+    e.w = read->w;
+    e.h = read->h;
+    SDL_Texture*& made = small() ? e.half : e.texture;
+    if (small()) {
+        if (SDL_Surface* halved = half_size(read)) {
+            SDL_FreeSurface(read);
+            read = halved;
+        }
+    }
+    // Drawn large, or a picture without alpha or no memory for the halving: as it is.
+    made = SDL_CreateTextureFromSurface(renderer_, read);
+    SDL_FreeSurface(read);
+    if (made)
+        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     else
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    pictures_[key] = {tex, sprite, {}};
-    return tex;
+        problem(file.string() + ": cannot load the picture (" + SDL_GetError() + ")");
+    e.unreadable = !made;
+    return made;
 }
 
 void scene_renderer::letter(SDL_Surface* canvas, const engine::picture_words& w, double density) {
@@ -294,8 +320,7 @@ SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engi
     if (it != pictures_.end()) {
         if (it->second.words == s.words)
             return it->second.texture;
-        if (it->second.texture)
-            SDL_DestroyTexture(it->second.texture);
+        it->second.let_go();
         pictures_.erase(it);
     }
     SDL_Surface* read = load_surface(file);
@@ -319,7 +344,10 @@ SDL_Texture* scene_renderer::lettered_picture(const std::string& key, const engi
             SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         }
     }
-    pictures_[key] = {tex, s.sprite, s.words};
+    picture_entry& e = pictures_[key];
+    e.texture = tex;
+    e.sprite = s.sprite;
+    e.words = s.words;
     return tex;
 }
 
@@ -372,8 +400,7 @@ void scene_renderer::release_pictures_not_in(const engine::display_list& shown, 
             ++it;
             continue;
         }
-        if (it->second.texture)
-            SDL_DestroyTexture(it->second.texture);
+        it->second.let_go();
         it = pictures_.erase(it);
     }
 #ifdef __GLIBC__
@@ -428,14 +455,17 @@ void scene_renderer::draw(const engine::draw_sprite& s) {
     if (info->frames <= 0)
         return;
     const int sub = frame_of(s, *info);
-    SDL_Texture* tex = s.words.empty() ? picture(picture_key(*info, sub), s.sprite,
-                                                 assets_.sprite(info->source, sub))
-                                       : lettered_picture(picture_key(*info, sub, s.words), s,
-                                                          *info, assets_.sprite(info->source, sub));
+    const SDL_FRect dst = sprite_area(s, *info);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Texture* tex = s.words.empty()
+                           ? picture(picture_key(*info, sub), s.sprite,
+                                     assets_.sprite(info->source, sub), {dst.w * sx, dst.h * sy})
+                           : lettered_picture(picture_key(*info, sub, s.words), s, *info,
+                                              assets_.sprite(info->source, sub));
     if (!tex)
         return;
     SDL_SetTextureAlphaMod(tex, alpha_of(s.opacity));
-    const SDL_FRect dst = sprite_area(s, *info);
     const int flip =
         (s.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, 0, nullptr,

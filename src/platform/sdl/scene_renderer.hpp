@@ -79,8 +79,10 @@ class scene_renderer {
     extent extent_of_command(const engine::draw_text& t);
     SDL_FRect sprite_area(const engine::draw_sprite& s, const engine::sprite_info& info) const;
 
+    // A sprite's frame for drawing `drawn` pixels large: the picture, or a copy at half its
+    // size when it is drawn that small or smaller.
     SDL_Texture* picture(const std::string& key, const std::string& sprite,
-                         const std::filesystem::path& file);
+                         const std::filesystem::path& file, SDL_FPoint drawn);
     // The picture of `s` with its words lettered into it, made once for each text.
     SDL_Texture* lettered_picture(const std::string& key, const engine::draw_sprite& s,
                                   const engine::sprite_info& info,
@@ -106,6 +108,10 @@ class scene_renderer {
         SDL_Texture* texture = nullptr;
         std::string sprite;                       // the sprite whose frame it is
         std::vector<engine::picture_words> words; // lettered into it
+        SDL_Texture* half = nullptr;              // at half its size, made when first wanted
+        int w = 0, h = 0;                         // the picture's pixels, once read
+        bool unreadable = false;
+        void let_go();
     };
     std::map<std::string, picture_entry> pictures_;
     std::list<std::pair<int, SDL_Texture*>> backdrops_; // most recent first
