@@ -230,7 +230,9 @@ SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& 
                                      const std::filesystem::path& file, SDL_FPoint drawn) {
     picture_entry& e = pictures_[key];
     e.sprite = sprite;
-    auto small = [&] { return drawn.x * 2 <= e.w && drawn.y * 2 <= e.h; };
+    // The picture itself draws any size: once it is made (a picture that grows from small,
+    // or pulses across half its size) the half-size copy is not made again, nor kept.
+    auto small = [&] { return !e.texture && drawn.x * 2 <= e.w && drawn.y * 2 <= e.h; };
     if (e.unreadable || (e.w > 0 && (small() ? e.half : e.texture)))
         return small() ? e.half : e.texture;
     SDL_Surface* read = load_surface(file);
@@ -248,9 +250,21 @@ SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& 
             read = halved;
         }
     }
+    // Kept in the order of colours the software renderer blends and scales in: a picture in
+    // another (a PNG's RGBA) is otherwise converted whole at every scaled draw, and blended
+    // a pixel at a time.
+    if (read->format->format != SDL_PIXELFORMAT_ARGB8888 && read->format->Amask != 0)
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(read);
+            read = argb;
+        }
     // Drawn large, or a picture without alpha or no memory for the halving: as it is.
     made = SDL_CreateTextureFromSurface(renderer_, read);
     SDL_FreeSurface(read);
+    if (e.texture && e.half) {
+        SDL_DestroyTexture(e.half);
+        e.half = nullptr;
+    }
     if (made)
         SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     else
