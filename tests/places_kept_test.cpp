@@ -48,6 +48,13 @@ place place_in(headless::session& s) {
     return {r->number(), r->frame(), r->dialogue(), s.state().popularity, s.state().followers};
 }
 
+// A save at the start of chapter 3, which Continue opens.
+void save_at_chapter_three(const std::filesystem::path& save) {
+    state::game_state saved;
+    saved.current_chapter = 3;
+    ASSERT_TRUE(state::save_game(saved, save));
+}
+
 void continue_game(headless::session& s) {
     s.game().start_at(story::main_menu);
     press(s, "button_continue");
@@ -220,9 +227,7 @@ TEST(PlacesKept, FiveSessionsEachEndedAnotherWayEachContinueLandsOnTheLineLeft) 
 TEST(PlacesKept, APlaceWrittenWhilePlayingReachesTheDiskWhenTheWindowLosesFocus) {
     const auto dir = temp_dir("place-synced");
     const auto save = dir / "savegame.ini";
-    state::game_state saved;
-    saved.current_chapter = 3;
-    ASSERT_TRUE(state::save_game(saved, save));
+    ASSERT_NO_FATAL_FAILURE(save_at_chapter_three(save));
     headless::session s(real_data(), save, 1);
     continue_game(s);
     tools::player_bot bot(s, picks());
@@ -241,9 +246,7 @@ TEST(PlacesKept, APlaceWrittenWhilePlayingReachesTheDiskWhenTheWindowLosesFocus)
 TEST(PlacesKept, APlaceWrittenOffTheGamesThreadIsTheOneContinueFinds) {
     const auto dir = temp_dir("place-background");
     const auto save = dir / "savegame.ini";
-    state::game_state saved;
-    saved.current_chapter = 3;
-    ASSERT_TRUE(state::save_game(saved, save));
+    ASSERT_NO_FATAL_FAILURE(save_at_chapter_three(save));
     place first, left;
     {
         headless::session s(real_data(), save, 1);
@@ -273,9 +276,7 @@ TEST(PlacesKept, ALiveReloadAfterALongSessionPlaysByEntryNotByTick) {
     const auto data_dir = copy_of_game_data("long-reload-data");
     game::game_data data = game::load_game_data(data_dir, problems);
     ASSERT_TRUE(problems.empty());
-    state::game_state saved;
-    saved.current_chapter = 3;
-    ASSERT_TRUE(state::save_game(saved, save));
+    ASSERT_NO_FATAL_FAILURE(save_at_chapter_three(save));
     story::journal lived;
     {
         headless::session s(data, save, 1);
