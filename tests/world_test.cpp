@@ -130,6 +130,13 @@ TEST(Tick, AScreenChangeWaitsForTheEndOfTheTick) {
     EXPECT_EQ(made, (std::vector<std::string>{"a", "a ticks", "b", "c"}));
     EXPECT_EQ(f.world.screen(), "two");
     EXPECT_EQ(f.world.backdrop(), 7);
+    // That tick's picture is still the screen it left (what a window lets go of by it), and
+    // the next tick's is the new one's.
+    EXPECT_EQ(f.world.frame_screen(), "one");
+    EXPECT_TRUE(std::holds_alternative<engine::draw_backdrop>(f.world.frame().commands()[1]) &&
+                std::get<engine::draw_backdrop>(f.world.frame().commands()[1]).number == 3);
+    f.world.step();
+    EXPECT_EQ(f.world.frame_screen(), "two");
     f.world.open_screen("nowhere");
     f.world.step();
     EXPECT_EQ(f.world.screen(), "two");

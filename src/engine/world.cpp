@@ -259,6 +259,7 @@ void world::draw() {
 }
 
 void world::draw_game() {
+    frame_screen_ = screen_;
     game_frame_.reset();
     game_frame_.clear(colour{27, 21, 48});
     if (backdrop_ >= 0)

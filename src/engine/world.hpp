@@ -121,6 +121,9 @@ class world {
     void redraw_behind();
     // What this tick drew, overlay included.
     const display_list& frame() const { return modal_ ? frame_ : game_frame_; }
+    // The screen that drew it: the tick that opens another screen still draws the one it
+    // leaves, and the next tick draws the new one.
+    const std::string& frame_screen() const { return frame_screen_; }
 
     // The language the game is told in (English when none is set); every frame is drawn in it.
     void set_words(const catalogue* words) { game_frame_.set_words(words); }
@@ -168,6 +171,7 @@ class world {
     input_filter filter_;
     std::vector<std::string> problems_;
     std::string screen_;
+    std::string frame_screen_;
     std::string next_screen_;
     int backdrop_ = -1;
     long long ticks_ = 0;

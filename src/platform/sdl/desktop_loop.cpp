@@ -127,10 +127,12 @@ bool desktop_loop::present_if_changed(int due) {
     pacing_.presented();
     shown_ = app_.picture();
     // What the picture no longer draws is let go first: the logo's pictures when the title
-    // comes, before the title's are read.
-    const bool new_screen = app_.world().screen() != shown_screen_;
+    // comes, before the title's are read. The screen is the one that drew the picture: the
+    // tap that opens the menu is drawn on the title still, and were that picture taken for
+    // the menu's, the title's pictures would stay behind it.
+    const bool new_screen = app_.world().frame_screen() != shown_screen_;
     if (new_screen)
-        shown_screen_ = app_.world().screen();
+        shown_screen_ = app_.world().frame_screen();
     scene_.release_pictures_not_in(shown_, new_screen);
     present(shown_);
     for (const std::string& p : scene_.take_problems())

@@ -55,7 +55,7 @@ class desktop_loop final : private window_actions {
     presenting_policy pacing_;
     std::optional<partial_redraw> redraw_;
     engine::display_list shown_;
-    std::string shown_screen_; // the world's screen when shown_ was presented
+    std::string shown_screen_; // the screen that drew shown_
     bool text_input_ = false;
     bool first_shown_ = false;
     touch_gestures touches_;
