@@ -228,13 +228,17 @@ void scene_renderer::draw(const engine::draw_clear& c) {
 
 SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& sprite,
                                      const std::filesystem::path& file, SDL_FPoint drawn) {
-    picture_entry& e = pictures_[key];
-    e.sprite = sprite;
+    const auto [it, added] = pictures_.try_emplace(key);
+    picture_entry& e = it->second;
+    if (added)
+        e.sprite = sprite;
     // The picture itself draws any size: once it is made (a picture that grows from small,
     // or pulses across half its size) the half-size copy is not made again, nor kept.
-    auto small = [&] { return !e.texture && drawn.x * 2 <= e.w && drawn.y * 2 <= e.h; };
-    if (e.unreadable || (e.w > 0 && (small() ? e.half : e.texture)))
-        return small() ? e.half : e.texture;
+    auto wants_half = [&] { return !e.texture && drawn.x * 2 <= e.w && drawn.y * 2 <= e.h; };
+    if (e.unreadable)
+        return nullptr;
+    if (SDL_Texture* made = wants_half() ? e.half : e.texture)
+        return made;
     SDL_Surface* read = load_surface(file);
     if (!read) {
         problem(file.string() + ": cannot load the picture (" + SDL_GetError() + ")");
@@ -243,12 +247,11 @@ SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& 
     }
     e.w = read->w;
     e.h = read->h;
-    SDL_Texture*& made = small() ? e.half : e.texture;
-    if (small()) {
-        if (SDL_Surface* halved = half_size(read)) {
-            SDL_FreeSurface(read);
-            read = halved;
-        }
+    const bool half = wants_half();
+    // A picture without alpha, or no memory for the halving: drawn from the whole picture.
+    if (SDL_Surface* halved = half ? half_size(read) : nullptr) {
+        SDL_FreeSurface(read);
+        read = halved;
     }
     // Kept in the order of colours the software renderer blends and scales in: a picture in
     // another (a PNG's RGBA) is otherwise converted whole at every scaled draw, and blended
@@ -258,18 +261,22 @@ SDL_Texture* scene_renderer::picture(const std::string& key, const std::string& 
             SDL_FreeSurface(read);
             read = argb;
         }
-    // Drawn large, or a picture without alpha or no memory for the halving: as it is.
-    made = SDL_CreateTextureFromSurface(renderer_, read);
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, read);
     SDL_FreeSurface(read);
-    if (e.texture && e.half) {
-        SDL_DestroyTexture(e.half);
+    if (!made) {
+        problem(file.string() + ": cannot load the picture (" + SDL_GetError() + ")");
+        e.unreadable = true;
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    if (half) {
+        e.half = made;
+    } else {
+        e.texture = made;
+        if (e.half)
+            SDL_DestroyTexture(e.half);
         e.half = nullptr;
     }
-    if (made)
-        SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    else
-        problem(file.string() + ": cannot load the picture (" + SDL_GetError() + ")");
-    e.unreadable = !made;
     return made;
 }
 
